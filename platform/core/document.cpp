@@ -36,7 +36,11 @@ bool Document::OnOpenDocument(const std::string& path) {
     DeleteContents();
     // Modified while half read, so that nothing offers to keep a half-read document unchanged.
     SetModifiedFlag(true);
-    if (!ReadDocumentFile(path, [this](std::string_view bytes) { LoadContents(bytes); })) {
+    auto load = [this](std::string_view bytes) {
+        Archive ar(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+        Serialize(ar);
+    };
+    if (!ReadDocumentFile(path, load)) {
         DeleteContents();
         return false;
     }
@@ -45,7 +49,12 @@ bool Document::OnOpenDocument(const std::string& path) {
 }
 
 bool Document::OnSaveDocument(const std::string& path) {
-    if (!WriteDocumentFile(path, [this] { return StoreContents(); })) return false;
+    auto store = [this] {
+        Archive ar;
+        Serialize(ar);
+        return std::string(ar.Bytes().begin(), ar.Bytes().end());
+    };
+    if (!WriteDocumentFile(path, store)) return false;
     SetModifiedFlag(false);
     return true;
 }

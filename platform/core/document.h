@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/archive.h"
 #include "platform/core/command_target.h"
 #include "platform/core/object.h"
 
@@ -38,19 +39,16 @@ public:
     // failed open or new the caller discards the document. Neither open nor save sets the path:
     // the caller does that on success.
     virtual bool OnNewDocument();
-    // Reads the whole file through LoadContents; a failure is reported to the user.
+    // Reads the whole file through Serialize; a failure is reported to the user.
     virtual bool OnOpenDocument(const std::string& path);
-    // Replaces the file atomically with StoreContents' bytes; a failure is reported to the user
-    // and keeps the modified flag.
+    // Replaces the file atomically with the bytes Serialize stores; a failure is reported to the
+    // user and keeps the modified flag.
     virtual bool OnSaveDocument(const std::string& path);
     // Drops the contents before a new document or a read; the base keeps everything.
     virtual void DeleteContents() {}
-
-protected:
-    // The file format: fill the document from a file's bytes, or give the bytes of a file.
-    // Both may throw the failure kinds of exceptions.h or std::bad_alloc.
-    virtual void LoadContents(std::string_view bytes) = 0;
-    virtual std::string StoreContents() = 0;
+    // The file format, in the archive's direction; may throw the failure kinds of exceptions.h
+    // or std::bad_alloc.
+    virtual void Serialize(Archive& ar) = 0;
 
 private:
     std::string m_strTitle;

@@ -22,7 +22,8 @@ namespace msg = platform::file_message;
 
 namespace {
 
-const std::string kOld = "old contents\n";
+// A file as TestDocument writes it: one piece of text.
+const std::string kOld("\x01\x00\x0d" "old contents\n", 16);
 
 void RegisterFileMessages() {
     static const platform::StringResource texts[] = {
@@ -144,7 +145,7 @@ TEST_F(DocumentFiles, SaveReplacesTheFileKeepingItsModeAndClearsModified) {
     ASSERT_TRUE(doc.OnSaveDocument(link));
     EXPECT_FALSE(doc.IsModified());
     EXPECT_TRUE(boxes.Ids().empty());
-    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(ReadBytes(path), std::string("\x01\x00\x03new", 6));
     EXPECT_TRUE(std::filesystem::is_symlink(link)) << "a link is written through, not replaced";
     struct stat st {};
     stat(path.c_str(), &st);
@@ -298,17 +299,22 @@ TEST_F(DocumentFiles, AStoreThatThrowsWritesNothing) {
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"list.tvk"});
 }
 
-TEST_F(DocumentFiles, OpenReadsTheWholeFileAndClearsModified) {
+TEST_F(DocumentFiles, WhatIsSavedOpensAgainAndOpeningClearsModified) {
     const std::string path = dir.File("list.tvk");
     std::string bytes(300000, '\0');
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
-    WriteBytes(path, bytes);
-    TestDocument doc;
-    doc.SetModifiedFlag();
+    TestDocument saved;
+    saved.contents = bytes;
     ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(saved.OnSaveDocument(path));
+
+    TestDocument doc;
+    doc.contents = "left over";
+    doc.SetModifiedFlag();
     ASSERT_TRUE(doc.OnOpenDocument(path));
     EXPECT_EQ(doc.contents, bytes);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_TRUE(doc.OnNewDocument());
     EXPECT_TRUE(doc.contents.empty());
+    EXPECT_TRUE(boxes.Ids().empty());
 }

@@ -1,5 +1,7 @@
 #pragma once
-// A document whose file is its bytes as they stand, with a switch to make reading or writing throw.
+// A document whose file is its text in counted pieces, with switches that make reading or
+// writing throw before anything else happens.
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -8,22 +10,20 @@
 class TestDocument : public platform::Document {
 public:
     std::string contents;
-    int deletes = 0;
-    std::function<void()> failLoad;   // thrown from inside LoadContents when set
-    std::function<void()> failStore;  // the same for StoreContents
+    std::function<void()> failLoad;
+    std::function<void()> failStore;
 
-    void DeleteContents() override {
-        contents.clear();
-        ++deletes;
-    }
+    void DeleteContents() override { contents.clear(); }
 
-protected:
-    void LoadContents(std::string_view bytes) override {
-        contents = bytes;
-        if (failLoad) failLoad();
-    }
-    std::string StoreContents() override {
-        if (failStore) failStore();
-        return contents;
+    void Serialize(platform::Archive& ar) override {
+        constexpr size_t kPiece = 60000;  // an archive text holds at most 65535 bytes
+        if (ar.IsStoring()) {
+            if (failStore) failStore();
+            ar.WriteWord(static_cast<uint16_t>((contents.size() + kPiece - 1) / kPiece));
+            for (size_t at = 0; at < contents.size(); at += kPiece) ar.WriteString(contents.substr(at, kPiece));
+        } else {
+            if (failLoad) failLoad();
+            for (uint16_t pieces = ar.ReadWord(); pieces > 0; --pieces) contents += ar.ReadString();
+        }
     }
 };
