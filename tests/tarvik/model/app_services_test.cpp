@@ -3,6 +3,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/resource_probe.h"
 #include "tarvik/model/app_profile.h"
+#include "tarvik/model/app_settings.h"
 #include "tarvik/model/low_resources.h"
 #include "tarvik/model/most_recent_list.h"
 #include "tarvik/model/window_position.h"
@@ -48,7 +49,7 @@ TEST(WindowPosition, RestoresSavedValuesOverTheCurrentRectangle) {
     SaveWindowPosition({0, 990, 160, 1014}, true, false);
     EXPECT_EQ(RestoreWindowPosition(current), (WindowRect{100, 50, 900, 650})) << "minimized or maximized: kept";
 
-    WriteBytes(folder.Profile(), "[Window Position]\nLeft=-5\nHeight=300\n");
+    folder.Write("[Window Position]\nLeft=-5\nHeight=300\n");
     EXPECT_EQ(RestoreWindowPosition(current), (WindowRect{-5, 20, 635, 320}));
 }
 
@@ -89,4 +90,32 @@ TEST(LowResources, EachThresholdCounts) {
         EXPECT_EQ(CheckLowResources(true), c.low) << c.figures.freeMemoryBytes << " " << c.figures.systemPercent << " "
                                                   << c.figures.graphicsPercent << " " << c.figures.userPercent;
     }
+}
+
+TEST(AppSettings, LoadDefaultsThenKeepValuesAsReadAndWriteThemBack) {
+    ProfileFolder folder;
+    TarvikAppSettings& s = AppSettings();
+    s = {0, 1, 2};
+    LoadSettings();
+    EXPECT_EQ((std::vector<int>{s.m_bConfirmDelete, s.m_bAutoSort, s.m_nDefSortKey}), (std::vector<int>{1, 0, 0}));
+
+    folder.Write("; mine\n[Settings]\nDefSortKey=5\nAutoSort=1\nConfirmDelete=0\nPreviewPages=2\n");
+    LoadSettings();
+    EXPECT_EQ((std::vector<int>{s.m_bConfirmDelete, s.m_bAutoSort, s.m_nDefSortKey}), (std::vector<int>{0, 1, 5}));
+    SaveSettings();
+    EXPECT_EQ(ReadBytes(folder.Profile()),
+              "; mine\n[Settings]\nDefSortKey=5\nAutoSort=1\nConfirmDelete=0\nPreviewPages=2\n");
+
+    s = {1, 0, 2};
+    SaveSettings();
+    EXPECT_EQ(ReadBytes(folder.Profile()),
+              "; mine\n[Settings]\nDefSortKey=2\nAutoSort=0\nConfirmDelete=1\nPreviewPages=2\n");
+    s = {};
+}
+
+TEST(AppSettings, SaveWritesTheThreeKeysInOrderIntoANewProfile) {
+    ProfileFolder folder;
+    AppSettings() = {};
+    SaveSettings();
+    EXPECT_EQ(ReadBytes(folder.Profile()), "[Settings]\nConfirmDelete=1\nAutoSort=0\nDefSortKey=0\n");
 }
