@@ -12,6 +12,9 @@ constexpr uint32_t CHILD = 0x40000000, VISIBLE = 0x10000000, DISABLED = 0x080000
                    VSCROLL = 0x00200000, HSCROLL = 0x00100000, GROUP = 0x00020000, TABSTOP = 0x00010000,
                    POPUP = 0x80000000, CAPTION = 0x00C00000, SYSMENU = 0x00080000;
 }
+namespace ds {
+constexpr uint32_t SETFONT = 0x40, MODALFRAME = 0x80;
+}
 namespace bs {
 constexpr uint32_t PUSHBUTTON = 0, DEFPUSHBUTTON = 1, CHECKBOX = 2, AUTOCHECKBOX = 3, RADIOBUTTON = 4,
                    AUTORADIOBUTTON = 9, GROUPBOX = 7, OWNERDRAW = 0xB, LEFTTEXT = 0x20;
@@ -30,7 +33,7 @@ struct DialogItem {
     std::string className;
     uint32_t style = 0;
     int id = -1;
-    std::string text;  // Windows-1252 bytes; "&" marks the mnemonic
+    std::string text;  // Windows-1252 bytes; "&" marks the mnemonic; an SS_ICON static names its icon's number
     int x = 0, y = 0, cx = 0, cy = 0;
 };
 
