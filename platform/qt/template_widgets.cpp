@@ -5,11 +5,13 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QStyle>
 #include <QValidator>
 
 #include "platform/core/beep.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/dialog_template.h"
+#include "platform/qt/control_access.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform {
@@ -131,6 +133,18 @@ bool MnemonicGroupBox::event(QEvent* event) {
         return true;
     }
     return QGroupBox::event(event);
+}
+
+void MnemonicGroupBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics fm(font());
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, fm.height() / 2, -1, -1));
+    if (title().isEmpty()) return;
+    const QRect caption(fm.averageCharWidth(), 0, fm.horizontalAdvance(WithoutMnemonics(title())) + 2, fm.height());
+    painter.fillRect(caption, palette().color(backgroundRole()));
+    style()->drawItemText(&painter, caption.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                          palette(), isEnabled(), title(), QPalette::WindowText);
 }
 
 StaticShape::StaticShape(const QColor& color, bool filled, QWidget* parent)

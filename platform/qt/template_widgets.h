@@ -60,6 +60,8 @@ protected:
     bool event(QEvent* event) override;
 };
 
+// Drawn the classic way: the frame's top line runs through the middle of the caption, so that
+// controls placed by dialog units sit inside it.
 class MnemonicGroupBox : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
@@ -68,6 +70,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QWidget* m_buddy = nullptr;
