@@ -79,6 +79,10 @@ constexpr unsigned ID_INDICATOR_REC = 59141;
 constexpr unsigned ID_INDICATOR_VIEW = 59142;
 constexpr unsigned ID_INDICATOR_COUNT = 59145;
 
+// The status bar's panes from left to right: messages, the active view, three key states, the count.
+constexpr unsigned kStatusBarIndicators[] = {ID_SEPARATOR,      ID_INDICATOR_VIEW, ID_INDICATOR_CAPS,
+                                             ID_INDICATOR_NUM,  ID_INDICATOR_SCRL, ID_INDICATOR_COUNT};
+
 // The bars' window numbers equal their View commands, so the frame can show, hide and check them.
 constexpr unsigned ID_VIEW_TOOLBAR = 59392;
 constexpr unsigned ID_VIEW_STATUS_BAR = 59393;

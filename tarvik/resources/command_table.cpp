@@ -7,6 +7,7 @@
 namespace tarvik {
 namespace {
 
+// Spells each constant once, for its number and its name.
 #define COMMAND(id) id, #id
 
 constexpr CommandInfo kCommands[] = {
@@ -69,7 +70,7 @@ constexpr int kToolbarSlots = 14;
 std::span<const CommandInfo> CommandTable() { return kCommands; }
 
 const CommandInfo* FindCommand(unsigned id) {
-    auto it = std::find_if(std::begin(kCommands), std::end(kCommands), [id](const CommandInfo& c) { return c.id == id; });
+    auto it = std::ranges::find(kCommands, id, &CommandInfo::id);
     return it == std::end(kCommands) ? nullptr : &*it;
 }
 

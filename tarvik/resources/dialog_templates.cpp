@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tarvik/resources/resource_ids.h"
+#include "tarvik/resources/version_info.h"
 #include "tarvik/resources/warranty_text.h"
 
 namespace tarvik {
@@ -82,13 +83,15 @@ constexpr uint32_t kModal = ds::MODALFRAME | ws::POPUP | ws::CAPTION;
 
 DialogTemplate AboutBox() {
     DialogTemplate t = Dialog(IDD_ABOUTBOX, "About Tarvik", kModal, 235, 140, "System");
+    const std::string nameAndVersion =
+        std::string(VersionValue("ProductName")) + "\nv. " + std::string(VersionValue("ProductVersion"));
     t.items = {
         DefPushButton(IDOK, "OK", {181, 119, 32, 14}, ws::GROUP),
         PushButton(IDC_WARRANTY_INFO, "Warranty Info", {23, 119, 57, 14}, ws::GROUP),
         // Drawn by no one: an invisible hot spot over the icon, pressed by a click there or by V.
         Control("BUTTON", bs::OWNERDRAW, IDC_TOGGLE_REVISION, "&v", {8, 8, 16, 16}),
         Control("STATIC", ss::ICON, IDC_STATIC, std::to_string(IDR_MAINFRAME), {8, 8, 18, 20}),
-        CentredText(IDC_STATIC, "Tarvik\nv. 2.00", {33, 5, 169, 32}),
+        CentredText(IDC_STATIC, nameAndVersion, {33, 5, 169, 32}),
         Hidden(CentredText(IDC_REVISION_LABEL, "[ rev. 3 ]", {33, 42, 169, 8})),
     };
     int y = 55;

@@ -144,3 +144,10 @@ TEST(DialogTemplates, UnknownTemplateThrows) {
     EXPECT_THROW(GetDialogTemplate(99), std::invalid_argument);
     EXPECT_THROW(GetDialogTemplate(106), std::invalid_argument);
 }
+
+TEST(DialogTemplates, AboutBoxNamesTheProductAndVersion) {
+    const DialogTemplate& about = GetDialogTemplate(100);
+    EXPECT_EQ(about.items[4].text, "Tarvik\nv. 2.00");
+    EXPECT_EQ(about.Find(IDC_REVISION_LABEL)->text, "[ rev. 3 ]");
+    EXPECT_EQ(about.caption, "About Tarvik");
+}

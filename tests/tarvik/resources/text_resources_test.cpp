@@ -45,7 +45,8 @@ TEST(WarrantyText, FoundByNameWithoutRegardToCase) {
         EXPECT_EQ(found->data(), WarrantyText().data());
         EXPECT_EQ(found->size(), WarrantyText().size());
     }
-    for (std::string_view name : {"", "Warranty", "WarrantyText2", "WarrantyTexT "}) EXPECT_FALSE(FindTextResource(name)) << name;
+    for (std::string_view name : {"", "Warranty", "WarrantyText2", "WarrantyTexT "})
+        EXPECT_FALSE(FindTextResource(name)) << name;
     EXPECT_TRUE(FindTextResource(kWarrantyTextName));
 }
 
