@@ -141,6 +141,8 @@ DialogBaseUnits BaseUnitsOf(const QFont& font) {
     return {fm.averageCharWidth(), fm.height()};
 }
 
+DialogBaseUnits GetDialogBaseUnits() { return BaseUnitsOf(ToQFont(StockFont(StockFontId::System), nullptr)); }
+
 DialogBaseUnits BuildControls(const DialogTemplate& tmpl, QWidget& form, const BuildOptions& options) {
     const QFont font = DialogFont(tmpl.fontFace, tmpl.fontPointSize);
     form.setFont(font);
