@@ -106,6 +106,10 @@ TEST_F(DialogBuilderTest, ControlsKeepClassStyleIdAndTemplateOrder) {
     EXPECT_TRUE(Control<QPushButton>(1)->isDefault());
     EXPECT_FALSE(Control(205)->isEnabled());
     EXPECT_TRUE(Control(207)->isHidden());
+    Control(207)->show();
+    Control(201)->setEnabled(false);
+    EXPECT_TRUE(ControlStyle(Control(207)) & ws::VISIBLE);
+    EXPECT_TRUE(ControlStyle(Control(201)) & ws::DISABLED);
     EXPECT_EQ(GetControlText(controls[0]), "&Name:");
     EXPECT_EQ(GetControlText(controls[2]), "&Kind");
 }
