@@ -1,0 +1,99 @@
+#include "platform/core/collation.h"
+
+#include "platform/core/exceptions.h"
+
+#include <unicode/ucol.h>
+
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+// Windows-1252 0x80-0x9F; the five undefined bytes stand for the C1 controls of the same value.
+constexpr char16_t kHighControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// UTF-16 copy of a Windows-1252 text; reuses the buffer so that sorting allocates little.
+void ToUtf16(std::string_view text, std::u16string& out) {
+    out.resize(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        out[i] = (c >= 0x80 && c <= 0x9F) ? kHighControls[c - 0x80] : c;
+    }
+}
+
+int CompareBytes(std::string_view a, std::string_view b) {
+    int r = a.compare(b);
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+bool IsSet(const char* value) { return value && *value; }
+
+}  // namespace
+
+std::string CollationLocaleId(const char* lcAll, const char* lcCollate, const char* lang) {
+    const char* value = IsSet(lcAll) ? lcAll : IsSet(lcCollate) ? lcCollate : IsSet(lang) ? lang : "";
+    std::string id(value);
+    id = id.substr(0, id.find_first_of(".@"));
+    // ICU's "POSIX" tailoring orders by code point; the plain C locale gets the root's dictionary order.
+    if (id == "C" || id == "POSIX") id.clear();
+    return id;
+}
+
+TextCollator::TextCollator(const std::string& icuLocaleId) {
+    UErrorCode status = U_ZERO_ERROR;
+    m_collator = ucol_open(icuLocaleId.c_str(), &status);
+    if (U_FAILURE(status)) {
+        status = U_ZERO_ERROR;
+        m_collator = ucol_open("", &status);
+        if (U_FAILURE(status)) throw ResourceException();
+    }
+    ucol_setStrength(m_collator, UCOL_TERTIARY);
+}
+
+TextCollator::~TextCollator() { ucol_close(m_collator); }
+
+int TextCollator::Compare(std::string_view a, std::string_view b) const {
+    thread_local std::u16string wa, wb;
+    ToUtf16(a, wa);
+    ToUtf16(b, wb);
+    switch (ucol_strcoll(m_collator, wa.data(), static_cast<int32_t>(wa.size()), wb.data(),
+                         static_cast<int32_t>(wb.size()))) {
+    case UCOL_LESS: return -1;
+    case UCOL_GREATER: return 1;
+    default: return CompareBytes(a, b);
+    }
+}
+
+std::string TextCollator::SortKey(std::string_view text) const {
+    thread_local std::u16string wide;
+    ToUtf16(text, wide);
+    // ICU keys end in their only zero byte, so the text's bytes appended after it break ties.
+    std::string key(64 + 4 * text.size(), '\0');
+    auto fill = [&] {
+        return ucol_getSortKey(m_collator, wide.data(), static_cast<int32_t>(wide.size()),
+                               reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
+    };
+    int32_t length = fill();
+    if (length > static_cast<int32_t>(key.size())) {
+        key.resize(length);
+        length = fill();
+    }
+    key.resize(length);
+    key.append(text);
+    return key;
+}
+
+const TextCollator& UserCollator() {
+    static const TextCollator collator(
+        CollationLocaleId(std::getenv("LC_ALL"), std::getenv("LC_COLLATE"), std::getenv("LANG")));
+    return collator;
+}
+
+int CompareText(std::string_view a, std::string_view b) { return UserCollator().Compare(a, b); }
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#include "tarvik/model/packed_date.h"
+
+#include "platform/core/clock.h"
+
+#include <cstdio>
+
+PackedDate MakeDate(int month, int day, int year) {
+    return (static_cast<uint32_t>(static_cast<uint16_t>(year)) << 16) |
+           (static_cast<uint32_t>(static_cast<uint8_t>(month)) << 8) | static_cast<uint8_t>(day);
+}
+
+int DateMonth(PackedDate date) { return static_cast<int8_t>(date >> 8); }
+int DateDay(PackedDate date) { return static_cast<int8_t>(date); }
+int16_t DateYear(PackedDate date) { return static_cast<int16_t>(date >> 16); }
+
+bool IsLeapYear(unsigned year) {
+    const uint16_t y = static_cast<uint16_t>(year);
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+int DaysInMonth(int month, unsigned year) {
+    static constexpr int kCommon[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int kLeap[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const unsigned m = static_cast<unsigned>(month);
+    if (m == 0 || m > 12) return 0;
+    return (IsLeapYear(year) ? kLeap : kCommon)[m - 1];
+}
+
+int DaysInMonthOf(PackedDate date) { return DaysInMonth(DateMonth(date), static_cast<uint16_t>(DateYear(date))); }
+
+PackedDate DateFromTime(std::time_t time) {
+    std::tm local{};
+    localtime_r(&time, &local);
+    return MakeDate(local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+}
+
+PackedDate Today() { return DateFromTime(platform::CurrentTime()); }
+
+void FormatDate(PackedDate date, std::string& text) {
+    // Parts print as 16-bit unsigned numbers, as the dates were first shown.
+    char buffer[32];
+    int n = 0;
+    const int month = DateMonth(date), day = DateDay(date);
+    const int16_t year = DateYear(date);
+    n += month == -1 ? std::snprintf(buffer + n, sizeof buffer - n, "  /")
+                     : std::snprintf(buffer + n, sizeof buffer - n, "%2u/", unsigned(uint16_t(month)));
+    n += day == -1 ? std::snprintf(buffer + n, sizeof buffer - n, "  /")
+                   : std::snprintf(buffer + n, sizeof buffer - n, "%02u/", unsigned(uint16_t(day)));
+    if (year != -1) std::snprintf(buffer + n, sizeof buffer - n, "%04u", unsigned(uint16_t(year)));
+    text = buffer;
+}

@@ -1,0 +1,96 @@
+#include "tarvik/model/tarvik_doc.h"
+
+#include "tarvik/model/app_settings.h"
+#include "tarvik/model/item_pointer.h"
+#include "tarvik/resources/tarvik_strings.h"
+
+#include "platform/core/exceptions.h"
+#include "platform/core/message_box.h"
+
+#include <algorithm>
+
+namespace {
+// The shortest item record: a class reference, two empty texts, date, completed, priority.
+constexpr size_t kMinItemRecordSize = 2 + 1 + 1 + 4 + 2 + 2;
+
+template <class List>
+bool FindInList(const List& list, const CTarvikItem* item, int& index) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (ItemPointer(list[i]) == item) {
+            index = static_cast<int>(i);
+            return true;
+        }
+    }
+    index = -1;
+    return false;
+}
+}  // namespace
+
+CTarvikDoc::CTarvikDoc() { ResetDocumentState(); }
+
+CTarvikDoc::~CTarvikDoc() {
+    m_shownItems.clear();
+    while (!m_allItems.empty()) {
+        std::unique_ptr<CTarvikItem> last = std::move(m_allItems.back());
+        m_allItems.pop_back();
+    }
+}
+
+void CTarvikDoc::ResetDocumentState() {
+    m_bShowAll = 1;
+    m_bCaseSensitive = 0;
+    m_bWholeWord = 0;
+    m_nPriorityMask = SHOW_URGENT | SHOW_IMPORTANT | SHOW_OPTIONAL;
+    m_nDateMode = DATE_RANGE;
+    m_bAutoSort = AppSettings().m_bAutoSort;
+    m_nSortKey = AppSettings().m_nDefSortKey;
+    m_nCurrent = 0;
+    m_strFindTask.clear();
+    m_strFindNote.clear();
+    m_dateFrom = DATE_UNSET;
+    m_dateTo = DATE_UNSET;
+}
+
+void CTarvikDoc::Serialize(platform::Archive& ar) {
+    try {
+        if (ar.IsStoring()) {
+            ar.WriteWord(static_cast<uint16_t>(m_allItems.size()));
+            for (const auto& item : m_allItems) {
+                ar.WriteObjectTag(CTarvikItem::kArchiveClass);
+                item->Serialize(ar);
+            }
+            return;
+        }
+        const size_t count = ar.ReadWord();
+        OwnedItemList loaded;
+        loaded.reserve(std::min(count, ar.Remaining() / kMinItemRecordSize));
+        for (size_t i = 0; i < count; ++i) {
+            ar.ReadObjectTag(CTarvikItem::kArchiveClass);
+            auto item = std::make_unique<CTarvikItem>();
+            item->Serialize(ar);
+            loaded.push_back(std::move(item));
+        }
+        m_shownItems.clear();
+        m_allItems.swap(loaded);
+    } catch (const platform::ArchiveException& e) {
+        if (e.m_cause == platform::ArchiveException::badSchema) platform::ShowMessage(IDS_OLD_FILE_VERSION);
+        throw;
+    }
+}
+
+CTarvikItem* CTarvikDoc::GetCurrentItem() const {
+    if (m_nCurrent < 0 || m_nCurrent >= GetShownCount()) return nullptr;
+    return m_shownItems[m_nCurrent];
+}
+
+void CTarvikDoc::SetCurrentIndex(int i) {
+    if (i >= 0 && i < GetShownCount()) m_nCurrent = static_cast<int16_t>(i);
+}
+
+bool CTarvikDoc::FindItem(const OwnedItemList& list, const CTarvikItem* item, int& index) {
+    return FindInList(list, item, index);
+}
+
+bool CTarvikDoc::FindItem(const ItemList& list, const CTarvikItem* item, int& index) {
+    return FindInList(list, item, index);
+}

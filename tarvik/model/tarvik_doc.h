@@ -1,0 +1,93 @@
+#pragma once
+// The document of one to-do list: it owns every item, keeps the subset that the search filter
+// lets through with a current item in it, and holds the sort state and the search criteria.
+#include "tarvik/model/packed_date.h"
+#include "tarvik/model/tarvik_item.h"
+
+#include "platform/core/archive.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+constexpr int16_t SORT_BY_DATE = 0;
+constexpr int16_t SORT_BY_PRIORITY = 1;
+constexpr int16_t SORT_BY_TASK = 2;
+
+constexpr int16_t SHOW_URGENT = 1;
+constexpr int16_t SHOW_IMPORTANT = 2;
+constexpr int16_t SHOW_OPTIONAL = 4;
+
+constexpr int16_t DATE_TODAY = 0;
+constexpr int16_t DATE_THIS_WEEK = 1;
+constexpr int16_t DATE_THIS_MONTH = 2;
+constexpr int16_t DATE_RANGE = 3;
+
+using OwnedItemList = std::vector<std::unique_ptr<CTarvikItem>>;
+using ItemList = std::vector<CTarvikItem*>;
+
+class CTarvikDoc {
+public:
+    CTarvikDoc();
+    virtual ~CTarvikDoc();
+    CTarvikDoc(const CTarvikDoc&) = delete;
+    CTarvikDoc& operator=(const CTarvikDoc&) = delete;
+
+    // Criteria, sort state and current index back to their start values; the lists stay.
+    void ResetDocumentState();
+
+    // The list file: the items of m_allItems. Loading replaces both lists only when the whole
+    // file was read. A file of the first version shows its own message before the failure goes on.
+    virtual void Serialize(platform::Archive& ar);
+
+    CTarvikItem* GetCurrentItem() const;
+    int GetCurrentIndex() const { return m_nCurrent; }
+    // Ignored unless i indexes the shown list.
+    void SetCurrentIndex(int i);
+    int GetShownCount() const { return static_cast<int>(m_shownItems.size()); }
+    CTarvikItem* GetShownItem(int i) const { return m_shownItems[i]; }
+    int GetItemCount() const { return static_cast<int>(m_allItems.size()); }
+    bool IsAutoSort() const { return m_bAutoSort != 0; }
+    int GetSortKey() const { return m_nSortKey; }
+
+    // Looks for the pointer from the start; index is -1 when it is not there.
+    static bool FindItem(const OwnedItemList& list, const CTarvikItem* item, int& index);
+    static bool FindItem(const ItemList& list, const CTarvikItem* item, int& index);
+
+    // Sorting by m_nSortKey (tarvik_doc_sort.cpp). InsertSorted places the item before the first
+    // greater element and returns its index; equal keys keep their order.
+    int InsertSorted(OwnedItemList& list, std::unique_ptr<CTarvikItem> item);
+    int InsertSorted(ItemList& list, CTarvikItem* item);
+    void SortItems(OwnedItemList& list);
+    void SortItems(ItemList& list);
+    // With auto sort on, moves the current item to its sorted place in both lists.
+    void ResortCurrentItem();
+
+    // The search filter (tarvik_doc_filter.cpp): rebuilds m_shownItems from m_allItems, or keeps
+    // it and says so when no item passes. m_nCurrent is the caller's to set.
+    void ApplyFilter();
+    static bool TextMatches(const std::string& text, const std::string& pattern, bool bCaseSensitive,
+                            bool bWholeWord);
+
+    // Search criteria.
+    int16_t m_bShowAll;
+    int16_t m_bCaseSensitive;
+    int16_t m_bWholeWord;
+    int16_t m_nPriorityMask;
+    int16_t m_nDateMode;
+    std::string m_strFindTask;
+    std::string m_strFindNote;
+    PackedDate m_dateFrom;
+    PackedDate m_dateTo;
+
+    // Sort state.
+    int16_t m_bAutoSort;
+    int16_t m_nSortKey;
+
+    // Every item, owned, in file order or the order of the last sort; and the items that pass
+    // the filter, borrowed, in the same relative order.
+    OwnedItemList m_allItems;
+    ItemList m_shownItems;
+    int16_t m_nCurrent;
+};

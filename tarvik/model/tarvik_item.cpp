@@ -1,0 +1,36 @@
+#include "tarvik/model/tarvik_item.h"
+
+#include "platform/core/string_table.h"
+#include "tarvik/resources/tarvik_strings.h"
+
+CTarvikItem::CTarvikItem() : m_date(Today()) {}
+
+void CTarvikItem::SetPriority(int nPriority) {
+    m_nPriority = (nPriority >= PRIORITY_URGENT && nPriority <= PRIORITY_OPTIONAL) ? static_cast<int16_t>(nPriority)
+                                                                                  : PRIORITY_NONE;
+}
+
+void CTarvikItem::GetPriorityText(std::string& text) const {
+    switch (m_nPriority) {
+    case PRIORITY_URGENT: text = platform::LoadString(IDS_PRIORITY_URGENT); break;
+    case PRIORITY_IMPORTANT: text = platform::LoadString(IDS_PRIORITY_IMPORTANT); break;
+    case PRIORITY_OPTIONAL: text = platform::LoadString(IDS_PRIORITY_OPTIONAL); break;
+    default: text.clear(); break;
+    }
+}
+
+void CTarvikItem::Serialize(platform::Archive& ar) {
+    if (ar.IsStoring()) {
+        ar.WriteString(m_strTask);
+        ar.WriteString(m_strNote);
+        ar.WriteDWord(m_date);
+        ar.WriteWord(static_cast<uint16_t>(m_bCompleted));
+        ar.WriteWord(static_cast<uint16_t>(m_nPriority));
+    } else {
+        m_strTask = ar.ReadString();
+        m_strNote = ar.ReadString();
+        m_date = ar.ReadDWord();
+        m_bCompleted = static_cast<int16_t>(ar.ReadWord());
+        m_nPriority = static_cast<int16_t>(ar.ReadWord());
+    }
+}

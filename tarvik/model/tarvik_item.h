@@ -1,0 +1,37 @@
+#pragma once
+// One to-do item: a task, a note, a date, a completed mark and a priority; texts are
+// Windows-1252 bytes and a note's line breaks are CR LF.
+#include "tarvik/model/packed_date.h"
+
+#include "platform/core/archive.h"
+
+#include <cstdint>
+#include <string>
+
+constexpr int16_t PRIORITY_NONE = -1;
+constexpr int16_t PRIORITY_URGENT = 0;
+constexpr int16_t PRIORITY_IMPORTANT = 1;
+constexpr int16_t PRIORITY_OPTIONAL = 2;
+
+class CTarvikItem {
+public:
+    // How the class is named and versioned in list files.
+    static constexpr platform::ArchiveClass kArchiveClass{"CTarvikItem", 2};
+
+    // Empty texts, today's date, open, Important.
+    CTarvikItem();
+    virtual ~CTarvikItem() = default;
+
+    // 0, 1 and 2 are kept; anything else becomes PRIORITY_NONE.
+    void SetPriority(int nPriority);
+    // The priority's name, or an empty text for any other code.
+    void GetPriorityText(std::string& text) const;
+    // The item body: task, note, date, completed, priority. Values read are kept as they are.
+    virtual void Serialize(platform::Archive& ar);
+
+    std::string m_strTask;
+    std::string m_strNote;
+    PackedDate m_date;
+    int16_t m_bCompleted = 0;
+    int16_t m_nPriority = PRIORITY_IMPORTANT;
+};
