@@ -87,6 +87,7 @@ TEST_F(DialogBuilderTest, GeometryFollowsTheFontsBaseUnits) {
         EXPECT_EQ(control->geometry(), QRect(r.left, r.top, r.Width(), r.Height())) << item.id;
     }
     EXPECT_EQ(dialog.windowTitle(), "Sample");
+    EXPECT_GE(GetDialogBaseUnits().y, 15);  // the system font's cell is 16 pixels
 }
 
 TEST_F(DialogBuilderTest, ControlsKeepClassStyleIdAndTemplateOrder) {
