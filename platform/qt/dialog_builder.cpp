@@ -78,7 +78,9 @@ QWidget* MakeStatic(const DialogItem& item, QWidget& form, const BuildOptions& o
         return label;
     }
     const uint32_t type = StaticType(item);
-    const Qt::Alignment horizontal = type == ss::CENTER ? Qt::AlignHCenter : type == ss::RIGHT ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment horizontal = type == ss::CENTER  ? Qt::AlignHCenter
+                                     : type == ss::RIGHT ? Qt::AlignRight
+                                                         : Qt::AlignLeft;
     label->setAlignment(horizontal | Qt::AlignTop);
     label->setWordWrap(type <= ss::RIGHT);
     return label;

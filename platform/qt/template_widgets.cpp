@@ -56,8 +56,8 @@ std::optional<QString> AcceptTypedText(const QString& text, uint32_t style) {
 
 void FocusForMnemonic(QWidget* target) {
     if (!target) return;
-    if (auto* radio = qobject_cast<QAbstractButton*>(target); radio && radio->group() && radio->group()->checkedButton())
-        target = radio->group()->checkedButton();
+    const auto* button = qobject_cast<QAbstractButton*>(target);
+    if (button && button->group() && button->group()->checkedButton()) target = button->group()->checkedButton();
     target->setFocus(Qt::ShortcutFocusReason);
 }
 
@@ -143,8 +143,9 @@ void MnemonicGroupBox::paintEvent(QPaintEvent*) {
     if (title().isEmpty()) return;
     const QRect caption(fm.averageCharWidth(), 0, fm.horizontalAdvance(WithoutMnemonics(title())) + 2, fm.height());
     painter.fillRect(caption, palette().color(backgroundRole()));
-    style()->drawItemText(&painter, caption.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                          palette(), isEnabled(), title(), QPalette::WindowText);
+    style()->drawItemText(&painter, caption.adjusted(1, 0, 0, 0),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(), title(),
+                          QPalette::WindowText);
 }
 
 StaticShape::StaticShape(const QColor& color, bool filled, QWidget* parent)
