@@ -1,6 +1,7 @@
 #include "platform/qt/template_widgets.h"
 
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -60,6 +61,24 @@ void FocusForMnemonic(QWidget* target) {
     if (button && button->group() && button->group()->checkedButton()) target = button->group()->checkedButton();
     target->setFocus(Qt::ShortcutFocusReason);
 }
+
+namespace {
+class CheckedRadioFocus : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn) return false;
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* radio = static_cast<QAbstractButton*>(watched);
+        QAbstractButton* checked = radio->group() ? radio->group()->checkedButton() : nullptr;
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && checked && checked != radio)
+            checked->setFocus(reason);
+        return false;
+    }
+};
+}  // namespace
+
+void LandTabOnCheckedRadio(QAbstractButton& radio) { radio.installEventFilter(new CheckedRadioFocus(&radio)); }
 
 TemplateLineEdit::TemplateLineEdit(uint32_t style, QWidget* parent) : QLineEdit(parent) {
     setAlignment(EditAlignment(style) | Qt::AlignVCenter);

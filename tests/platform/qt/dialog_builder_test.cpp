@@ -160,6 +160,16 @@ TEST_F(DialogBuilderTest, MnemonicsMoveTheFocusWithAltOrAloneOutsideEdits) {
     EXPECT_EQ(QApplication::focusWidget(), Control(201));  // in an edit a letter is only a letter
 }
 
+TEST_F(DialogBuilderTest, TabIntoARadioGroupLandsOnItsCheckedButton) {
+    ShowActive();
+    Control<QRadioButton>(203)->click();
+    Control(201)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Control(203));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Control(204));  // the next group
+}
+
 TEST_F(DialogBuilderTest, EditsRefuseTextThatCp1252CannotHoldAndFoldCase) {
     CountingBeeps beeps;
     auto* upper = Control<QLineEdit>(201);
