@@ -1,5 +1,6 @@
 #pragma once
-// The application's settings that documents read when they are created or opened.
+// The application's settings that documents read when they are created or opened, kept under
+// "Settings" in Tarvik's profile.
 #include <cstdint>
 
 struct TarvikAppSettings {
@@ -9,3 +10,9 @@ struct TarvikAppSettings {
 };
 
 TarvikAppSettings& AppSettings();
+
+// Reads the three keys into AppSettings(), each defaulting to its value after construction and
+// taken as read, without a range check.
+void LoadSettings();
+// Writes the three keys, whether or not they changed.
+void SaveSettings();

@@ -1,0 +1,9 @@
+#pragma once
+// The saver's string table.
+
+namespace oculix {
+
+// Registers every text of the saver with the string table; safe to call more than once.
+void RegisterSaverStrings();
+
+}  // namespace oculix

@@ -1,0 +1,67 @@
+#pragma once
+// The document/view base: a document holds the data of one file and tells its views what changed.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/archive.h"
+#include "platform/core/command_target.h"
+#include "platform/core/object.h"
+
+namespace platform {
+
+class View;
+
+// Marks an update as concerning one particular thing; views tell the kinds apart with dynamic_cast.
+class UpdateHint : public Object {};
+
+class Document : public CommandTarget {
+public:
+    ~Document() override = default;
+
+    const std::string& GetTitle() const { return m_strTitle; }
+    void SetTitle(std::string title) { m_strTitle = std::move(title); }
+    const std::string& GetPathName() const { return m_strPathName; }
+    // Also makes the file's name the title.
+    void SetPathName(std::string path);
+
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+
+    // Views in the order they were added; a view is listed once.
+    void AddView(View* view);
+    void RemoveView(View* view);
+    const std::vector<View*>& GetViews() const { return m_views; }
+    // Calls OnUpdate of every view but the sender, in the order they were added.
+    void UpdateAllViews(View* sender, long lHint = 0, Object* pHint = nullptr);
+
+    // Life cycle, called by whoever creates the document; each returns false on failure, after a
+    // failed open or new the caller discards the document. Neither open nor save sets the path:
+    // the caller does that on success.
+    virtual bool OnNewDocument();
+    // Reads the whole file through Serialize; a failure is reported to the user.
+    virtual bool OnOpenDocument(const std::string& path);
+    // Replaces the file atomically with the bytes Serialize stores; a failure is reported to the
+    // user and keeps the modified flag.
+    virtual bool OnSaveDocument(const std::string& path);
+    // Drops the contents before a new document or a read; the base keeps everything.
+    virtual void DeleteContents() {}
+    // The file format, in the archive's direction; may throw the failure kinds of exceptions.h
+    // or std::bad_alloc.
+    virtual void Serialize(Archive& ar) = 0;
+
+private:
+    std::string m_strTitle;
+    std::string m_strPathName;
+    bool m_bModified = false;
+    std::vector<View*> m_views;
+};
+
+class View {
+public:
+    virtual ~View() = default;
+    // lHint and pHint are the document's to define; pHint may be null.
+    virtual void OnUpdate(View* sender, long lHint, Object* pHint) = 0;
+};
+
+}  // namespace platform

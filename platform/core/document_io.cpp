@@ -1,0 +1,88 @@
+#include "platform/core/document_io.h"
+
+#include "platform/core/exceptions.h"
+#include "platform/core/file_io.h"
+#include "platform/core/message_box.h"
+#include "platform/core/string_table.h"
+#include "platform/core/wait_cursor.h"
+
+namespace platform {
+namespace {
+
+unsigned ArchiveMessage(const ArchiveException& e, unsigned generic) {
+    switch (e.m_cause) {
+    case ArchiveException::endOfFile:
+    case ArchiveException::badIndex:
+    case ArchiveException::badClass:
+    case ArchiveException::badSchema: return file_message::InvalidFormat;
+    default: return generic;
+    }
+}
+
+unsigned FileMessage(const FileException& e, bool reading, unsigned generic) {
+    switch (e.m_cause) {
+    case FileException::fileNotFound:
+    case FileException::badPath: return file_message::InvalidPath;
+    case FileException::accessDenied: return reading ? file_message::AccessRead : file_message::AccessWrite;
+    case FileException::diskFull: return file_message::DiskFull;
+    case FileException::generic:
+    case FileException::tooManyOpenFiles:
+    case FileException::invalidFile:
+    case FileException::directoryFull:
+    case FileException::badSeek:
+    case FileException::hardIO: return reading ? file_message::ErrorRead : file_message::ErrorWrite;
+    default: return generic;
+    }
+}
+
+// The hourglass is gone before the message box shows.
+bool RunReportingFailure(const std::string& path, FileOperation operation, const std::function<void()>& work) {
+    std::exception_ptr failure;
+    {
+        WaitCursor wait;
+        try {
+            work();
+            return true;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    ReportFileFailure(path, failure, operation);
+    return false;
+}
+
+}  // namespace
+
+unsigned FailureMessageId(std::exception_ptr failure, FileOperation operation) {
+    const bool reading = operation == FileOperation::Reading;
+    const unsigned generic = reading ? file_message::FailedToOpen : file_message::FailedToSave;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const UserException&) {
+        return 0;
+    } catch (const ArchiveException& e) {
+        return ArchiveMessage(e, generic);
+    } catch (const FileCreateException& e) {
+        unsigned id = FileMessage(e, reading, generic);
+        return id == generic ? file_message::InvalidFilename : id;
+    } catch (const FileException& e) {
+        return FileMessage(e, reading, generic);
+    } catch (...) {
+        return generic;
+    }
+}
+
+void ReportFileFailure(const std::string& path, std::exception_ptr failure, FileOperation operation) {
+    unsigned id = FailureMessageId(failure, operation);
+    if (id != 0) ShowMessageText(FormatString(id, path), MessageButtons::Ok, MessageIcon::Exclamation, id);
+}
+
+bool ReadDocumentFile(const std::string& path, const std::function<void(std::string_view bytes)>& load) {
+    return RunReportingFailure(path, FileOperation::Reading, [&] { load(ReadWholeFile(path)); });
+}
+
+bool WriteDocumentFile(const std::string& path, const std::function<std::string()>& store, mode_t newFileMode) {
+    return RunReportingFailure(path, FileOperation::Writing, [&] { WriteFileAtomically(path, store(), newFileMode); });
+}
+
+}  // namespace platform

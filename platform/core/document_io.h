@@ -1,0 +1,42 @@
+#pragma once
+// Opening and saving a document's file, with the user told in one message box what went wrong.
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace platform {
+
+// String numbers of the failure messages; the program registers their texts, %1 is the path.
+namespace file_message {
+constexpr unsigned InvalidFilename = 61696;
+constexpr unsigned FailedToOpen = 61697;
+constexpr unsigned FailedToSave = 61698;
+constexpr unsigned InvalidFormat = 61728;
+constexpr unsigned InvalidPath = 61729;
+constexpr unsigned DiskFull = 61730;
+constexpr unsigned AccessRead = 61731;
+constexpr unsigned AccessWrite = 61732;
+constexpr unsigned ErrorRead = 61733;
+constexpr unsigned ErrorWrite = 61734;
+}  // namespace file_message
+
+enum class FileOperation { Reading, Writing };
+
+// The message for a failure while reading or writing a document, or 0 for one the user was
+// already told about.
+unsigned FailureMessageId(std::exception_ptr failure, FileOperation operation);
+// Shows that message with the path for %1 and the exclamation icon.
+void ReportFileFailure(const std::string& path, std::exception_ptr failure, FileOperation operation);
+
+// Reads the whole file and hands its bytes to load. False after a failure, which is reported.
+bool ReadDocumentFile(const std::string& path, const std::function<void(std::string_view bytes)>& load);
+
+// Asks store for the bytes, then replaces the file atomically: on failure the old file is
+// untouched, no temporary file is left, and the failure is reported. A new file gets newFileMode
+// less the umask.
+bool WriteDocumentFile(const std::string& path, const std::function<std::string()>& store,
+                       mode_t newFileMode = 0666);
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// Reading a whole file and replacing one atomically; failures throw FileException.
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+#include "platform/core/exceptions.h"
+
+namespace platform {
+
+// The file to be written could not be made at all (as opposed to failing while it was written).
+class FileCreateException : public FileException {
+public:
+    using FileException::FileException;
+};
+
+// The whole contents of a regular file.
+std::string ReadWholeFile(const std::string& path);
+
+// Replaces the file's contents so that it holds either the old bytes or the new ones, never a mix:
+// a temporary file in the same folder is written, synced and renamed over it, then the folder is
+// synced. An existing file keeps its permission bits; a new one gets newFileMode (less the umask).
+// On failure the old file is untouched and the temporary file is gone. A symbolic link is written
+// through, so it stays a link.
+void WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode);
+
+// Creates the folder and its missing parents with the given mode (less the umask).
+void CreateFolders(const std::string& folder, mode_t mode);
+
+// The folder part of a path: "." for a bare file name, "/" for a file at the root.
+std::string FolderOf(const std::string& path);
+
+}  // namespace platform

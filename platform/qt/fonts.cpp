@@ -1,0 +1,58 @@
+#include "platform/qt/fonts.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QStringList>
+#include <algorithm>
+
+#include "platform/qt/qt_text.h"
+
+namespace platform {
+namespace {
+const QStringList kSans = {"Liberation Sans", "DejaVu Sans"};
+const QStringList kMono = {"Liberation Mono", "DejaVu Sans Mono"};
+const QStringList kSerif = {"Liberation Serif", "DejaVu Serif"};
+}  // namespace
+
+void InstallFontSubstitutions() {
+    // fontconfig aliases the metric-compatible faces; the old raster faces have no alias at all.
+    for (const char* face : {"MS Sans Serif", "System", "Helv", "MS Shell Dlg", "Arial"})
+        QFont::insertSubstitutions(face, kSans);
+    for (const char* face : {"Courier", "Courier New", "Fixedsys", "Terminal"}) QFont::insertSubstitutions(face, kMono);
+    for (const char* face : {"MS Serif", "Tms Rmn", "Times New Roman"}) QFont::insertSubstitutions(face, kSerif);
+}
+
+QFont ToQFont(const FontDesc& desc, const QPaintDevice* device) {
+    QFont font;
+    QStringList families{ToQString(desc.face)};
+    if (desc.pitch == Pitch::Fixed) {
+        // A fixed-pitch request gets a fixed-pitch face even when the named face is missing.
+        families += kMono;
+        font.setStyleHint(QFont::Monospace);
+        font.setFixedPitch(true);
+    }
+    font.setFamilies(families);
+    font.setWeight(static_cast<QFont::Weight>(desc.weight <= 0 ? 400 : std::min(desc.weight, 1000)));
+    font.setItalic(desc.italic);
+    font.setUnderline(desc.underline);
+    const int dpi = device ? device->logicalDpiY() : 96;
+    if (desc.height < 0) {
+        font.setPixelSize(-desc.height);
+    } else if (desc.height > 0) {
+        // A positive height asks for the whole cell; scale the em size to match it.
+        font.setPixelSize(desc.height);
+        const int cell = QFontMetrics(font, device).height();
+        if (cell > 0) font.setPixelSize(std::max(1, desc.height * desc.height / cell));
+    } else {
+        font.setPixelSize(std::max(1, dpi * 10 / 72));
+    }
+    return font;
+}
+
+QFont DialogFont(const std::string& face, int pointSize) {
+    QFont font(ToQString(face));
+    font.setPointSize(pointSize > 0 ? pointSize : 8);
+    return font;
+}
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+// The device context on a QPainter: a widget being painted, a printer page or a preview page.
+#include <QFont>
+#include <QFontMetrics>
+#include <QPalette>
+#include <QRawFont>
+#include <QRect>
+#include <QTransform>
+#include <array>
+#include <vector>
+
+#include "platform/core/device_context.h"
+
+class QPainter;
+
+namespace platform {
+
+class PainterDC : public DeviceContext {
+public:
+    // paintRect: the area being painted in device pixels (a paint event's rectangle); the clip box
+    // starts there, or covers the whole device when it is empty. System colours come from palette.
+    PainterDC(QPainter& painter, bool printing, const QRect& paintRect = {}, const QPalette& palette = QPalette());
+    ~PainterDC() override;
+
+    void TextOut(int x, int y, std::string_view text) override;
+    void FillRect(const Rect& rect, const Brush& brush) override;
+    void FrameRect(const Rect& rect, const Brush& brush) override;
+    void Rectangle(const Rect& rect) override;
+    void Ellipse(const Rect& rect) override;
+    void LineTo(Point p) override;
+    Rect GetClipBox() const override;
+    void IntersectClipRect(const Rect& rect) override;
+    Point SetViewportOrg(Point origin) override;
+    TextMetrics GetTextMetrics() const override;
+    Size GetTextExtent(std::string_view text) const override;
+    int GetDeviceCaps(DeviceCap cap) const override;
+    ColorRef GetSysColor(SysColor color) const override;
+    bool IsPrinting() const override { return m_printing; }
+    FontDesc SelectFont(const FontDesc& font) override;
+
+protected:
+    void DrawTextLayout(const TextLayout& layout, const Rect& rect, unsigned format) override;
+
+private:
+    void DrawRun(int x, int y, std::string_view text);
+    void ApplyShapeTools();
+    void ApplyClip();
+    void UseFont(const FontDesc& desc);
+
+    QPainter& m_painter;
+    bool m_printing;
+    QPalette m_palette;
+    QTransform m_baseTransform;
+    QRect m_clipDevice;
+    // Texts are single bytes, so each font keeps the glyph and advance of every byte: drawing
+    // then needs no shaping, and measuring and drawing agree to the pixel.
+    struct Font {
+        FontDesc desc;
+        QFont font;
+        QRawFont raw;
+        std::array<quint32, 256> glyph{};
+        std::array<qreal, 256> advance{};
+    };
+    // Views select the same few fonts for every row; making them each time would be the cost.
+    std::vector<Font> m_fonts;
+    size_t m_current = 0;
+    qreal Advance(std::string_view text) const;
+    QFontMetrics m_metrics;
+};
+
+}  // namespace platform

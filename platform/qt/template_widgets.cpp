@@ -1,0 +1,183 @@
+#include "platform/qt/template_widgets.h"
+
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyle>
+#include <QValidator>
+
+#include "platform/core/beep.h"
+#include "platform/core/cp1252.h"
+#include "platform/core/dialog_template.h"
+#include "platform/qt/control_access.h"
+#include "platform/qt/qt_text.h"
+
+namespace platform {
+namespace {
+
+QChar FoldCase(QChar c, uint32_t style) {
+    const QChar folded = (style & es::UPPERCASE) ? c.toUpper() : (style & es::LOWERCASE) ? c.toLower() : c;
+    return IsCp1252Encodable(folded.unicode()) ? folded : c;
+}
+
+Qt::Alignment EditAlignment(uint32_t style) {
+    if (style & es::RIGHT) return Qt::AlignRight;
+    if (style & es::CENTER) return Qt::AlignHCenter;
+    return Qt::AlignLeft;
+}
+
+class TypedTextValidator : public QValidator {
+public:
+    TypedTextValidator(uint32_t style, QObject* parent) : QValidator(parent), m_style(style) {}
+    State validate(QString& input, int&) const override {
+        const auto accepted = AcceptTypedText(input, m_style);
+        if (!accepted) return Invalid;
+        input = *accepted;
+        return Acceptable;
+    }
+
+private:
+    uint32_t m_style;
+};
+
+}  // namespace
+
+std::optional<QString> AcceptTypedText(const QString& text, uint32_t style) {
+    if (!IsCp1252Text(text)) {
+        MessageBeep();
+        return std::nullopt;
+    }
+    QString out = text;
+    for (QChar& c : out) c = FoldCase(c, style);
+    return out;
+}
+
+void FocusForMnemonic(QWidget* target) {
+    if (!target) return;
+    const auto* button = qobject_cast<QAbstractButton*>(target);
+    if (button && button->group() && button->group()->checkedButton()) target = button->group()->checkedButton();
+    target->setFocus(Qt::ShortcutFocusReason);
+}
+
+namespace {
+class CheckedRadioFocus : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn) return false;
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* radio = static_cast<QAbstractButton*>(watched);
+        QAbstractButton* checked = radio->group() ? radio->group()->checkedButton() : nullptr;
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && checked && checked != radio)
+            checked->setFocus(reason);
+        return false;
+    }
+};
+}  // namespace
+
+void LandTabOnCheckedRadio(QAbstractButton& radio) { radio.installEventFilter(new CheckedRadioFocus(&radio)); }
+
+TemplateLineEdit::TemplateLineEdit(uint32_t style, QWidget* parent) : QLineEdit(parent) {
+    setAlignment(EditAlignment(style) | Qt::AlignVCenter);
+    setReadOnly(style & es::READONLY);
+    setFrame(style & ws::BORDER);
+    if (style & es::PASSWORD) setEchoMode(QLineEdit::Password);
+    setValidator(new TypedTextValidator(style, this));
+}
+
+TemplateTextEdit::TemplateTextEdit(uint32_t style, QWidget* parent) : QPlainTextEdit(parent), m_style(style) {
+    setTabChangesFocus(true);
+    setReadOnly(style & es::READONLY);
+    const bool wraps = !(style & (es::AUTOHSCROLL | ws::HSCROLL));
+    setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    setVerticalScrollBarPolicy(style & ws::VSCROLL ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(style & ws::HSCROLL ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (!(style & ws::BORDER)) setFrameShape(QFrame::NoFrame);
+    document()->setDocumentMargin(1);
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(EditAlignment(style));
+    document()->setDefaultTextOption(option);
+}
+
+void TemplateTextEdit::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(m_style & es::WANTRETURN)) {
+        event->ignore();  // for the dialog's default button
+        return;
+    }
+    const QString typed = event->text();
+    if (isReadOnly() || enter || typed.isEmpty() || !typed[0].isPrint()) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    if (PassesUnchanged(typed))
+        QPlainTextEdit::keyPressEvent(event);
+    else
+        event->accept();
+}
+
+void TemplateTextEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->commitString().isEmpty() || PassesUnchanged(event->commitString()))
+        QPlainTextEdit::inputMethodEvent(event);
+    else
+        event->accept();
+}
+
+bool TemplateTextEdit::PassesUnchanged(const QString& typed) {
+    const auto accepted = AcceptTypedText(typed, m_style);
+    if (accepted == typed) return true;
+    if (accepted) insertPlainText(*accepted);
+    return false;
+}
+
+void TemplateTextEdit::insertFromMimeData(const QMimeData* source) {
+    if (isReadOnly() || !source->hasText()) return;
+    if (const auto accepted = AcceptTypedText(source->text(), m_style)) insertPlainText(*accepted);
+}
+
+bool MnemonicLabel::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut && buddy()) {
+        FocusForMnemonic(buddy());
+        return true;
+    }
+    return QLabel::event(event);
+}
+
+bool MnemonicGroupBox::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        FocusForMnemonic(m_buddy);
+        return true;
+    }
+    return QGroupBox::event(event);
+}
+
+void MnemonicGroupBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics fm(font());
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, fm.height() / 2, -1, -1));
+    if (title().isEmpty()) return;
+    const QRect caption(fm.averageCharWidth(), 0, fm.horizontalAdvance(WithoutMnemonics(title())) + 2, fm.height());
+    painter.fillRect(caption, palette().color(backgroundRole()));
+    style()->drawItemText(&painter, caption.adjusted(1, 0, 0, 0),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(), title(),
+                          QPalette::WindowText);
+}
+
+StaticShape::StaticShape(const QColor& color, bool filled, QWidget* parent)
+    : QWidget(parent), m_color(color), m_filled(filled) {}
+
+void StaticShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (m_filled) {
+        painter.fillRect(rect(), m_color);
+    } else {
+        painter.setPen(m_color);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#include "tarvik/model/most_recent_list.h"
+
+#include "platform/core/profile.h"
+#include "tarvik/model/app_profile.h"
+
+namespace {
+constexpr const char* kSection = "Most Recent Trelk List";
+constexpr const char* kKey = "File";
+}  // namespace
+
+std::string GetMostRecentList() { return platform::GetProfileString(TarvikProfilePath(), kSection, kKey); }
+
+void SetMostRecentList(const std::string& path) {
+    // A path the profile cannot hold (one with a line break) is simply not remembered.
+    platform::WriteProfileString(TarvikProfilePath(), kSection, kKey, path);
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The list that was opened or saved last, kept in the profile at once so that it survives a crash.
+#include <string>
+
+// Empty when none was recorded.
+std::string GetMostRecentList();
+void SetMostRecentList(const std::string& path);

@@ -1,0 +1,12 @@
+#pragma once
+// The main window's position and size as kept in the profile ("Window Position").
+
+struct WindowRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const WindowRect&) const = default;
+};
+
+// The rectangle to give the window: the saved one, each value defaulting to the current one's.
+WindowRect RestoreWindowPosition(const WindowRect& current);
+// Records the rectangle unless the window is minimized or maximized.
+void SaveWindowPosition(const WindowRect& rect, bool minimized, bool maximized);

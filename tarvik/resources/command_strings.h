@@ -1,0 +1,8 @@
+#pragma once
+// Registers the status-bar prompts of every command and the platform's standard texts.
+
+namespace tarvik {
+
+void RegisterCommandStrings();
+
+}  // namespace tarvik

@@ -1,0 +1,87 @@
+#include "tarvik/resources/warranty_text.h"
+
+#include <algorithm>
+
+namespace tarvik {
+namespace {
+
+// Long paragraphs are single lines on purpose: the text display wraps them at its own width.
+constexpr char kWarrantyText[] =
+    "TARVIK 2.00 -- WARRANTY INFORMATION\r\n"
+    "\r\n"
+    "Please read this before you rely on Tarvik for anything that matters to you.\r\n"
+    "It says what you may do with Tarvik and what we promise.\r\n"
+    "\r\n"
+    "Tarvik is given away free of charge. You may use it, copy it and pass it on to others, as long "
+    "as you pass on the whole program with this text and do not ask for money for it beyond the cost "
+    "of the disk.\r\n"
+    "\r\n"
+    "NO WARRANTY\r\n"
+    "We give no warranty for Tarvik, neither stated nor implied. In particular we do not promise that "
+    "the program is fit to be sold, that it is fit for any purpose of yours, or that it is free of "
+    "errors. You use Tarvik at your own risk; if it turns out to be faulty, the cost of putting "
+    "things right is yours alone.\r\n"
+    "\r\n"
+    "LIMITATION OF LIABILITY\r\n"
+    "Neither the authors of Tarvik nor anyone who passes the program on will pay for any loss that "
+    "comes from using it or from being unable to use it: not for missed appointments or deadlines, "
+    "not for lost or damaged lists, not for lost earnings, and not for any other loss that follows "
+    "from these, even when someone told us that such a loss could happen.\r\n"
+    "\r\n"
+    "WHAT TARVIK IS NOT\r\n"
+    "Tarvik shows your list when you open it; it does not sound alarms or remind you of anything on "
+    "its own. Do not use it to keep track of medicines, safety checks or anything else where a "
+    "forgotten item could hurt someone.\r\n"
+    "\r\n"
+    "YOUR LISTS\r\n"
+    "Tarvik keeps each list in a file of its own. Keep copies of the lists you care about,\r\n"
+    "and make a fresh copy before you try a new version of the program. A list file that\r\n"
+    "was damaged, for example by a full disk, may not open again.\r\n"
+    "Tarvik 2.00 cannot read the lists made with Tarvik 1.00 at all.\r\n"
+    "\r\n"
+    "SUGGESTIONS\r\n"
+    "We are glad to hear what you think of Tarvik, and we read every\r\n"
+    "suggestion, but we cannot promise to answer each one or to fix\r\n"
+    "every problem that is reported.\r\n"
+    "\r\n"
+    "If any part of this statement cannot be enforced where you\r\n"
+    "live, the rest of it still applies.\r\n";
+
+constexpr const char* kCreditLines[] = {
+    "Keeps your to-do lists in order.",
+    "Written and looked after by the Tarvik developers.",
+    "Thanks to everyone who tried the early versions",
+    "and sent us their ideas and their bug reports.",
+    "Tarvik may be copied and given away free of charge.",
+    "Press Warranty Info to read the terms.",
+};
+
+struct TextResource {
+    std::string_view name;
+    std::string_view text;
+};
+
+constexpr TextResource kTextResources[] = {
+    {"WARRANTYTEXT", {kWarrantyText, sizeof kWarrantyText - 1}},
+};
+
+// Resource names are ASCII, so the fold needs no locale.
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
+}
+
+}  // namespace
+
+std::string_view WarrantyText() { return kTextResources[0].text; }
+
+std::optional<std::string_view> FindTextResource(std::string_view name) {
+    for (const auto& resource : kTextResources)
+        if (SameNameIgnoringCase(resource.name, name)) return resource.text;
+    return std::nullopt;
+}
+
+std::span<const char* const> AboutCreditLines() { return kCreditLines; }
+
+}  // namespace tarvik

@@ -1,0 +1,70 @@
+#include "platform/core/cp1252.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+std::string AllBytes() {
+    std::string bytes;
+    for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+    return bytes;
+}
+}  // namespace
+
+TEST(Cp1252, EveryByteSurvivesUtf8AndCodePointRoundTrips) {
+    const std::string bytes = AllBytes();
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(bytes)), bytes);
+    EXPECT_EQ(CodePointsToCp1252(Cp1252ToCodePoints(bytes)), bytes);
+    for (int b = 0; b < 256; ++b) EXPECT_TRUE(IsCp1252Encodable(Cp1252ToCodePoint(static_cast<unsigned char>(b))));
+}
+
+TEST(Cp1252, KnownMappingsIncludingTheUndefinedBytes) {
+    struct Case { unsigned char byte; char32_t cp; };
+    const Case cases[] = {{0x41, U'A'}, {0x80, 0x20AC}, {0x81, 0x81}, {0x8D, 0x8D}, {0x8F, 0x8F}, {0x90, 0x90},
+                          {0x9D, 0x9D}, {0x9F, 0x0178}, {0x96, 0x2013}, {0xA0, 0xA0}, {0xE9, 0xE9}, {0xFF, 0xFF}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Cp1252ToCodePoint(c.byte), c.cp) << int(c.byte);
+        EXPECT_EQ(CodePointToCp1252(c.cp), c.byte) << int(c.byte);
+    }
+    EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");
+}
+
+TEST(Cp1252, CodePointsWithoutAByteAreRefused) {
+    // C1 controls that cp1252 replaced by printable characters, and anything beyond Latin-1.
+    for (char32_t cp : {char32_t(0x80), char32_t(0x9F), char32_t(0x0100), char32_t(0x20AD), char32_t(0x1F600),
+                        char32_t(0xFFFD)})
+        EXPECT_FALSE(IsCp1252Encodable(cp)) << std::hex << uint32_t(cp);
+}
+
+TEST(Cp1252, UnencodableTextReportsKindPositionAndCharacter) {
+    Cp1252Error error;
+    EXPECT_EQ(Utf8ToCp1252("ab\xC3\xA9\xE2\x82\xAC", &error), "ab\xE9\x80");
+    EXPECT_FALSE(Utf8ToCp1252("ab\xC3\xA9 \xE2\x80\x94 \xE4\xB8\xAD", &error));  // the CJK character fails
+    EXPECT_EQ(error.kind, Cp1252Error::Unencodable);
+    EXPECT_EQ(error.offset, 9u);
+    EXPECT_EQ(error.codePoint, char32_t(0x4E2D));
+
+    EXPECT_FALSE(CodePointsToCp1252(U"x\u0142y", &error));
+    EXPECT_EQ(error.offset, 1u);
+    EXPECT_EQ(error.codePoint, char32_t(0x142));
+}
+
+TEST(Cp1252, MalformedUtf8IsRefusedAtItsOffset) {
+    struct Case { const char* utf8; size_t offset; };
+    const Case cases[] = {
+        {"a\x80", 1},              // stray continuation byte
+        {"ab\xC3", 2},             // truncated sequence
+        {"\xC3(", 0},              // bad continuation
+        {"a\xC0\xAF", 1},          // overlong slash
+        {"\xED\xA0\x80", 0},       // surrogate
+        {"\xF4\x90\x80\x80", 0},   // beyond U+10FFFF
+        {"\xFF", 0},
+    };
+    for (const auto& c : cases) {
+        Cp1252Error error;
+        EXPECT_FALSE(Utf8ToCp1252(c.utf8, &error)) << c.utf8;
+        EXPECT_EQ(error.kind, Cp1252Error::MalformedUtf8) << c.utf8;
+        EXPECT_EQ(error.offset, c.offset) << c.utf8;
+    }
+}

@@ -1,0 +1,320 @@
+#include "platform/core/document_io.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/core/exceptions.h"
+#include "platform/core/file_system.h"
+#include "platform/core/message_box.h"
+#include "platform/core/string_table.h"
+#include "tests/platform/core/test_document.h"
+#include "tests/support/temp_folder.h"
+
+using platform::ScriptedMessageBoxes;
+namespace msg = platform::file_message;
+
+namespace {
+
+// A file as TestDocument writes it: one piece of text.
+const std::string kOld("\x01\x00\x0d" "old contents\n", 16);
+
+void RegisterFileMessages() {
+    static const platform::StringResource texts[] = {
+        {61696, "Invalid filename."},
+        {61697, "Failed to open document."},
+        {61698, "Failed to save document."},
+        {61728, "Unexpected file format."},
+        {61729, "%1\nCannot find this file.\nPlease verify that the correct path and file name are given."},
+        {61730, "Destination disk drive is full."},
+        {61731, "Unable to read from %1, it is opened by someone else."},
+        {61732, "Unable to write to %1, it is read-only or opened by someone else."},
+        {61733, "An unexpected error occured while reading %1."},
+        {61734, "An unexpected error occured while writing %1."},
+    };
+    platform::RegisterStrings(texts);
+}
+
+class DocumentFiles : public testing::Test {
+protected:
+    void SetUp() override { RegisterFileMessages(); }
+
+    // Saves kNew over a file holding kOld; returns the message ids shown and checks that a
+    // failure left the old file as it was, no temporary beside it, and the document modified.
+    std::vector<unsigned> SaveOverOld(const std::string& path, bool expectFailure = true) {
+        WriteBytes(path, kOld);
+        TestDocument doc;
+        doc.contents = "new contents, longer than the old\n";
+        doc.SetModifiedFlag();
+        ScriptedMessageBoxes boxes;
+        bool saved = doc.OnSaveDocument(path);
+        EXPECT_EQ(saved, !expectFailure);
+        if (expectFailure) {
+            EXPECT_EQ(ReadBytes(path), kOld);
+            EXPECT_EQ(NamesIn(std::filesystem::path(path).parent_path()),
+                      std::vector<std::string>{std::filesystem::path(path).filename()});
+            EXPECT_TRUE(doc.IsModified());
+        }
+        return boxes.Ids();
+    }
+
+    TempFolder dir;
+};
+
+// Runs fn without the right to bypass permission bits: as it is when not root, otherwise in a
+// child process that has become "nobody". Returns the message ids fn returned.
+std::vector<unsigned> Unprivileged(const std::function<std::vector<unsigned>()>& fn) {
+    if (geteuid() != 0) return fn();
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return {};
+    pid_t child = fork();
+    if (child == 0) {
+        close(pipeFds[0]);
+        if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0) _exit(2);
+        std::vector<unsigned> ids = fn();
+        ssize_t ignored = write(pipeFds[1], ids.data(), ids.size() * sizeof(unsigned));
+        (void)ignored;
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    close(pipeFds[1]);
+    std::vector<unsigned> ids;
+    unsigned id;
+    while (read(pipeFds[0], &id, sizeof id) == sizeof id) ids.push_back(id);
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the unprivileged part failed";
+    return ids;
+}
+
+// Makes one system call fail with one errno, for the file being written (not the folder sync).
+class FailingFiles : public platform::FileSystem {
+public:
+    FailingFiles(std::string call, int error) : m_call(std::move(call)), m_error(error) { platform::SetFileSystem(this); }
+    ~FailingFiles() override { platform::SetFileSystem(nullptr); }
+
+    int Open(const char* path, int flags, mode_t mode) override {
+        if (Fails((flags & O_CREAT) ? "open new" : (flags & O_DIRECTORY) ? "" : "open")) return -1;
+        return FileSystem::Open(path, flags, mode);
+    }
+    ssize_t Read(int fd, void* b, size_t n) override { return Fails("read") ? -1 : FileSystem::Read(fd, b, n); }
+    ssize_t Write(int fd, const void* b, size_t n) override {
+        // A short write first, so that the failure comes part way through.
+        if (m_call == "write" && n > 4) return FileSystem::Write(fd, b, 4);
+        return Fails("write") ? -1 : FileSystem::Write(fd, b, n);
+    }
+    int ChangeMode(int fd, mode_t m) override { return Fails("chmod") ? -1 : FileSystem::ChangeMode(fd, m); }
+    int Sync(int fd) override { return Fails("sync") ? -1 : FileSystem::Sync(fd); }
+    int Close(int fd) override {
+        int rc = FileSystem::Close(fd);
+        return Fails("close") ? -1 : rc;
+    }
+    int Rename(const char* a, const char* b) override { return Fails("rename") ? -1 : FileSystem::Rename(a, b); }
+
+private:
+    bool Fails(const std::string& call) {
+        if (call != m_call || m_used) return false;
+        m_used = true;
+        errno = m_error;
+        return true;
+    }
+    std::string m_call;
+    int m_error;
+    bool m_used = false;
+};
+
+}  // namespace
+
+TEST_F(DocumentFiles, SaveReplacesTheFileKeepingItsModeAndClearsModified) {
+    const std::string path = dir.File("list.tvk");
+    WriteBytes(path, kOld);
+    chmod(path.c_str(), 0640);
+    const std::string link = dir.File("link.tvk");
+    ASSERT_EQ(symlink("list.tvk", link.c_str()), 0);
+
+    TestDocument doc;
+    doc.contents = "new";
+    doc.SetModifiedFlag();
+    ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(doc.OnSaveDocument(link));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(boxes.Ids().empty());
+    EXPECT_EQ(ReadBytes(path), std::string("\x01\x00\x03new", 6));
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << "a link is written through, not replaced";
+    struct stat st {};
+    stat(path.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"link.tvk", "list.tvk"}));
+
+    const mode_t mask = umask(022);
+    ASSERT_TRUE(doc.OnSaveDocument(dir.File("fresh.tvk")));
+    umask(mask);
+    stat(dir.File("fresh.tvk").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+TEST_F(DocumentFiles, ASaveFailingAtAnyStepLeavesTheOldFileAndNoTemporary) {
+    struct Case { const char* call; int error; unsigned want; };
+    const Case cases[] = {
+        {"open new", EACCES, msg::AccessWrite},  {"open new", ENOENT, msg::InvalidPath},
+        {"open new", EMFILE, msg::ErrorWrite},   {"open new", EBUSY, msg::InvalidFilename},
+        {"chmod", EPERM, msg::AccessWrite},      {"write", ENOSPC, msg::DiskFull},
+        {"write", EDQUOT, msg::DiskFull},        {"write", EIO, msg::ErrorWrite},
+        {"sync", EIO, msg::ErrorWrite},          {"close", EIO, msg::ErrorWrite},
+        {"rename", EXDEV, msg::ErrorWrite},      {"rename", EBUSY, msg::FailedToSave},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.call) + " " + strerror(c.error));
+        FailingFiles files(c.call, c.error);
+        EXPECT_EQ(SaveOverOld(dir.File("list.tvk")), std::vector<unsigned>{c.want});
+    }
+}
+
+TEST_F(DocumentFiles, FailuresNameThePathInTheirText) {
+    const std::string missing = dir.File("no such.tvk");
+    TestDocument doc;
+    ScriptedMessageBoxes boxes;
+    EXPECT_FALSE(doc.OnOpenDocument(missing));
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].stringId, msg::InvalidPath);
+    EXPECT_EQ(boxes.Requests()[0].text, missing +
+              "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
+    EXPECT_EQ(boxes.Requests()[0].icon, platform::MessageIcon::Exclamation);
+    EXPECT_EQ(boxes.Requests()[0].buttons, platform::MessageButtons::Ok);
+}
+
+TEST_F(DocumentFiles, PathsThatCannotBeOpenedOrSaved) {
+    const std::string folder = dir.File("a folder.tvk");
+    std::filesystem::create_directory(folder);
+    TestDocument doc;
+    {
+        ScriptedMessageBoxes boxes;
+        EXPECT_FALSE(doc.OnOpenDocument(folder));
+        EXPECT_FALSE(doc.OnOpenDocument(dir.File("missing/list.tvk")));
+        EXPECT_FALSE(doc.OnOpenDocument(dir.File("a folder.tvk/x/list.tvk")));
+        EXPECT_FALSE(doc.OnSaveDocument(folder));
+        EXPECT_FALSE(doc.OnSaveDocument(dir.File("missing/list.tvk")));
+        EXPECT_EQ(boxes.Ids(), (std::vector<unsigned>{msg::AccessRead, msg::InvalidPath, msg::InvalidPath,
+                                                      msg::AccessWrite, msg::InvalidPath}));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+TEST_F(DocumentFiles, PermissionsRefuseReadingAndWriting) {
+    const std::string locked = dir.File("locked");      // no access for others
+    const std::string readOnly = dir.File("readonly");  // others may read, not write
+    const std::string open = dir.File("open");          // others may write the folder, not the file
+    for (const auto& [folder, mode] : {std::pair{locked, 0700}, {readOnly, 0755}, {open, 0777}}) {
+        std::filesystem::create_directory(folder);
+        WriteBytes(folder + "/list.tvk", kOld);
+        chmod(folder.c_str(), static_cast<mode_t>(mode));
+    }
+    chmod((open + "/list.tvk").c_str(), 0444);
+    chmod((readOnly + "/list.tvk").c_str(), 0644);
+
+    auto ids = Unprivileged([&] {
+        std::vector<unsigned> all;
+        TestDocument doc;
+        doc.contents = "new";
+        ScriptedMessageBoxes boxes;
+        EXPECT_FALSE(doc.OnOpenDocument(locked + "/list.tvk"));
+        EXPECT_TRUE(doc.OnOpenDocument(readOnly + "/list.tvk"));
+        EXPECT_FALSE(doc.OnSaveDocument(readOnly + "/list.tvk"));
+        EXPECT_FALSE(doc.OnSaveDocument(open + "/list.tvk"));
+        return boxes.Ids();
+    });
+    EXPECT_EQ(ids, (std::vector<unsigned>{msg::AccessRead, msg::AccessWrite, msg::AccessWrite}));
+    EXPECT_EQ(ReadBytes(readOnly + "/list.tvk"), kOld);
+    EXPECT_EQ(ReadBytes(open + "/list.tvk"), kOld);
+    EXPECT_EQ(NamesIn(open), std::vector<std::string>{"list.tvk"});
+}
+
+TEST_F(DocumentFiles, AFullDiskLeavesTheOldFile) {
+    const std::string mountPoint = dir.File("small");
+    std::filesystem::create_directory(mountPoint);
+    if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here: " << strerror(errno);
+    const std::string path = mountPoint + "/list.tvk";
+    WriteBytes(path, kOld);
+    TestDocument doc;
+    doc.contents = std::string(200 * 1024, 'x');
+    doc.SetModifiedFlag();
+    {
+        ScriptedMessageBoxes boxes;
+        EXPECT_FALSE(doc.OnSaveDocument(path));
+        EXPECT_EQ(boxes.Ids(), std::vector<unsigned>{msg::DiskFull});
+    }
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(NamesIn(mountPoint), std::vector<std::string>{"list.tvk"});
+    EXPECT_TRUE(doc.IsModified());
+    umount(mountPoint.c_str());
+}
+
+TEST_F(DocumentFiles, ReadFailuresAndFormatErrors) {
+    const std::string path = dir.File("list.tvk");
+    WriteBytes(path, kOld);
+    using platform::ArchiveException;
+    struct Case { const char* what; std::function<void()> fail; std::vector<unsigned> want; };
+    const Case cases[] = {
+        {"end of file", [] { throw ArchiveException(ArchiveException::endOfFile); }, {msg::InvalidFormat}},
+        {"bad schema", [] { throw ArchiveException(ArchiveException::badSchema); }, {msg::InvalidFormat}},
+        {"bad class", [] { throw ArchiveException(ArchiveException::badClass); }, {msg::InvalidFormat}},
+        {"bad index", [] { throw ArchiveException(ArchiveException::badIndex); }, {msg::InvalidFormat}},
+        {"generic archive", [] { throw ArchiveException(ArchiveException::generic); }, {msg::FailedToOpen}},
+        {"memory", [] { throw std::bad_alloc(); }, {msg::FailedToOpen}},
+        {"told already", [] { throw platform::UserException(); }, {}},
+    };
+    for (const auto& c : cases) {
+        TestDocument doc;
+        doc.failLoad = c.fail;
+        ScriptedMessageBoxes boxes;
+        EXPECT_FALSE(doc.OnOpenDocument(path)) << c.what;
+        EXPECT_EQ(boxes.Ids(), c.want) << c.what;
+        EXPECT_TRUE(doc.contents.empty()) << "a failed read leaves nothing half read: " << c.what;
+    }
+
+    FailingFiles files("read", EIO);
+    TestDocument doc;
+    ScriptedMessageBoxes boxes;
+    EXPECT_FALSE(doc.OnOpenDocument(path));
+    EXPECT_EQ(boxes.Ids(), std::vector<unsigned>{msg::ErrorRead});
+}
+
+TEST_F(DocumentFiles, AStoreThatThrowsWritesNothing) {
+    const std::string path = dir.File("list.tvk");
+    WriteBytes(path, kOld);
+    TestDocument doc;
+    doc.failStore = [] { throw platform::ArchiveException(platform::ArchiveException::badIndex); };
+    ScriptedMessageBoxes boxes;
+    EXPECT_FALSE(doc.OnSaveDocument(path));
+    EXPECT_EQ(boxes.Ids(), std::vector<unsigned>{msg::InvalidFormat});
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"list.tvk"});
+}
+
+TEST_F(DocumentFiles, WhatIsSavedOpensAgainAndOpeningClearsModified) {
+    const std::string path = dir.File("list.tvk");
+    std::string bytes(300000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+    TestDocument saved;
+    saved.contents = bytes;
+    ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(saved.OnSaveDocument(path));
+
+    TestDocument doc;
+    doc.contents = "left over";
+    doc.SetModifiedFlag();
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(doc.contents, bytes);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_TRUE(doc.contents.empty());
+    EXPECT_TRUE(boxes.Ids().empty());
+}

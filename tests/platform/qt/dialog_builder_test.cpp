@@ -1,0 +1,200 @@
+#include "platform/qt/dialog_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest/QTest>
+
+#include "platform/core/beep.h"
+#include "platform/qt/control_access.h"
+#include "platform/qt/fonts.h"
+
+using namespace platform;
+
+namespace {
+DialogTemplate SampleTemplate() {
+    using namespace ws;
+    DialogTemplate t;
+    t.caption = "Sample";
+    t.style = POPUP | CAPTION | SYSMENU | ds::MODALFRAME;
+    t.cx = 160;
+    t.cy = 120;
+    t.items = {
+        {"STATIC", CHILD | VISIBLE | ss::RIGHT | GROUP, -1, "&Name:", 4, 6, 30, 8},
+        {"EDIT", CHILD | VISIBLE | BORDER | TABSTOP | es::UPPERCASE, 201, "", 36, 4, 80, 12},
+        {"BUTTON", CHILD | VISIBLE | bs::GROUPBOX, -1, "&Kind", 4, 20, 112, 30},
+        {"BUTTON", CHILD | VISIBLE | bs::AUTORADIOBUTTON | GROUP | TABSTOP, 202, "&First", 8, 32, 40, 10},
+        {"BUTTON", CHILD | VISIBLE | bs::AUTORADIOBUTTON, 203, "&Second", 50, 32, 40, 10},
+        {"BUTTON", CHILD | VISIBLE | bs::AUTORADIOBUTTON | GROUP | TABSTOP, 204, "&Alone", 8, 54, 40, 10},
+        {"BUTTON", CHILD | VISIBLE | bs::AUTOCHECKBOX | TABSTOP | DISABLED, 205, "&Off", 50, 54, 40, 10},
+        {"EDIT", CHILD | VISIBLE | BORDER | TABSTOP | es::MULTILINE | es::WANTRETURN | VSCROLL, 206, "", 4, 66, 112,
+         30},
+        {"EDIT", CHILD | VISIBLE | BORDER | es::MULTILINE | es::RIGHT | es::AUTOHSCROLL, 208, "", 4, 98, 20, 13},
+        {"STATIC", CHILD | ss::LEFT, 207, "hidden", 120, 66, 30, 8},
+        {"STATIC", CHILD | VISIBLE | ss::BLACKFRAME, -1, "", 0, 0, 160, 120},
+        {"BUTTON", CHILD | VISIBLE | bs::DEFPUSHBUTTON | TABSTOP | GROUP, 1, "OK", 120, 4, 36, 14},
+    };
+    return t;
+}
+
+// Types each character as a key press carrying that text (QTest only knows Latin-1 keys).
+void Type(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
+class DialogBuilderTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { InstallFontSubstitutions(); }
+    DialogBuilderTest() { units = BuildDialog(tmpl, dialog); }
+    template <class T = QWidget>
+    T* Control(int id) {
+        auto* control = qobject_cast<T*>(FindControl(dialog, id));
+        EXPECT_TRUE(control) << id;
+        return control;
+    }
+    void ShowActive() {
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+    DialogTemplate tmpl = SampleTemplate();
+    QDialog dialog;
+    DialogBaseUnits units;
+};
+}  // namespace
+
+TEST_F(DialogBuilderTest, GeometryFollowsTheFontsBaseUnits) {
+    const QFontMetrics fm(DialogFont("MS Sans Serif", 8));
+    EXPECT_EQ(units.x, fm.averageCharWidth());
+    EXPECT_EQ(units.y, fm.height());
+    EXPECT_EQ(dialog.size(), QSize(160 * units.x / 4, 120 * units.y / 8));
+    EXPECT_EQ(Control(201)->geometry(), QRect(36 * units.x / 4, 4 * units.y / 8, 80 * units.x / 4, 12 * units.y / 8));
+    for (QWidget* control : FormControls(dialog)) {
+        const DialogItem& item = tmpl.items[control->property(kOrderProperty).toInt()];
+        const Rect r = units.ToPixels(item.x, item.y, item.cx, item.cy);
+        EXPECT_EQ(control->geometry(), QRect(r.left, r.top, r.Width(), r.Height())) << item.id;
+    }
+    EXPECT_EQ(dialog.windowTitle(), "Sample");
+    EXPECT_GE(GetDialogBaseUnits().y, 15);  // the system font's cell is 16 pixels
+}
+
+TEST_F(DialogBuilderTest, ControlsKeepClassStyleIdAndTemplateOrder) {
+    const std::vector<QWidget*> controls = FormControls(dialog);
+    ASSERT_EQ(controls.size(), tmpl.items.size());
+    for (size_t i = 0; i < controls.size(); ++i) {
+        EXPECT_EQ(ControlClass(controls[i]), tmpl.items[i].className);
+        EXPECT_EQ(ControlStyle(controls[i]), tmpl.items[i].style);
+        EXPECT_EQ(ControlId(controls[i]), tmpl.items[i].id);
+    }
+    EXPECT_EQ(Control(206)->objectName(), "IDC_206");
+    EXPECT_EQ(controls[0]->objectName(), "IDC_STATIC");
+    Control<QLineEdit>(201);
+    Control<QLineEdit>(208);  // multi-line in style, but it can never get a second line
+    Control<QPlainTextEdit>(206);
+    Control<QCheckBox>(205);
+    EXPECT_TRUE(Control<QPushButton>(1)->isDefault());
+    EXPECT_FALSE(Control(205)->isEnabled());
+    EXPECT_TRUE(Control(207)->isHidden());
+    Control(207)->show();
+    Control(201)->setEnabled(false);
+    EXPECT_TRUE(ControlStyle(Control(207)) & ws::VISIBLE);
+    EXPECT_TRUE(ControlStyle(Control(201)) & ws::DISABLED);
+    EXPECT_EQ(GetControlText(controls[0]), "&Name:");
+    EXPECT_EQ(GetControlText(controls[2]), "&Kind");
+}
+
+TEST_F(DialogBuilderTest, TabOrderIsTemplateOrderOfTabStops) {
+    std::vector<int> order;
+    for (QWidget* w = dialog.nextInFocusChain(); w != &dialog; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->property(kIdProperty).isValid()) order.push_back(ControlId(w));
+    EXPECT_EQ(order, (std::vector<int>{201, 202, 204, 205, 206, 1}));
+    EXPECT_EQ(Control(203)->focusPolicy(), Qt::ClickFocus);  // no tab stop
+    // The frame over the whole form lets clicks through to the controls under it.
+    EXPECT_TRUE(FormControls(dialog)[10]->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(DialogBuilderTest, RadioGroupsEndAtTheNextGroupStyle) {
+    auto* first = Control<QRadioButton>(202);
+    auto* second = Control<QRadioButton>(203);
+    auto* alone = Control<QRadioButton>(204);
+    alone->click();
+    first->click();
+    second->click();
+    EXPECT_FALSE(first->isChecked());
+    EXPECT_TRUE(second->isChecked());
+    EXPECT_TRUE(alone->isChecked());
+
+    SetButtonCheck(second, 0);  // an exclusive group can still be left with none checked
+    EXPECT_FALSE(second->isChecked());
+    EXPECT_EQ(GetButtonCheck(first) + GetButtonCheck(second), 0);
+}
+
+TEST_F(DialogBuilderTest, MnemonicsMoveTheFocusWithAltOrAloneOutsideEdits) {
+    ShowActive();
+    Control<QRadioButton>(203)->click();
+    Control(1)->setFocus();
+    QTest::keyClick(&dialog, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Control(201));  // "&Name:" leads to its edit
+
+    Control(204)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K);
+    EXPECT_EQ(QApplication::focusWidget(), Control(203));  // "&Kind" leads to the checked radio
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F);
+    EXPECT_TRUE(Control<QRadioButton>(202)->isChecked());  // a button's own letter clicks it
+
+    Control(201)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K);
+    EXPECT_EQ(QApplication::focusWidget(), Control(201));  // in an edit a letter is only a letter
+}
+
+TEST_F(DialogBuilderTest, TabIntoARadioGroupLandsOnItsCheckedButton) {
+    ShowActive();
+    Control<QRadioButton>(203)->click();
+    Control(201)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Control(203));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Control(204));  // the next group
+}
+
+TEST_F(DialogBuilderTest, EditsRefuseTextThatCp1252CannotHoldAndFoldCase) {
+    CountingBeeps beeps;
+    auto* upper = Control<QLineEdit>(201);
+    Type(upper, QString::fromUtf8("ab\xC3\xA9\xC5\x82x"));  // "ł" has no byte
+    EXPECT_EQ(upper->text(), QString::fromUtf8("AB\xC3\x89X"));
+    EXPECT_EQ(beeps.Count(), 1);
+
+    auto* note = Control<QPlainTextEdit>(206);
+    Type(note, QString::fromUtf8("a\xE2\x82\xAC"));
+    QTest::keyClick(note, Qt::Key_Return);
+    Type(note, QString::fromUtf8("\xC5\x82z"));
+    EXPECT_EQ(GetControlText(note), QString::fromUtf8("a\xE2\x82\xAC\r\nz"));
+    EXPECT_EQ(beeps.Count(), 2);
+
+    SetControlText(note, "one\r\ntwo");
+    EXPECT_EQ(note->toPlainText(), "one\ntwo");
+}
+
+TEST(DialogBuilderForm, FormInAScrollAreaScrollsWhenThePaneIsSmaller) {
+    QScrollArea area;
+    auto* form = new QWidget;
+    BuildControls(SampleTemplate(), *form);
+    area.setWidget(form);
+    area.resize(form->width() / 2, form->height() / 2);
+    area.show();
+    EXPECT_GT(area.verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(FindControl(*form, 206));
+}
