@@ -73,7 +73,6 @@ CommandRoute MdiFrame::Route() const {
 QAction* MdiFrame::CommandAction(unsigned id) {
     if (auto found = m_actions.find(id); found != m_actions.end()) return found->second;
     auto* action = new QAction(this);
-    action->setShortcutContext(Qt::ApplicationShortcut);
     connect(action, &QAction::triggered, this, [this, id, action] {
         if (m_contextHelp.IsActive())
             m_contextHelp.ChooseCommand(action->objectName());
@@ -237,7 +236,7 @@ void MdiFrame::OnUpdateRecentFile(CmdUI& ui) {
     if constexpr (N == 0) {
         // The first entry stands as a greyed placeholder while the list is empty.
         if (count == 0) {
-            ui.SetText(LoadString(frame_cmd::FileMruFirst));
+            action->setText(m_recentPlaceholder);
             ui.Enable(false);
             return;
         }

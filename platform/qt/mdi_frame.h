@@ -31,6 +31,8 @@ public:
     void SetDocTemplate(MultiDocTemplate* docTemplate);
     void SetApplicationTarget(CommandTarget* app) { m_app = app; }
     void SetRecentFileList(RecentFileList* list) { m_recentFiles = list; }
+    // The greyed text the first recent-file item shows while the list is empty.
+    void SetRecentFilePlaceholder(const QString& text) { m_recentPlaceholder = text; }
     // The main window's title; with an active document it reads "TITLE - NAME".
     void SetAppTitle(const QString& title);
 
@@ -101,6 +103,7 @@ private:
     CommandTarget* m_app = nullptr;
     RecentFileList* m_recentFiles = nullptr;
     QString m_appTitle;
+    QString m_recentPlaceholder;
     std::map<unsigned, QAction*> m_actions;
     std::vector<QMenu*> m_frameMenus, m_childMenus;
     QMenu* m_windowMenu = nullptr;
