@@ -16,9 +16,12 @@
 #include "oculix/saver/command_line.h"
 #include "oculix/saver/configuration.h"
 #include "oculix/saver/def_screen_saver_proc.h"
+#include "oculix/saver/library_strings.h"
 #include "oculix/saver/password_prompts.h"
+#include "oculix/saver/saver_icon.h"
 #include "oculix/saver/saver_widget.h"
 #include "oculix/saver/xscreensaver_host.h"
+#include "platform/qt/qt_services.h"
 
 namespace oculix {
 namespace {
@@ -51,6 +54,8 @@ QRect EveryScreen() {
 
 int RunSaver(int argc, char** argv) {
     QApplication app(argc, argv);
+    app.setWindowIcon(SaverIcon());
+    platform::QtServices services(SaverTitle);
     QLockFile lock(LockPath());
     if (!lock.tryLock(0)) return 0;  // another copy is saving the screen already
     ResetScreenSaverInput();

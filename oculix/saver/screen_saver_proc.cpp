@@ -4,7 +4,7 @@
 #include "oculix/engine/bitmap_file.h"
 #include "oculix/engine/eyes.h"
 #include "oculix/engine/saver_settings.h"
-#include "oculix/resources/eyes_bitmap.h"
+#include "oculix/resources/pictures.h"
 #include "oculix/saver/def_screen_saver_proc.h"
 #include "oculix/saver/library_strings.h"
 

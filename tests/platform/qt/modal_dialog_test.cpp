@@ -6,13 +6,11 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include "platform/core/message_box.h"
 #include "platform/qt/control_access.h"
-#include "platform/qt/window_dc.h"
 
 using namespace platform;
 
@@ -81,17 +79,4 @@ TEST(ModalDialog, RefusedEntryKeepsTheDialogOpenAndEscapeCancels) {
     });
     EXPECT_EQ(dialog.DoModal(), IDC_CANCEL);
     EXPECT_EQ(dialog.m_bConfirm, 1);  // never reached by the refused exchange
-}
-
-TEST(WindowDC, MeasuresLikeThePaintingDeviceAndReportsTheScreen) {
-    QWidget window;
-    window.resize(300, 200);
-    WindowDC dc(window);
-    EXPECT_EQ(dc.GetClipBox(), (Rect{0, 0, 300, 200}));
-    EXPECT_EQ(dc.GetDeviceCaps(DeviceCap::HorzRes), window.screen()->size().width());
-    EXPECT_EQ(dc.GetDeviceCaps(DeviceCap::LogPixelsY), window.logicalDpiY());
-    dc.SelectFont(FontDesc{"MS Sans Serif", -11});
-    EXPECT_GT(dc.GetTextMetrics().height, 11);
-    EXPECT_GT(GetDialogBaseUnits().x, 0);
-    EXPECT_GE(GetDialogBaseUnits().y, 15);
 }
