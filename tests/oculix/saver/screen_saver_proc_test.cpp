@@ -39,7 +39,9 @@ TEST_F(ScreenSaverProcTest, CreateStartsTheTimerAndTheEyesFromTheSettings) {
     Send(WM_CREATE);
     EXPECT_EQ(window.timerId, SAVER_TIMER_ID);
     EXPECT_EQ(window.timerPeriod, 133u);
-    EXPECT_EQ(CountEyes(), 15);
+    int eyes = 0;
+    for (const Eye* eye = EyeList; eye; eye = eye->next) ++eyes;
+    EXPECT_EQ(eyes, 15);
     EXPECT_EQ(MaxX, 640 - 61);
     EXPECT_TRUE(SpriteSheet.has_value());
     EXPECT_TRUE(window.cursorHidden);
