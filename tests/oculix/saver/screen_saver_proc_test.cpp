@@ -113,6 +113,10 @@ TEST_F(ScreenSaverProcTest, ProtectedSaverEndsOnlyWithThePassword) {
     Send(WM_LBUTTONDOWN);
     EXPECT_EQ(window.wrongShown, 1);
     EXPECT_FALSE(window.destroyed);
+    window.answers = {"open sesame"};
+    Send(WM_KEYDOWN);  // at once after a wrong password: no new try yet
+    EXPECT_EQ(window.prompts, 2);
+    EXPECT_FALSE(window.destroyed);
 
     ResetScreenSaverInput();  // past the wait after a wrong password
     window.answers = {"open sesame"};
