@@ -1,5 +1,7 @@
 #include "tarvik/shell/about_dialog.h"
 
+#include <QPushButton>
+
 #include "tarvik/resources/resource_ids.h"
 #include "tarvik/shell/shell_images.h"
 
@@ -7,6 +9,8 @@ namespace tarvik {
 
 CAboutDialog::CAboutDialog(QWidget* parent)
     : ModalDialog(IDD_ABOUTBOX, "", parent, platform::BuildOptions{&ProgramIcon}) {
+    // A click on the icon gives the hot spot the focus; Enter must still mean OK.
+    static_cast<QPushButton*>(GetDlgItem(IDC_TOGGLE_REVISION))->setAutoDefault(false);
     OnClicked(IDC_TOGGLE_REVISION, [this] { OnToggleRevision(); });
     OnClicked(IDC_WARRANTY_INFO, [this] { OnWarrantyInfo(); });
 }

@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <QtTest/QTest>
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -42,18 +43,32 @@ inline void PressKey(QWidget& dialog, Qt::Key key, Qt::KeyboardModifiers modifie
 }
 
 // Runs action on the next modal dialog, the one that opens above whatever is modal now, once it
-// is up and active; a dialog that never shows up fails the test.
+// is up and active. It polls rather than waits, so that the loops of dialogs that end meanwhile
+// can return; a dialog that never opens fails the test.
 inline void WhenModal(std::function<void(QDialog&)> action) {
     QWidget* const current = QApplication::activeModalWidget();
-    QTimer::singleShot(0, [current, action = std::move(action)] {
-        ASSERT_TRUE(QTest::qWaitFor([current] {
-            QWidget* modal = QApplication::activeModalWidget();
-            return modal && modal != current;
-        }));
+    auto* poll = new QTimer;
+    auto polls = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [current, poll, polls, action = std::move(action)] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
+        if (!dialog || dialog == current) {
+            if (++*polls < 500) return;
+            ADD_FAILURE() << "no modal dialog opened";
+            poll->deleteLater();
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
         dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
         action(*dialog);
     });
+    poll->start(10);
+}
+
+// The dialogs on the screen.
+inline int VisibleDialogs() {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) count += qobject_cast<QDialog*>(widget) && widget->isVisible();
+    return count;
 }
