@@ -66,7 +66,7 @@ void CTarvikDoc::Serialize(platform::Archive& ar) {
         loaded.reserve(std::min(count, ar.Remaining() / kMinItemRecordSize));
         for (size_t i = 0; i < count; ++i) {
             ar.ReadObjectTag(CTarvikItem::kArchiveClass);
-            auto item = std::make_unique<CTarvikItem>();
+            auto item = std::make_unique<CTarvikItem>(DATE_UNSET);  // the body read next sets the date
             item->Serialize(ar);
             loaded.push_back(std::move(item));
         }

@@ -6,8 +6,8 @@
 #include "platform/core/clock.h"
 #include "platform/core/message_box.h"
 
-#include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -52,23 +52,32 @@ bool PriorityShown(int priority, int mask) {
     }
 }
 
+// The first occurrence of pattern in text with both upper-cased, without copying the text.
+size_t FindIgnoringCase(std::string_view text, std::string_view pattern) {
+    const std::string upperPattern = platform::AnsiUpper(pattern);
+    const unsigned char first = static_cast<unsigned char>(upperPattern[0]);
+    for (size_t i = 0; i + pattern.size() <= text.size(); ++i) {
+        if (platform::AnsiUpperByte(static_cast<unsigned char>(text[i])) != first) continue;
+        size_t k = 1;
+        while (k < pattern.size() && platform::AnsiUpperByte(static_cast<unsigned char>(text[i + k])) ==
+                                         static_cast<unsigned char>(upperPattern[k]))
+            ++k;
+        if (k == pattern.size()) return i;
+    }
+    return std::string::npos;
+}
+
 }  // namespace
 
 bool CTarvikDoc::TextMatches(const std::string& text, const std::string& pattern, bool bCaseSensitive,
                              bool bWholeWord) {
     if (pattern.empty()) return true;
-    // Comparing upper-cased bytes in place finds the same first occurrence as searching upper-cased copies.
-    auto same = [bCaseSensitive](char a, char b) {
-        return bCaseSensitive ? a == b
-                              : platform::AnsiUpperByte(static_cast<unsigned char>(a)) ==
-                                    platform::AnsiUpperByte(static_cast<unsigned char>(b));
-    };
-    const auto found = std::search(text.begin(), text.end(), pattern.begin(), pattern.end(), same);
-    if (found == text.end()) return false;
+    const size_t found = bCaseSensitive ? text.find(pattern) : FindIgnoringCase(text, pattern);
+    if (found == std::string::npos) return false;
     if (!bWholeWord) return true;
-    const auto end = found + static_cast<std::ptrdiff_t>(pattern.size());
-    if (found != text.begin() && platform::IsCharAlphaNumeric(static_cast<unsigned char>(found[-1]))) return false;
-    if (end != text.end() && platform::IsCharAlphaNumeric(static_cast<unsigned char>(*end))) return false;
+    const size_t end = found + pattern.size();
+    if (found > 0 && platform::IsCharAlphaNumeric(static_cast<unsigned char>(text[found - 1]))) return false;
+    if (end < text.size() && platform::IsCharAlphaNumeric(static_cast<unsigned char>(text[end]))) return false;
     return true;
 }
 
@@ -76,8 +85,11 @@ void CTarvikDoc::ApplyFilter() {
     ItemList passed;
     // The clock is read once, when the first item needs it, so one rebuild uses one "today".
     std::optional<DateWindow> window;
-    for (const auto& owned : m_allItems) {
-        CTarvikItem* item = owned.get();
+    for (size_t i = 0; i < m_allItems.size(); ++i) {
+        // Items and their texts lie scattered in memory; asking for the next ones early saves the waits.
+        if (i + 16 < m_allItems.size()) __builtin_prefetch(m_allItems[i + 16].get());
+        if (i + 8 < m_allItems.size()) __builtin_prefetch(m_allItems[i + 8]->m_strTask.data());
+        CTarvikItem* item = m_allItems[i].get();
         if (!m_bShowAll) {
             const bool taskMatches = TextMatches(item->m_strTask, m_strFindTask, m_bCaseSensitive, m_bWholeWord);
             const bool noteMatches = TextMatches(item->m_strNote, m_strFindNote, m_bCaseSensitive, m_bWholeWord);

@@ -5,9 +5,12 @@
 #include "tarvik/model/tarvik_doc.h"
 
 #include "platform/core/collation.h"
+#include "platform/core/collation_keys.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
+#include <string>
 
 namespace {
 
@@ -48,41 +51,67 @@ int InsertAtSortedPlace(int sortKey, List& list, Element item) {
     return static_cast<int>(place);
 }
 
+// Items lie scattered in memory, and a list in sorted order visits them at random: asking for
+// an item a few steps ahead keeps the walk from waiting on each one.
+template <class List>
+void Prefetch(const List& list, size_t i) {
+    constexpr size_t kAhead = 16;
+    if (i + kAhead < list.size()) __builtin_prefetch(ItemPointer(list[i + kAhead]));
+}
+
 // Every allocation happens before the list is touched, so a failure leaves it as it was.
-template <class List, class Key>
-void ReorderByKeys(List& list, const std::vector<Key>& keys) {
-    std::vector<uint32_t> order(keys.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return keys[a] < keys[b]; });
+template <class List>
+void ApplyOrder(List& list, const std::vector<uint32_t>& order) {
     List sorted;
     sorted.reserve(list.size());
     for (uint32_t i : order) sorted.push_back(std::move(list[i]));
     list.swap(sorted);
 }
 
-template <class List, class KeyOf>
-auto KeysOf(const List& list, KeyOf keyOf) {
-    std::vector<decltype(keyOf(*ItemPointer(list[0])))> keys;
-    keys.reserve(list.size());
-    for (const auto& element : list) keys.push_back(keyOf(*ItemPointer(element)));
-    return keys;
+// The positions ordered by their ranks, equal ranks in position order: a radix sort by bytes,
+// lowest first, skipping the bytes that every rank shares.
+std::vector<uint32_t> OrderByRank(const std::vector<uint32_t>& ranks) {
+    std::vector<uint32_t> order(ranks.size()), next(ranks.size());
+    std::iota(order.begin(), order.end(), 0u);
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::array<size_t, 257> starts{};
+        for (uint32_t rank : ranks) ++starts[((rank >> shift) & 0xFF) + 1];
+        if (std::find(starts.begin(), starts.end(), ranks.size()) != starts.end()) continue;
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        for (uint32_t i : order) next[starts[(ranks[i] >> shift) & 0xFF]++] = i;
+        order.swap(next);
+    }
+    return order;
+}
+
+template <class List, class RankOf>
+void SortByRank(List& list, RankOf rankOf) {
+    std::vector<uint32_t> ranks;
+    ranks.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        Prefetch(list, i);
+        ranks.push_back(rankOf(*ItemPointer(list[i])));
+    }
+    ApplyOrder(list, OrderByRank(ranks));
+}
+
+template <class List>
+void SortByTask(List& list) {
+    std::vector<const std::string*> tasks;
+    tasks.reserve(list.size());
+    for (const auto& element : list) tasks.push_back(&ItemPointer(element)->m_strTask);
+    const platform::CollationKeys keys(tasks);
+    ApplyOrder(list, keys.SortedOrder());
 }
 
 template <class List>
 void SortList(int sortKey, List& list) {
-    if (list.empty()) return;
     switch (sortKey) {
-    case SORT_BY_DATE:
-        ReorderByKeys(list, KeysOf(list, [](const CTarvikItem& i) { return i.m_date; }));
+    case SORT_BY_DATE: SortByRank(list, [](const CTarvikItem& i) { return i.m_date; }); break;
+    case SORT_BY_PRIORITY:  // signed: -1 before 0
+        SortByRank(list, [](const CTarvikItem& i) { return static_cast<uint32_t>(i.m_nPriority + 0x8000); });
         break;
-    case SORT_BY_PRIORITY:
-        ReorderByKeys(list, KeysOf(list, [](const CTarvikItem& i) { return i.m_nPriority; }));
-        break;
-    case SORT_BY_TASK: {
-        const auto& collator = platform::UserCollator();
-        ReorderByKeys(list, KeysOf(list, [&](const CTarvikItem& i) { return collator.SortKey(i.m_strTask); }));
-        break;
-    }
+    case SORT_BY_TASK: SortByTask(list); break;
     default: break;  // an unknown key keeps the order
     }
 }

@@ -20,6 +20,8 @@ public:
 
     // Empty texts, today's date, open, Important.
     CTarvikItem();
+    // The same defaults with the given date, for items whose date is known (or about to be read).
+    explicit CTarvikItem(PackedDate date);
     virtual ~CTarvikItem() = default;
 
     // 0, 1 and 2 are kept; anything else becomes PRIORITY_NONE.

@@ -1,0 +1,12 @@
+#pragma once
+// Reading and writing list files the way the program does: failures are told through the
+// message boxes with the program's texts, and a file is replaced atomically or not at all.
+#include "tarvik/model/tarvik_doc.h"
+
+#include <string>
+
+// Fills the document's list of all items from the file; false after a reported failure, with
+// the document as it was.
+bool ReadListFile(const std::string& path, CTarvikDoc& doc);
+// Writes the document's items; false after a reported failure, with the old file untouched.
+bool WriteListFile(const std::string& path, CTarvikDoc& doc);

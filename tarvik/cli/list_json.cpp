@@ -1,0 +1,157 @@
+#include "tarvik/cli/list_json.h"
+
+#include "platform/core/cp1252.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr uint32_t kUnsetYear = 0xFFFF;
+constexpr uint32_t kUnsetByte = 0xFF;
+constexpr size_t kMaxTextBytes = 0xFFFF;  // the longest text a list file can hold
+
+// A date part as stored: its bits, or null for the all-ones value of a part that is not set.
+Json DatePart(uint32_t bits, uint32_t unset) { return bits == unset ? Json(nullptr) : Json(bits); }
+
+Json ItemToJson(const CTarvikItem& item) {
+    const uint32_t raw = item.m_date;
+    return Json{{"task", platform::Cp1252ToUtf8(item.m_strTask)},
+                {"note", platform::Cp1252ToUtf8(item.m_strNote)},
+                {"date",
+                 {{"month", DatePart((raw >> 8) & 0xFF, kUnsetByte)},
+                  {"day", DatePart(raw & 0xFF, kUnsetByte)},
+                  {"year", DatePart(raw >> 16, kUnsetYear)},
+                  {"raw", raw}}},
+                {"completed", item.m_bCompleted},
+                {"priority", item.m_nPriority}};
+}
+
+// Reads the fields of one object, naming the item and the field when one is wrong.
+class FieldReader {
+public:
+    FieldReader(const Json& object, size_t itemNumber, std::string path)
+        : m_object(object), m_itemNumber(itemNumber), m_path(std::move(path)) {
+        if (!m_object.is_object()) Fail("", "must be an object");
+    }
+
+    [[noreturn]] void Fail(std::string_view field, std::string_view problem) const {
+        std::string where = "item " + std::to_string(m_itemNumber);
+        const std::string name = field.empty() ? m_path : m_path.empty() ? std::string(field)
+                                                                         : m_path + "." + std::string(field);
+        if (!name.empty()) where += ", field \"" + name + "\"";
+        throw ListJsonError(where + ": " + std::string(problem));
+    }
+
+    const Json* Find(std::string_view field) const {
+        auto found = m_object.find(field);
+        return found == m_object.end() ? nullptr : &*found;
+    }
+    const Json& Get(std::string_view field) const {
+        const Json* value = Find(field);
+        if (!value) Fail(field, "is missing");
+        return *value;
+    }
+
+    // Refuses fields other than the given ones, so that a misspelt name is not silently lost.
+    void OnlyFields(std::initializer_list<std::string_view> names) const {
+        for (const auto& [key, value] : m_object.items())
+            if (std::find(names.begin(), names.end(), key) == names.end()) Fail(key, "is not a field of an item");
+    }
+
+    std::string Text(std::string_view field) const {
+        const Json& value = Get(field);
+        if (!value.is_string()) Fail(field, "must be a string");
+        platform::Cp1252Error error;
+        auto bytes = platform::Utf8ToCp1252(value.get_ref<const std::string&>(), &error);
+        if (!bytes) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(error.codePoint));
+            Fail(field, error.kind == platform::Cp1252Error::MalformedUtf8
+                            ? std::string("is not valid UTF-8")
+                            : std::string("holds ") + code + ", which Windows-1252 cannot hold");
+        }
+        if (bytes->size() > kMaxTextBytes) Fail(field, "is longer than 65535 bytes in Windows-1252");
+        return *bytes;
+    }
+
+    // An integer in [low, high]; null is allowed, as nullopt, only when asked for.
+    std::optional<int64_t> Integer(const Json& value, std::string_view field, int64_t low, int64_t high,
+                                   bool nullable) const {
+        if (nullable && value.is_null()) return std::nullopt;
+        const bool inRange = value.is_number_unsigned()   ? value.get<uint64_t>() <= static_cast<uint64_t>(high)
+                             : value.is_number_integer() ? value.get<int64_t>() >= low && value.get<int64_t>() <= high
+                                                         : false;
+        if (!inRange)
+            Fail(field, "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+                            (nullable ? " or null" : ""));
+        return value.get<int64_t>();
+    }
+    int64_t Integer(std::string_view field, int64_t low, int64_t high) const {
+        return *Integer(Get(field), field, low, high, false);
+    }
+    std::optional<int64_t> NullableInteger(std::string_view field, int64_t low, int64_t high) const {
+        return Integer(Get(field), field, low, high, true);
+    }
+
+private:
+    const Json& m_object;
+    size_t m_itemNumber;
+    std::string m_path;
+};
+
+PackedDate DateFromJson(const Json& value, size_t itemNumber) {
+    const FieldReader date(value, itemNumber, "date");
+    date.OnlyFields({"month", "day", "year", "raw"});
+    const auto part = [&](std::string_view field, uint32_t unset) {
+        return static_cast<uint32_t>(date.NullableInteger(field, 0, unset - 1).value_or(unset));
+    };
+    const uint32_t packed = part("month", kUnsetByte) << 8 | part("day", kUnsetByte) | part("year", kUnsetYear) << 16;
+    if (const Json* raw = date.Find("raw")) {
+        if (*date.Integer(*raw, "raw", 0, std::numeric_limits<uint32_t>::max(), false) != packed)
+            date.Fail("raw", "does not agree with month, day and year (they give " + std::to_string(packed) + ")");
+    }
+    return packed;
+}
+
+std::unique_ptr<CTarvikItem> ItemFromJson(const Json& value, size_t itemNumber) {
+    const FieldReader fields(value, itemNumber, "");
+    fields.OnlyFields({"task", "note", "date", "completed", "priority"});
+    auto item = std::make_unique<CTarvikItem>();
+    item->m_strTask = fields.Text("task");
+    item->m_strNote = fields.Text("note");
+    item->m_date = DateFromJson(fields.Get("date"), itemNumber);
+    item->m_bCompleted = static_cast<int16_t>(fields.Integer("completed", INT16_MIN, INT16_MAX));
+    item->m_nPriority = static_cast<int16_t>(fields.Integer("priority", INT16_MIN, INT16_MAX));
+    return item;
+}
+
+}  // namespace
+
+std::string ItemsToJson(const OwnedItemList& items) {
+    Json list = Json::array();
+    for (const auto& item : items) list.push_back(ItemToJson(*item));
+    return Json{{"items", std::move(list)}}.dump(2) + "\n";
+}
+
+OwnedItemList ItemsFromJson(std::string_view json) {
+    Json document;
+    try {
+        document = Json::parse(json);
+    } catch (const Json::parse_error& e) {
+        throw ListJsonError(std::string("not JSON: ") + e.what());
+    }
+    if (!document.is_object() || !document.contains("items") || !document["items"].is_array())
+        throw ListJsonError("expected an object with an array \"items\"");
+    if (document.size() != 1) throw ListJsonError("expected an object with nothing but \"items\"");
+    OwnedItemList items;
+    size_t number = 0;
+    for (const Json& value : document["items"]) items.push_back(ItemFromJson(value, ++number));
+    return items;
+}

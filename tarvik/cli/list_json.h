@@ -1,0 +1,20 @@
+#pragma once
+// A list's items as JSON, every stored value kept:
+//   {"items": [{"task": "Call", "note": "", "date": {"month": 5, "day": 7, "year": 1994,
+//     "raw": 130680071}, "completed": 0, "priority": 0}]}
+// Texts are UTF-8, converted losslessly from and to the file's Windows-1252 bytes; a date part
+// that is not set is null; raw is the stored 32-bit value and may be left out on input.
+#include "tarvik/model/tarvik_doc.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// JSON that does not describe a list; the message names the item (from 1) and the field.
+class ListJsonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string ItemsToJson(const OwnedItemList& items);
+OwnedItemList ItemsFromJson(std::string_view json);

@@ -1,0 +1,52 @@
+// tvk: shows, exports, imports and edits Tarvik list files from a shell.
+#include "tarvik/cli/cli_command.h"
+#include "tarvik/cli/stderr_message_boxes.h"
+#include "tarvik/resources/tarvik_strings.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+void PrintHelp() {
+    std::string text =
+        "Usage: tvk COMMAND [OPTIONS] ARGUMENTS\n"
+        "Shows, exports, imports and edits Tarvik list files (.tvk). Options may stand before,\n"
+        "between or after the arguments; \"--\" ends them. Output and messages are UTF-8.\n";
+    for (const CliCommand* command : CliCommands()) {
+        text += "\n";
+        text += command->help;
+    }
+    text +=
+        "\nExit status: 0 success; 1 tvk show found no item that passes the search; 2 a file that\n"
+        "cannot be read or is damaged, wrong input, or a refused request (nothing is written then).\n";
+    std::fputs(text.c_str(), stdout);
+}
+
+int Usage(const std::string& problem) {
+    std::fprintf(stderr, "%s\nTry 'tvk --help'.\n", problem.c_str());
+    return EXIT_STATUS_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    RegisterTarvikStrings();
+    StderrMessageBoxes messageBoxes;
+
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (words.empty()) return Usage("tvk: no command given");
+    if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
+        PrintHelp();
+        return EXIT_STATUS_OK;
+    }
+    const CliCommand* command = FindCliCommand(words[0]);
+    if (!command) return Usage("tvk: unknown command " + words[0]);
+    try {
+        const Arguments args(command->name, command->options, {words.begin() + 1, words.end()});
+        return command->run(args);
+    } catch (const UsageError& e) {
+        return Usage(e.what());
+    }
+}

@@ -1,0 +1,69 @@
+// tvk show: the list's items as the list window's rows, optionally sorted and searched first.
+#include "tarvik/cli/cli_command.h"
+#include "tarvik/cli/item_row.h"
+#include "tarvik/cli/list_file.h"
+#include "tarvik/cli/search_options.h"
+
+#include "platform/core/cp1252.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr std::string_view kHelp =
+    "tvk show [--sort date|priority|task] [SEARCH OPTIONS] FILE\n"
+    "  One line per item, laid out as the list window's row: \"*\" at column 1 when completed,\n"
+    "  \"+\" at column 3 when the item has a note, the date from column 5, the priority from 16\n"
+    "  and the task from 27 (columns counted from 0).\n"
+    "  --sort KEY          sort first, as the Sort command does; equal items keep their order\n"
+    "  Search options show only the items that pass them all, as the Search command does; as\n"
+    "  there, an item without a priority never passes a search:\n"
+    "  --task TEXT         the task contains TEXT\n"
+    "  --note TEXT         the note contains TEXT\n"
+    "  --case              tell capitals from small letters in TEXT\n"
+    "  --whole-word        TEXT stands as a whole word (only its first place is looked at)\n"
+    "  --priorities LIST   comma-separated: urgent, important, optional\n"
+    "  --today | --this-week | --this-month | --from M/D/Y --to M/D/Y\n"
+    "                      dated today, this week (Sunday to Saturday), this month, or in the\n"
+    "                      range (both ends included, either may be left out); any part of a\n"
+    "                      date may be empty, as in 5//1994, and is checked as the date fields\n"
+    "                      check it\n"
+    "  When no item is shown the program's message is written to standard error, exit status 1.\n";
+
+std::vector<std::string_view> ShowValueOptions() {
+    auto options = SearchValueOptions();
+    options.push_back("sort");
+    return options;
+}
+
+int16_t SortKey(const std::string& name) {
+    if (name == "date") return SORT_BY_DATE;
+    if (name == "priority") return SORT_BY_PRIORITY;
+    if (name == "task") return SORT_BY_TASK;
+    throw UsageError("tvk show: --sort takes date, priority or task");
+}
+
+int RunShow(const Arguments& args) {
+    CTarvikDoc doc;
+    const auto sort = args.Value("sort");
+    if (sort) doc.m_nSortKey = SortKey(*sort);
+    if (!SetSearchCriteria(args, doc)) return EXIT_STATUS_FAILURE;
+    if (!ReadListFile(args.Positional(0), doc)) return EXIT_STATUS_FAILURE;
+    if (sort) doc.SortItems(doc.m_allItems);
+    doc.ApplyFilter();
+    if (doc.GetShownCount() == 0) return EXIT_STATUS_NO_MATCH;
+
+    std::string rows;
+    for (int i = 0; i < doc.GetShownCount(); ++i) {
+        rows += ItemRowText(*doc.GetShownItem(i));
+        rows += '\n';
+    }
+    const std::string text = platform::Cp1252ToUtf8(rows);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return std::fflush(stdout) == 0 ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
+}
+
+const CliCommand kShow{"show", 10, kHelp, {SearchFlags(), ShowValueOptions(), "FILE", 1}, RunShow};
+const CliCommandRegistration kRegistration(kShow);
+
+}  // namespace

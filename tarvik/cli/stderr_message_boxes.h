@@ -1,0 +1,11 @@
+#pragma once
+// Message boxes of a command-line program: the text goes to standard error in UTF-8. A box that
+// asks a question gets its refusing answer (No, Cancel), so nothing is done unasked.
+#include "platform/core/message_box.h"
+
+class StderrMessageBoxes : public platform::MessageBoxService {
+public:
+    StderrMessageBoxes();   // installs itself
+    ~StderrMessageBoxes() override;
+    int Show(const platform::MessageRequest& request) override;
+};
