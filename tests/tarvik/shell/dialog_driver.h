@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -31,9 +32,11 @@ inline void ClickAt(QWidget& dialog, QPoint point) {
     QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, point);
 }
 
+// Near the left end, where a check box or radio button has its box and text.
 inline void ClickOn(QWidget* control) {
     QWidget* window = control->window();
-    ClickAt(*window, control->mapTo(window, control->rect().center()));
+    const QPoint nearLeft(std::min(6, control->width() / 2), control->height() / 2);
+    ClickAt(*window, control->mapTo(window, nearLeft));
 }
 
 // A key as the dialog's focused control receives it.
