@@ -60,6 +60,8 @@ public:
 
 signals:
     void HelpTopicRequested(const QString& topic);
+    // The window has agreed to close: every document is closed and OnDestroy has run.
+    void Closed();
 
 protected:
     const CommandMap* GetCommandMap() const override;
@@ -67,6 +69,7 @@ protected:
     // Called once the window has agreed to close, while it is still on the screen.
     virtual void OnDestroy() {}
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
