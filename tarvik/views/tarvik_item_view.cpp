@@ -38,6 +38,11 @@ CTarvikItemView::CTarvikItemView(CTarvikDoc& doc, QWidget* parent)
 
 CTarvikItemView::~CTarvikItemView() { m_pDocument->RemoveView(this); }
 
+void CTarvikItemView::OnInitialUpdate() {
+    UpdateData(false);
+    OnUpdate(nullptr, 0, nullptr);
+}
+
 void CTarvikItemView::DoDataExchange(platform::DataExchange* pDX) {
     DDX_Date(pDX, IDC_MONTH, m_date);
     DDV_Date(pDX, m_date);

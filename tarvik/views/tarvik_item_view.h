@@ -20,6 +20,8 @@ public:
 
     CTarvikDoc* GetDocument() const { return m_pDocument; }
 
+    // Fills the controls from the start values, then loads the current item.
+    void OnInitialUpdate();
     void DoDataExchange(platform::DataExchange* pDX) override;
     void OnUpdate(platform::View* sender, long lHint, platform::Object* pHint) override;
     // Any field's change notification: checks the form and stores what differs into the item.
