@@ -6,6 +6,7 @@
 #include "platform/core/document.h"
 #include "platform/qt/data_exchange.h"
 
+#include <QPointer>
 #include <QScrollArea>
 #include <string>
 
@@ -33,9 +34,13 @@ public:
     std::string m_strNote;
     int m_nPriority = -1;
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     // Stores the members that differ from the item; true when the sort key's field changed.
     bool StoreChanges(CTarvikItem& item, bool& changed);
 
     CTarvikDoc* m_pDocument;
+    QPointer<QWidget> m_pLastFocus;
 };

@@ -98,6 +98,8 @@ TEST_F(SplitterFrameTest, SwitchViewByAltArrowsWithMenuAndPaneTexts) {
 
     Press(first, Qt::ALT | Qt::Key_Right);
     EXPECT_EQ(first->GetActiveView(), first->ItemView());
+    // The keyboard lands in the form's first field, so typing goes on at once.
+    EXPECT_EQ(platform::ControlId(QApplication::focusWidget()), IDC_MONTH);
     Press(first, Qt::ALT | Qt::Key_Right);
     EXPECT_EQ(first->GetActiveView(), first->ListView());
 }
