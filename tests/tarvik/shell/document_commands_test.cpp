@@ -13,6 +13,7 @@
 #include "tarvik/model/tarvik_doc.h"
 #include "tarvik/resources/command_ids.h"
 #include "tarvik/resources/resource_ids.h"
+#include "tarvik/shell/application_dialogs.h"
 #include "tarvik/shell/shell_document_dialogs.h"
 
 using namespace tarvik;
@@ -28,7 +29,10 @@ protected:
         Add("call Ann", PRIORITY_IMPORTANT, MakeDate(5, 2, 1994));
         doc.m_nCurrent = 2;
     }
-    ~DocumentCommandsTest() override { SetDocumentDialogs(nullptr); }
+    ~DocumentCommandsTest() override {
+        SetDocumentDialogs(nullptr);
+        AppSettings() = {};
+    }
 
     void Add(const char* task, int16_t priority, PackedDate date) {
         auto item = std::make_unique<CTarvikItem>();
@@ -128,4 +132,23 @@ TEST_F(DocumentCommandsTest, SortOptionsSortsByTheChosenKeyOnOkOnly) {
     EXPECT_EQ(doc.m_nSortKey, SORT_BY_TASK);
     EXPECT_EQ(All(), (std::vector<std::string>{"buy milk", "call Ann", "call Bob"}));
     EXPECT_EQ(doc.GetCurrentIndex(), 0);
+}
+
+TEST_F(DocumentCommandsTest, ConfirmDeleteTurnedOffInPreferencesActsAtOnceOnOpenLists) {
+    constexpr unsigned kConfirmDelete = 10;
+    AppSettings().m_bConfirmDelete = 1;
+    boxes.Answer(platform::IDNO);
+    Run(ID_EDIT_DELETE_ITEM);
+    EXPECT_EQ(boxes.Ids(), std::vector<unsigned>{kConfirmDelete});
+    EXPECT_EQ(doc.GetItemCount(), 3);
+
+    WhenModal([](QDialog& preferences) {
+        PressKey(preferences, Qt::Key_D);  // "Confirm Before &Deleting Items"
+        PressKey(preferences, Qt::Key_Return);
+    });
+    EditPreferences(AppSettings());
+    boxes.Clear();
+    Run(ID_EDIT_DELETE_ITEM);
+    EXPECT_TRUE(boxes.Ids().empty());
+    EXPECT_EQ(doc.GetItemCount(), 2);
 }
