@@ -64,7 +64,9 @@ TEST_F(SearchOptionsTest, NewListOpensWithShowAllAndEveryCriterionGreyed) {
     for (int id = IDC_FROM_MONTH; id <= IDC_TO_YEAR; ++id) EXPECT_TRUE(Edit(id)->text().isEmpty()) << id;
     EXPECT_EQ(EnabledCriteria(), 0);
     for (QWidget* control : platform::FormControls(dialog))
-        if (platform::ControlId(control) == platform::kStaticId) EXPECT_TRUE(control->isEnabled());
+        if (platform::ControlId(control) == platform::kStaticId) {
+            EXPECT_TRUE(control->isEnabled());
+        }
     EXPECT_EQ(dialog.focusWidget(), Control(dialog, IDOK));
     EXPECT_TRUE(boxes.Ids().empty());
 }
