@@ -97,7 +97,7 @@ std::string Archive::ReadString() {
     size_t length = Take(1)[0];
     if (length == 0xFF) length = ReadWord();
     auto bytes = Take(length);  // checked against what remains before the text is allocated
-    return std::string(bytes.begin(), bytes.end());
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 // 0xFFFF: a class description (schema, name length, name). 0x8000 | n: a class described earlier
