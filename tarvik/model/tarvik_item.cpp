@@ -3,7 +3,8 @@
 #include "platform/core/string_table.h"
 #include "tarvik/resources/tarvik_strings.h"
 
-CTarvikItem::CTarvikItem() : m_date(Today()) {}
+CTarvikItem::CTarvikItem() : CTarvikItem(Today()) {}
+CTarvikItem::CTarvikItem(PackedDate today) : m_date(today) {}
 
 void CTarvikItem::SetPriority(int nPriority) {
     m_nPriority = (nPriority >= PRIORITY_URGENT && nPriority <= PRIORITY_OPTIONAL) ? static_cast<int16_t>(nPriority)

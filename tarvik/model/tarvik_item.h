@@ -20,6 +20,9 @@ public:
 
     // Empty texts, today's date, open, Important.
     CTarvikItem();
+    // The same defaults with today's date given, for code that makes many items at once and
+    // reads the clock once for all of them.
+    explicit CTarvikItem(PackedDate today);
     virtual ~CTarvikItem() = default;
 
     // 0, 1 and 2 are kept; anything else becomes PRIORITY_NONE.
