@@ -7,6 +7,7 @@
 #include "platform/core/message_box.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -57,13 +58,22 @@ bool PriorityShown(int priority, int mask) {
 bool CTarvikDoc::TextMatches(const std::string& text, const std::string& pattern, bool bCaseSensitive,
                              bool bWholeWord) {
     if (pattern.empty()) return true;
-    // Comparing upper-cased bytes in place finds the same first occurrence as searching upper-cased copies.
-    auto same = [bCaseSensitive](char a, char b) {
-        return bCaseSensitive ? a == b
-                              : platform::AnsiUpperByte(static_cast<unsigned char>(a)) ==
-                                    platform::AnsiUpperByte(static_cast<unsigned char>(b));
-    };
-    const auto found = std::search(text.begin(), text.end(), pattern.begin(), pattern.end(), same);
+    // Comparing upper-cased bytes in place finds the same first occurrence as searching upper-cased
+    // copies; the search runs over every task and note of a list, so the capitals come from a table.
+    static const auto kUpper = [] {
+        std::array<unsigned char, 256> table{};
+        for (unsigned c = 0; c < table.size(); ++c) table[c] = platform::AnsiUpperByte(static_cast<unsigned char>(c));
+        return table;
+    }();
+    const auto upper = [](char c) { return kUpper[static_cast<unsigned char>(c)]; };
+    std::string::const_iterator found;
+    if (bCaseSensitive) {
+        found = std::search(text.begin(), text.end(), pattern.begin(), pattern.end());
+    } else {
+        const std::string upperPattern = platform::AnsiUpper(pattern);
+        found = std::search(text.begin(), text.end(), upperPattern.begin(), upperPattern.end(),
+                            [&](char t, char p) { return upper(t) == static_cast<unsigned char>(p); });
+    }
     if (found == text.end()) return false;
     if (!bWholeWord) return true;
     const auto end = found + static_cast<std::ptrdiff_t>(pattern.size());
