@@ -28,7 +28,8 @@ constexpr std::string_view kHelp =
     "                      range (both ends included, either may be left out); any part of a\n"
     "                      date may be empty, as in 5//1994, and is checked as the date fields\n"
     "                      check it\n"
-    "  When no item is shown the program's message is written to standard error, exit status 1.\n";
+    "  When no item is shown, the search found none or the list is empty, the program's message\n"
+    "  is written to standard error and the exit status is 1.\n";
 
 std::vector<std::string_view> ShowValueOptions() {
     auto options = SearchValueOptions();
