@@ -41,7 +41,9 @@ refused([=[{"items": [{"task": "", "note": "", "date": {"month": 5, "day": 7, "y
 refused([=[{"items": [{"task": "", "note": "", "date": {"month": 5, "day": 7, "year": 1994, "raw": 130680072}, "completed": 0, "priority": 0}]}]=] "item 1, field \"date.raw\": does not agree with month, day and year (they give 130680071)")
 refused([=[{"items": [{"task": "", "note": "", "date": {"month": 5, "day": 7, "year": 1994}, "completed": 32768, "priority": 0}]}]=] "item 1, field \"completed\": must be a whole number from -32768 to 32767")
 refused([=[{"items": [{"task": "", "note": "", "date": {"month": 5, "day": 7, "year": 1994}, "completed": 0, "priority": "high"}]}]=] "item 1, field \"priority\": must be a whole number")
-refused([=[{"items": [{"task": "", "note": "", "date": {"month": 5, "day": 7, "year": 1994}, "completed": 0, "priority": 0, "colour": 1}]}]=] "item 1, field \"colour\": is not a field of an item")
+refused([=[{"items": [{"task": "", "note": "", "date": {"month": 5, "day": 7, "year": 1994}, "completed": 0, "priority": 0, "colour": 1}]}]=] "item 1, field \"colour\": is not a known field")
+refused([=[{"items": [{"task": "", "note": "", "date": {"month": 5, "day": 7, "year": 1994, "hour": 9}, "completed": 0, "priority": 0}]}]=] "item 1, field \"date.hour\": is not a known field")
+refused([=[{"items": [{"task": "", "note": "", "date": "5/7/1994", "completed": 0, "priority": 0}]}]=] "item 1, field \"date\": must be an object")
 refused("{\"items\": [${_full_list}${_item}]}" "32765 items; a list file holds at most 32764")
 
 # The largest list there can be is written.
