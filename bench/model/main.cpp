@@ -1,4 +1,5 @@
-// The model's benchmarks; "--make COUNT FILE [SEED]" writes a generated list file instead.
+// The one main of the model's benchmark program; "--make COUNT FILE [SEED]" writes a generated list
+// file instead of running the benchmarks.
 #include "list_generator.h"
 
 #include "tarvik/resources/tarvik_strings.h"

@@ -2,6 +2,11 @@
 
 #include "oculix/engine/animation_tables.h"
 #include "oculix/engine/eyes.h"
+#include "platform/core/profile.h"
+#include "platform/core/string_table.h"
+
+#include <cstdlib>
+#include <optional>
 
 namespace oculix {
 
@@ -24,6 +29,46 @@ void ApplySpeed() {
     const SpeedLevel& level = SPEED_LEVELS[Speed - 1];
     MaxStep = level.maxStep;
     TickInterval = level.tickInterval;
+}
+
+std::string ControlIniPath() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::string base;
+    if (config && *config == '/') {
+        base = config;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::string(home ? home : "") + "/.config";
+    }
+    return base + "/oculix/" + platform::LoadString(1001);
+}
+
+namespace {
+std::array<std::optional<int>, SAVER_SETTINGS.size()> g_overrides;
+}  // namespace
+
+void OverrideSetting(const int16_t& setting, int value) {
+    for (size_t i = 0; i < SAVER_SETTINGS.size(); ++i)
+        if (SAVER_SETTINGS[i].value == &setting) g_overrides[i] = value;
+}
+
+void LoadSaverSettings() {
+    const std::string path = ControlIniPath(), section = platform::LoadString(IDS_SAVER_SECTION);
+    for (size_t i = 0; i < SAVER_SETTINGS.size(); ++i) {
+        const SaverSetting& setting = SAVER_SETTINGS[i];
+        const int stored = g_overrides[i] ? *g_overrides[i]
+                                          : platform::GetProfileInt(path, section, platform::LoadString(setting.keyId),
+                                                                    SETTING_ABSENT);
+        *setting.value = setting.Clamp(stored);
+    }
+    ApplySpeed();
+}
+
+void WriteSaverSettings() {
+    const std::string path = ControlIniPath(), section = platform::LoadString(IDS_SAVER_SECTION);
+    for (const SaverSetting& setting : SAVER_SETTINGS)
+        platform::WriteProfileString(path, section, platform::LoadString(setting.keyId),
+                                     std::to_string(static_cast<uint16_t>(*setting.value)));
 }
 
 }  // namespace oculix

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace oculix {
 
@@ -35,5 +36,16 @@ extern const std::array<SaverSetting, 4> SAVER_SETTINGS;
 
 // Sets MaxStep and TickInterval from the speed level.
 void ApplySpeed();
+
+// "$XDG_CONFIG_HOME/oculix/" and the profile's file name (string 1001).
+std::string ControlIniPath();
+
+// Makes LoadSaverSettings take value for a setting instead of the profile's, for this run.
+void OverrideSetting(const int16_t& setting, int value);
+
+// Reads the four settings from the saver's section, brings each into range and applies the speed.
+void LoadSaverSettings();
+// Writes all four settings, in table order, as unsigned decimal numbers.
+void WriteSaverSettings();
 
 }  // namespace oculix

@@ -11,9 +11,11 @@ namespace ws = platform::ws;
 namespace bs = platform::bs;
 namespace ss = platform::ss;
 namespace es = platform::es;
+namespace cbs = platform::cbs;
+namespace ds = platform::ds;
 
 constexpr uint32_t CONTROL = ws::CHILD | ws::VISIBLE;
-constexpr uint32_t DIALOG = ws::POPUP | DS_MODALFRAME | ws::CAPTION | ws::SYSMENU;
+constexpr uint32_t DIALOG = ws::POPUP | ds::MODALFRAME | ws::CAPTION | ws::SYSMENU;
 
 DialogItem Button(int id, const char* text, int x, int y, int cx, int cy, uint32_t kind = bs::PUSHBUTTON) {
     return {"BUTTON", CONTROL | ws::TABSTOP | kind, id, text, x, y, cx, cy};
@@ -31,7 +33,7 @@ DialogItem CheckBox(int id, const char* text, int x, int y, int cx, int cy) {
     return Button(id, text, x, y, cx, cy, bs::AUTOCHECKBOX);
 }
 DialogItem PasswordEdit(int id, int x, int y, int cx, int cy) {
-    return {"EDIT", CONTROL | ws::BORDER | ws::TABSTOP | ES_PASSWORD | es::AUTOHSCROLL, id, "", x, y, cx, cy};
+    return {"EDIT", CONTROL | ws::BORDER | ws::TABSTOP | es::PASSWORD | es::AUTOHSCROLL, id, "", x, y, cx, cy};
 }
 DialogItem Icon(int id, const char* resource, int x, int y) {
     return {"STATIC", CONTROL | ss::ICON, id, resource, x, y, 18, 20};
@@ -60,7 +62,7 @@ DialogTemplate Configure() {
 }
 
 DialogTemplate AboutBox() {
-    DialogTemplate t{DLG_ABOUTBOX, "", ws::POPUP | DS_MODALFRAME, 21, 20, 110, 106, "System", 8, {}};
+    DialogTemplate t{DLG_ABOUTBOX, "", ws::POPUP | ds::MODALFRAME, 21, 20, 110, 106, "System", 8, {}};
     DialogItem version = Label(IDC_ABOUT_VERSION, "v. 1.0 rev. 2", 46, 10, 49, 8);
     version.style &= ~ws::VISIBLE;
     t.items = {
@@ -118,7 +120,7 @@ DialogTemplate InvalidPassword() {
 
 }  // namespace
 
-const DialogTemplate& SaverDialog(SaverDialogId id) {
+const DialogTemplate& SaverDialogTemplate(SaverDialogId id) {
     static const DialogTemplate configure = Configure(), about = AboutBox(), change = ChangePassword(),
                                 enter = EnterPassword(), invalid = InvalidPassword();
     switch (id) {

@@ -21,13 +21,6 @@ enum SaverControlId {
     IDC_PASSWORD = 107, IDC_PASSWORD_ICON = 108,
 };
 
-// Styles the templates need beyond the common ones.
-namespace cbs {
-constexpr uint32_t DROPDOWNLIST = 0x0003;
-}
-constexpr uint32_t ES_PASSWORD = 0x0020;
-constexpr uint32_t DS_MODALFRAME = 0x0080;
-
-const platform::DialogTemplate& SaverDialog(SaverDialogId id);
+const platform::DialogTemplate& SaverDialogTemplate(SaverDialogId id);
 
 }  // namespace oculix

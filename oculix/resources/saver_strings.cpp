@@ -34,6 +34,8 @@ const platform::StringResource SAVER_STRINGS[] = {
     {1008, "Not enough memory to start Help.\n\nQuit one or more applications to increase available memory, "
            "and then try again."},
     {1009, "control.hlp"},
+    {1010, "The new password could not be saved.\n\nCheck that your settings folder can be written, and then try "
+           "again."},
 };
 
 }  // namespace

@@ -2,20 +2,6 @@
 
 namespace platform {
 
-unsigned char AnsiUpperByte(unsigned char c) {
-    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 0x20);
-    switch (c) {
-    case 0x9A: return 0x8A;  // š
-    case 0x9C: return 0x8C;  // œ
-    case 0x9E: return 0x8E;  // ž
-    case 0xFF: return 0x9F;  // ÿ
-    default: break;
-    }
-    // à..þ sit 0x20 above their capitals, except ÷ (a sign).
-    if (c >= 0xE0 && c != 0xF7 && c != 0xFF) return static_cast<unsigned char>(c - 0x20);
-    return c;
-}
-
 std::string AnsiUpper(std::string_view text) {
     std::string upper(text);
     for (char& c : upper) c = static_cast<char>(AnsiUpperByte(static_cast<unsigned char>(c)));

@@ -1,29 +1,31 @@
 #include "platform/core/collation.h"
 
+#include "platform/core/cp1252.h"
 #include "platform/core/exceptions.h"
 
 #include <unicode/ucol.h>
 
+#include <array>
 #include <cstdlib>
 
 namespace platform {
 namespace {
 
-// Windows-1252 0x80-0x9F; the five undefined bytes stand for the C1 controls of the same value.
-constexpr char16_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
+// Every byte's UTF-16 unit (all of Windows-1252 lies in the BMP), so converting is one lookup per byte.
+const std::array<char16_t, 256>& Utf16Units() {
+    static const auto table = [] {
+        std::array<char16_t, 256> units{};
+        for (int c = 0; c < 256; ++c) units[c] = static_cast<char16_t>(Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+        return units;
+    }();
+    return table;
+}
 
 // UTF-16 copy of a Windows-1252 text; reuses the buffer so that sorting allocates little.
 void ToUtf16(std::string_view text, std::u16string& out) {
+    const auto& units = Utf16Units();
     out.resize(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        out[i] = (c >= 0x80 && c <= 0x9F) ? kHighControls[c - 0x80] : c;
-    }
+    for (size_t i = 0; i < text.size(); ++i) out[i] = units[static_cast<unsigned char>(text[i])];
 }
 
 int CompareBytes(std::string_view a, std::string_view b) {
@@ -55,6 +57,12 @@ TextCollator::TextCollator(const std::string& icuLocaleId) {
     ucol_setStrength(m_collator, UCOL_TERTIARY);
 }
 
+TextCollator::TextCollator(const TextCollator& other) {
+    UErrorCode status = U_ZERO_ERROR;
+    m_collator = ucol_clone(other.m_collator, &status);
+    if (U_FAILURE(status)) throw ResourceException();
+}
+
 TextCollator::~TextCollator() { ucol_close(m_collator); }
 
 int TextCollator::Compare(std::string_view a, std::string_view b) const {
@@ -70,22 +78,27 @@ int TextCollator::Compare(std::string_view a, std::string_view b) const {
 }
 
 std::string TextCollator::SortKey(std::string_view text) const {
+    std::string key;
+    AppendSortKey(text, key);
+    return key;
+}
+
+void TextCollator::AppendSortKey(std::string_view text, std::string& out) const {
     thread_local std::u16string wide;
     ToUtf16(text, wide);
     // ICU keys end in their only zero byte, so the text's bytes appended after it break ties.
-    std::string key(64 + 4 * text.size(), '\0');
-    auto fill = [&] {
-        return ucol_getSortKey(m_collator, wide.data(), static_cast<int32_t>(wide.size()),
-                               reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
-    };
-    int32_t length = fill();
-    if (length > static_cast<int32_t>(key.size())) {
-        key.resize(length);
-        length = fill();
+    uint8_t buffer[512];
+    const int32_t length = ucol_getSortKey(m_collator, wide.data(), static_cast<int32_t>(wide.size()), buffer,
+                                           static_cast<int32_t>(sizeof buffer));
+    if (length <= static_cast<int32_t>(sizeof buffer)) {
+        out.append(reinterpret_cast<const char*>(buffer), length);
+    } else {
+        const size_t start = out.size();
+        out.resize(start + length);
+        ucol_getSortKey(m_collator, wide.data(), static_cast<int32_t>(wide.size()),
+                        reinterpret_cast<uint8_t*>(out.data() + start), length);
     }
-    key.resize(length);
-    key.append(text);
-    return key;
+    out.append(text);
 }
 
 const TextCollator& UserCollator() {

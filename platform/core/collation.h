@@ -15,14 +15,17 @@ std::string CollationLocaleId(const char* lcAll, const char* lcCollate, const ch
 class TextCollator {
 public:
     explicit TextCollator(const std::string& icuLocaleId);
+    // A copy for another thread: threads that share one ICU collator slow each other down.
+    TextCollator(const TextCollator& other);
     ~TextCollator();
-    TextCollator(const TextCollator&) = delete;
     TextCollator& operator=(const TextCollator&) = delete;
 
     // Negative, zero or positive as a sorts before, with or after b; zero only for equal bytes.
     int Compare(std::string_view a, std::string_view b) const;
     // A key whose plain byte order (std::string's <) is the order of Compare; for sorting many texts.
     std::string SortKey(std::string_view text) const;
+    // The same key appended to out, so that the keys of a whole list can share one buffer.
+    void AppendSortKey(std::string_view text, std::string& out) const;
 
 private:
     UCollator* m_collator;

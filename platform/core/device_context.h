@@ -14,7 +14,8 @@ struct TextLayout;
 
 using ColorRef = uint32_t;  // 0x00BBGGRR
 constexpr ColorRef Rgb(int r, int g, int b) {
-    return static_cast<ColorRef>(r & 0xFF) | static_cast<ColorRef>(g & 0xFF) << 8 | static_cast<ColorRef>(b & 0xFF) << 16;
+    return static_cast<ColorRef>(r & 0xFF) | static_cast<ColorRef>(g & 0xFF) << 8 |
+           static_cast<ColorRef>(b & 0xFF) << 16;
 }
 constexpr int RedOf(ColorRef c) { return c & 0xFF; }
 constexpr int GreenOf(ColorRef c) { return (c >> 8) & 0xFF; }

@@ -31,7 +31,13 @@ std::string ControlClass(const QWidget* control) {
     return control->property(kClassProperty).toString().toStdString();
 }
 
-uint32_t ControlStyle(const QWidget* control) { return control->property(kStyleProperty).toUInt(); }
+uint32_t ControlStyle(const QWidget* control) {
+    // Visibility and the disabled state are read live, as the window's own style would say them.
+    uint32_t style = control->property(kStyleProperty).toUInt() & ~(ws::VISIBLE | ws::DISABLED);
+    if (!control->isHidden()) style |= ws::VISIBLE;
+    if (control->testAttribute(Qt::WA_ForceDisabled)) style |= ws::DISABLED;
+    return style;
+}
 
 int ControlId(const QWidget* control) {
     const QVariant id = control->property(kIdProperty);

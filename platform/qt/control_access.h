@@ -22,6 +22,7 @@ inline constexpr char kTextProperty[] = "controlText";  // a static's or group b
 QString ControlObjectName(int id);  // "IDC_106"; "IDC_STATIC" for kStaticId
 
 std::string ControlClass(const QWidget* control);
+// The template's style, with WS_VISIBLE and WS_DISABLED as the control is now.
 uint32_t ControlStyle(const QWidget* control);
 int ControlId(const QWidget* control);
 

@@ -11,7 +11,7 @@ class QWidget;
 namespace platform {
 
 // String numbers of the exchange's own messages.
-constexpr unsigned IDS_PARSE_INT = 61712;          // "Please enter an integer."
+constexpr unsigned IDS_PARSE_INT = 61712;          // a whole number is wanted
 constexpr unsigned IDS_PARSE_STRING_SIZE = 61716;  // "Please enter no more than %1 characters."
 
 class DataExchange {

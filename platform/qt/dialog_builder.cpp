@@ -78,7 +78,9 @@ QWidget* MakeStatic(const DialogItem& item, QWidget& form, const BuildOptions& o
         return label;
     }
     const uint32_t type = StaticType(item);
-    const Qt::Alignment horizontal = type == ss::CENTER ? Qt::AlignHCenter : type == ss::RIGHT ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment horizontal = type == ss::CENTER  ? Qt::AlignHCenter
+                                     : type == ss::RIGHT ? Qt::AlignRight
+                                                         : Qt::AlignLeft;
     label->setAlignment(horizontal | Qt::AlignTop);
     label->setWordWrap(type <= ss::RIGHT);
     return label;
@@ -141,6 +143,8 @@ DialogBaseUnits BaseUnitsOf(const QFont& font) {
     return {fm.averageCharWidth(), fm.height()};
 }
 
+DialogBaseUnits GetDialogBaseUnits() { return BaseUnitsOf(ToQFont(StockFont(StockFontId::System), nullptr)); }
+
 DialogBaseUnits BuildControls(const DialogTemplate& tmpl, QWidget& form, const BuildOptions& options) {
     const QFont font = DialogFont(tmpl.fontFace, tmpl.fontPointSize);
     form.setFont(font);
@@ -165,6 +169,7 @@ DialogBaseUnits BuildControls(const DialogTemplate& tmpl, QWidget& form, const B
         if (IsAutoRadio(item)) {
             if (!radioGroup) radioGroup = new QButtonGroup(&form);
             radioGroup->addButton(static_cast<QAbstractButton*>(control));
+            LandTabOnCheckedRadio(*static_cast<QAbstractButton*>(control));
         }
         controls.push_back(control);
     }
@@ -176,10 +181,9 @@ DialogBaseUnits BuildControls(const DialogTemplate& tmpl, QWidget& form, const B
         if (IsStaticText(item) && mnemonic) static_cast<QLabel*>(controls[i])->setBuddy(BuddyOf(tmpl, controls, i));
         if (IsGroupBox(item)) static_cast<MnemonicGroupBox*>(controls[i])->setBuddy(BuddyOf(tmpl, controls, i));
         if (IsStaticText(item) || IsGroupBox(item)) SetControlText(controls[i], ToQString(item.text));
-        if (controls[i]->focusPolicy() & Qt::TabFocus) {
-            if (previous) QWidget::setTabOrder(previous, controls[i]);
-            previous = controls[i];
-        }
+        // Every control joins the chain in template order; Tab then skips those without a tab stop.
+        if (previous) QWidget::setTabOrder(previous, controls[i]);
+        previous = controls[i];
     }
     InstallDialogKeys(form);
     return units;

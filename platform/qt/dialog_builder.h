@@ -21,6 +21,8 @@ struct BuildOptions {
 };
 
 DialogBaseUnits BaseUnitsOf(const QFont& font);
+// The base units of the system font, for sizes given in dialog units outside any template.
+DialogBaseUnits GetDialogBaseUnits();
 
 // Creates the controls as children of form, in template order (which is the tab order), gives
 // the form the template's font and fixed size, and returns the base units used.

@@ -1,8 +1,10 @@
 #include "platform/qt/painter_dc.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/text_layout.h"
@@ -19,14 +21,14 @@ QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()
 }  // namespace
 
 PainterDC::PainterDC(QPainter& painter, bool printing, const QRect& paintRect, const QPalette& palette)
-    : m_painter(painter), m_printing(printing), m_palette(palette) {
+    : m_painter(painter), m_printing(printing), m_palette(palette), m_metrics(QFont()) {
     m_painter.save();
     m_baseTransform = m_painter.transform();
     const QPaintDevice* device = m_painter.device();
     const QRect whole(0, 0, device->width(), device->height());
     m_clipDevice = paintRect.isEmpty() ? whole : paintRect;
     ApplyClip();
-    m_font = ToQFont(GetFont(), device);
+    UseFont(GetFont());
 }
 
 PainterDC::~PainterDC() { m_painter.restore(); }
@@ -39,25 +41,65 @@ void PainterDC::ApplyClip() {
     m_painter.setTransform(QTransform::fromTranslate(origin.x, origin.y) * m_baseTransform);
 }
 
-void PainterDC::DrawRun(int x, int y, const QString& text) {
-    const QFontMetrics fm(m_font, m_painter.device());
-    if (GetBkMode() == BkMode::Opaque)
-        m_painter.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), ToQColor(GetBkColor()));
-    m_painter.setFont(m_font);
-    m_painter.setPen(ToQColor(GetTextColor()));
-    m_painter.drawText(QPoint(x, y + fm.ascent()), text);
+void PainterDC::UseFont(const FontDesc& desc) {
+    const auto known = std::find_if(m_fonts.begin(), m_fonts.end(), [&](const Font& f) { return f.desc == desc; });
+    m_current = static_cast<size_t>(known - m_fonts.begin());
+    if (known == m_fonts.end()) {
+        Font font{desc, ToQFont(desc, m_painter.device()), {}, {}, {}};
+        font.raw = QRawFont::fromFont(font.font);
+        std::string bytes(256, '\0');
+        for (int b = 0; b < 256; ++b) bytes[b] = static_cast<char>(b);
+        const QList<quint32> glyphs = font.raw.glyphIndexesForString(ToQString(bytes));
+        const QList<QPointF> advances = font.raw.advancesForGlyphIndexes(glyphs);
+        for (qsizetype b = 0; b < 256 && b < glyphs.size() && b < advances.size(); ++b) {
+            font.glyph[b] = glyphs[b];
+            font.advance[b] = advances[b].x();
+        }
+        m_fonts.push_back(std::move(font));
+    }
+    m_metrics = QFontMetrics(m_fonts[m_current].font, m_painter.device());
 }
 
-void PainterDC::TextOut(int x, int y, std::string_view text) { DrawRun(x, y, ToQString(text)); }
+qreal PainterDC::Advance(std::string_view text) const {
+    qreal width = 0;
+    for (char c : text) width += m_fonts[m_current].advance[static_cast<unsigned char>(c)];
+    return width;
+}
+
+void PainterDC::DrawRun(int x, int y, std::string_view text) {
+    const Font& font = m_fonts[m_current];
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(static_cast<qsizetype>(text.size()));
+    positions.reserve(static_cast<qsizetype>(text.size()));
+    qreal pen = 0;
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        glyphs.push_back(font.glyph[b]);
+        positions.push_back(QPointF(pen, 0));
+        pen += font.advance[b];
+    }
+    if (GetBkMode() == BkMode::Opaque)
+        m_painter.fillRect(QRect(x, y, qRound(pen), m_metrics.height()), ToQColor(GetBkColor()));
+    QGlyphRun run;
+    run.setRawFont(font.raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    run.setUnderline(font.desc.underline);
+    m_painter.setPen(ToQColor(GetTextColor()));
+    m_painter.drawGlyphRun(QPointF(x, y + m_metrics.ascent()), run);
+}
+
+void PainterDC::TextOut(int x, int y, std::string_view text) { DrawRun(x, y, text); }
 
 void PainterDC::DrawTextLayout(const TextLayout& layout, const Rect& rect, unsigned format) {
     m_painter.save();
     if (!(format & dt::NOCLIP)) m_painter.setClipRect(ToQRect(rect), Qt::IntersectClip);
-    const QFontMetrics fm(m_font, m_painter.device());
+    const QFontMetrics& fm = m_metrics;
     const int underlineY = fm.ascent() + std::max(1, fm.underlinePos());
     const int underlineHeight = std::max(1, fm.lineWidth());
     for (const auto& line : layout.lines) {
-        for (const auto& run : line.runs) DrawRun(run.x, line.y, ToQString(run.text));
+        for (const auto& run : line.runs) DrawRun(run.x, line.y, run.text);
         for (const auto& mark : line.underlines)
             m_painter.fillRect(QRect(mark.x, line.y + underlineY, mark.width, underlineHeight),
                                ToQColor(GetTextColor()));
@@ -127,17 +169,17 @@ Point PainterDC::SetViewportOrg(Point origin) {
 
 FontDesc PainterDC::SelectFont(const FontDesc& font) {
     const FontDesc previous = DeviceContext::SelectFont(font);
-    m_font = ToQFont(font, m_painter.device());
+    UseFont(font);
     return previous;
 }
 
 TextMetrics PainterDC::GetTextMetrics() const {
-    const QFontMetrics fm(m_font, m_painter.device());
+    const QFontMetrics& fm = m_metrics;
     TextMetrics tm;
     tm.height = fm.height();
     tm.ascent = fm.ascent();
     tm.descent = fm.descent();
-    tm.internalLeading = std::max(0, fm.height() - m_font.pixelSize());
+    tm.internalLeading = std::max(0, fm.height() - m_fonts[m_current].font.pixelSize());
     tm.externalLeading = std::max(0, fm.leading());
     tm.aveCharWidth = fm.averageCharWidth();
     tm.maxCharWidth = fm.maxWidth();
@@ -145,8 +187,7 @@ TextMetrics PainterDC::GetTextMetrics() const {
 }
 
 Size PainterDC::GetTextExtent(std::string_view text) const {
-    const QFontMetrics fm(m_font, m_painter.device());
-    return {fm.horizontalAdvance(ToQString(text)), fm.height()};
+    return {qRound(Advance(text)), m_metrics.height()};
 }
 
 int PainterDC::GetDeviceCaps(DeviceCap cap) const {

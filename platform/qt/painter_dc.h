@@ -1,9 +1,13 @@
 #pragma once
 // The device context on a QPainter: a widget being painted, a printer page or a preview page.
 #include <QFont>
+#include <QFontMetrics>
 #include <QPalette>
+#include <QRawFont>
 #include <QRect>
 #include <QTransform>
+#include <array>
+#include <vector>
 
 #include "platform/core/device_context.h"
 
@@ -38,16 +42,30 @@ protected:
     void DrawTextLayout(const TextLayout& layout, const Rect& rect, unsigned format) override;
 
 private:
-    void DrawRun(int x, int y, const QString& text);
+    void DrawRun(int x, int y, std::string_view text);
     void ApplyShapeTools();
     void ApplyClip();
+    void UseFont(const FontDesc& desc);
 
     QPainter& m_painter;
     bool m_printing;
     QPalette m_palette;
     QTransform m_baseTransform;
     QRect m_clipDevice;
-    QFont m_font;
+    // Texts are single bytes, so each font keeps the glyph and advance of every byte: drawing
+    // then needs no shaping, and measuring and drawing agree to the pixel.
+    struct Font {
+        FontDesc desc;
+        QFont font;
+        QRawFont raw;
+        std::array<quint32, 256> glyph{};
+        std::array<qreal, 256> advance{};
+    };
+    // Views select the same few fonts for every row; making them each time would be the cost.
+    std::vector<Font> m_fonts;
+    size_t m_current = 0;
+    qreal Advance(std::string_view text) const;
+    QFontMetrics m_metrics;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/qt/template_widgets.h"
 
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -56,10 +57,28 @@ std::optional<QString> AcceptTypedText(const QString& text, uint32_t style) {
 
 void FocusForMnemonic(QWidget* target) {
     if (!target) return;
-    if (auto* radio = qobject_cast<QAbstractButton*>(target); radio && radio->group() && radio->group()->checkedButton())
-        target = radio->group()->checkedButton();
+    const auto* button = qobject_cast<QAbstractButton*>(target);
+    if (button && button->group() && button->group()->checkedButton()) target = button->group()->checkedButton();
     target->setFocus(Qt::ShortcutFocusReason);
 }
+
+namespace {
+class CheckedRadioFocus : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn) return false;
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* radio = static_cast<QAbstractButton*>(watched);
+        QAbstractButton* checked = radio->group() ? radio->group()->checkedButton() : nullptr;
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && checked && checked != radio)
+            checked->setFocus(reason);
+        return false;
+    }
+};
+}  // namespace
+
+void LandTabOnCheckedRadio(QAbstractButton& radio) { radio.installEventFilter(new CheckedRadioFocus(&radio)); }
 
 TemplateLineEdit::TemplateLineEdit(uint32_t style, QWidget* parent) : QLineEdit(parent) {
     setAlignment(EditAlignment(style) | Qt::AlignVCenter);
@@ -143,8 +162,9 @@ void MnemonicGroupBox::paintEvent(QPaintEvent*) {
     if (title().isEmpty()) return;
     const QRect caption(fm.averageCharWidth(), 0, fm.horizontalAdvance(WithoutMnemonics(title())) + 2, fm.height());
     painter.fillRect(caption, palette().color(backgroundRole()));
-    style()->drawItemText(&painter, caption.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                          palette(), isEnabled(), title(), QPalette::WindowText);
+    style()->drawItemText(&painter, caption.adjusted(1, 0, 0, 0),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(), title(),
+                          QPalette::WindowText);
 }
 
 StaticShape::StaticShape(const QColor& color, bool filled, QWidget* parent)

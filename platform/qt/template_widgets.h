@@ -19,6 +19,9 @@ std::optional<QString> AcceptTypedText(const QString& text, uint32_t style);
 // Moves the focus as a mnemonic does: to the checked button of a radio group, else to target.
 void FocusForMnemonic(QWidget* target);
 
+// Tabbing into a radio group lands on its checked button, wherever the group's tab stop is.
+void LandTabOnCheckedRadio(QAbstractButton& radio);
+
 class TemplateLineEdit : public QLineEdit {
 public:
     TemplateLineEdit(uint32_t style, QWidget* parent);

@@ -2,9 +2,9 @@
 
 #include "platform/core/message_box.h"
 #include "platform/core/resource_probe.h"
+#include "tarvik/resources/tarvik_strings.h"
 
 namespace {
-constexpr unsigned kLowResourcesMessage = 1033;
 constexpr uint64_t kMinFreeMemory = 0x5000;
 constexpr int kMinFreePercent = 15;
 
@@ -22,7 +22,7 @@ bool CheckLowResources(bool alwaysWarn) {
         g_warned = false;
     } else if (!g_warned || alwaysWarn) {
         g_warned = true;
-        platform::ShowMessage(kLowResourcesMessage, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+        platform::ShowMessage(IDS_LOW_RESOURCES, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
     }
     return g_warned;
 }

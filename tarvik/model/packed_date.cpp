@@ -2,7 +2,6 @@
 
 #include "platform/core/clock.h"
 
-
 PackedDate MakeDate(int month, int day, int year) {
     return (static_cast<uint32_t>(static_cast<uint16_t>(year)) << 16) |
            (static_cast<uint32_t>(static_cast<uint8_t>(month)) << 8) | static_cast<uint8_t>(day);

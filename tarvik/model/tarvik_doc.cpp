@@ -64,10 +64,9 @@ void CTarvikDoc::Serialize(platform::Archive& ar) {
         const size_t count = ar.ReadWord();
         OwnedItemList loaded;
         loaded.reserve(std::min(count, ar.Remaining() / kMinItemRecordSize));
-        const PackedDate today = Today();
         for (size_t i = 0; i < count; ++i) {
             ar.ReadObjectTag(CTarvikItem::kArchiveClass);
-            auto item = std::make_unique<CTarvikItem>(today);
+            auto item = std::make_unique<CTarvikItem>(DATE_UNSET);  // the body read next sets the date
             item->Serialize(ar);
             loaded.push_back(std::move(item));
         }

@@ -5,6 +5,7 @@
 #include "tarvik/model/tarvik_item.h"
 
 #include "platform/core/archive.h"
+#include "platform/core/document.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,10 +28,10 @@ constexpr int16_t DATE_RANGE = 3;
 using OwnedItemList = std::vector<std::unique_ptr<CTarvikItem>>;
 using ItemList = std::vector<CTarvikItem*>;
 
-class CTarvikDoc {
+class CTarvikDoc : public platform::Document {
 public:
     CTarvikDoc();
-    virtual ~CTarvikDoc();
+    ~CTarvikDoc() override;
     CTarvikDoc(const CTarvikDoc&) = delete;
     CTarvikDoc& operator=(const CTarvikDoc&) = delete;
 
@@ -39,7 +40,42 @@ public:
 
     // The list file: the items of m_allItems. Loading replaces both lists only when the whole
     // file was read. A file of the first version shows its own message before the failure goes on.
-    virtual void Serialize(platform::Archive& ar);
+    void Serialize(platform::Archive& ar) override;
+
+    // Life cycle (tarvik_doc_lifecycle.cpp): each checks resources first; open and new end with
+    // no document on failure, a failed save keeps the document modified.
+    bool OnNewDocument() override;
+    bool OnOpenDocument(const std::string& path) override;
+    bool OnSaveDocument(const std::string& path) override;
+
+    // The item notice: the current item, at index lHint of the shown list, changed or became
+    // current; the hint is a CUpdateOneItemHint.
+    void NotifyCurrentItem();
+    // The full refresh: the shown list changed.
+    void NotifyAllItems();
+
+    // Item commands (tarvik_doc_commands.cpp).
+    void OnAddItem();
+    void OnDeleteItem();
+    void OnDeleteCompleted();
+    void OnPreviousItem();
+    void OnNextItem();
+    void OnItemCompleted();
+    void OnUpdateDeleteItem(platform::CmdUI& ui);
+    void OnUpdateDeleteCompleted(platform::CmdUI& ui);
+    void OnUpdatePreviousItem(platform::CmdUI& ui);
+    void OnUpdateNextItem(platform::CmdUI& ui);
+    void OnUpdateItemCompleted(platform::CmdUI& ui);
+    // The status-bar counter: "shown of all".
+    void OnUpdateItemCount(platform::CmdUI& ui);
+
+    // Sort and search commands (tarvik_doc_sort_search_commands.cpp).
+    void OnAutoSort();
+    void OnSort();
+    void OnSortOptions();
+    void OnSearch();
+    void OnUpdateAutoSort(platform::CmdUI& ui);
+    void OnUpdateSort(platform::CmdUI& ui);
 
     CTarvikItem* GetCurrentItem() const;
     int GetCurrentIndex() const { return m_nCurrent; }
@@ -90,4 +126,7 @@ public:
     OwnedItemList m_allItems;
     ItemList m_shownItems;
     int16_t m_nCurrent;
+
+protected:
+    const platform::CommandMap* GetCommandMap() const override;
 };

@@ -6,9 +6,8 @@
 #include "platform/core/clock.h"
 #include "platform/core/message_box.h"
 
-#include <algorithm>
-#include <array>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -31,8 +30,14 @@ DateWindow WindowFor(int dateMode, PackedDate rangeFrom, PackedDate rangeTo, std
     case DATE_THIS_WEEK: {  // Sunday to Saturday
         std::tm local{};
         localtime_r(&now, &local);
-        return {DateFromTime(now - local.tm_wday * kSecondsPerDay),
-                DateFromTime(now + (6 - local.tm_wday) * kSecondsPerDay)};
+        const int weekday = local.tm_wday;
+        // Whole days counted from midday, so that a daylight-saving change in the week cannot
+        // move an end into the day before or after.
+        local.tm_hour = 12;
+        local.tm_min = local.tm_sec = 0;
+        local.tm_isdst = -1;
+        const std::time_t midday = std::mktime(&local);
+        return {DateFromTime(midday - weekday * kSecondsPerDay), DateFromTime(midday + (6 - weekday) * kSecondsPerDay)};
     }
     case DATE_THIS_MONTH: {
         const PackedDate today = DateFromTime(now);
@@ -53,32 +58,32 @@ bool PriorityShown(int priority, int mask) {
     }
 }
 
+// The first occurrence of pattern in text with both upper-cased, without copying the text.
+size_t FindIgnoringCase(std::string_view text, std::string_view pattern) {
+    const std::string upperPattern = platform::AnsiUpper(pattern);
+    const unsigned char first = static_cast<unsigned char>(upperPattern[0]);
+    for (size_t i = 0; i + pattern.size() <= text.size(); ++i) {
+        if (platform::AnsiUpperByte(static_cast<unsigned char>(text[i])) != first) continue;
+        size_t k = 1;
+        while (k < pattern.size() && platform::AnsiUpperByte(static_cast<unsigned char>(text[i + k])) ==
+                                         static_cast<unsigned char>(upperPattern[k]))
+            ++k;
+        if (k == pattern.size()) return i;
+    }
+    return std::string::npos;
+}
+
 }  // namespace
 
 bool CTarvikDoc::TextMatches(const std::string& text, const std::string& pattern, bool bCaseSensitive,
                              bool bWholeWord) {
     if (pattern.empty()) return true;
-    // Comparing upper-cased bytes in place finds the same first occurrence as searching upper-cased
-    // copies; the search runs over every task and note of a list, so the capitals come from a table.
-    static const auto kUpper = [] {
-        std::array<unsigned char, 256> table{};
-        for (unsigned c = 0; c < table.size(); ++c) table[c] = platform::AnsiUpperByte(static_cast<unsigned char>(c));
-        return table;
-    }();
-    const auto upper = [](char c) { return kUpper[static_cast<unsigned char>(c)]; };
-    std::string::const_iterator found;
-    if (bCaseSensitive) {
-        found = std::search(text.begin(), text.end(), pattern.begin(), pattern.end());
-    } else {
-        const std::string upperPattern = platform::AnsiUpper(pattern);
-        found = std::search(text.begin(), text.end(), upperPattern.begin(), upperPattern.end(),
-                            [&](char t, char p) { return upper(t) == static_cast<unsigned char>(p); });
-    }
-    if (found == text.end()) return false;
+    const size_t found = bCaseSensitive ? text.find(pattern) : FindIgnoringCase(text, pattern);
+    if (found == std::string::npos) return false;
     if (!bWholeWord) return true;
-    const auto end = found + static_cast<std::ptrdiff_t>(pattern.size());
-    if (found != text.begin() && platform::IsCharAlphaNumeric(static_cast<unsigned char>(found[-1]))) return false;
-    if (end != text.end() && platform::IsCharAlphaNumeric(static_cast<unsigned char>(*end))) return false;
+    const size_t end = found + pattern.size();
+    if (found > 0 && platform::IsCharAlphaNumeric(static_cast<unsigned char>(text[found - 1]))) return false;
+    if (end < text.size() && platform::IsCharAlphaNumeric(static_cast<unsigned char>(text[end]))) return false;
     return true;
 }
 
@@ -86,8 +91,11 @@ void CTarvikDoc::ApplyFilter() {
     ItemList passed;
     // The clock is read once, when the first item needs it, so one rebuild uses one "today".
     std::optional<DateWindow> window;
-    for (const auto& owned : m_allItems) {
-        CTarvikItem* item = owned.get();
+    for (size_t i = 0; i < m_allItems.size(); ++i) {
+        // Items and their texts lie scattered in memory; asking for the next ones early saves the waits.
+        if (i + 16 < m_allItems.size()) __builtin_prefetch(m_allItems[i + 16].get());
+        if (i + 8 < m_allItems.size()) __builtin_prefetch(m_allItems[i + 8]->m_strTask.data());
+        CTarvikItem* item = m_allItems[i].get();
         if (!m_bShowAll) {
             const bool taskMatches = TextMatches(item->m_strTask, m_strFindTask, m_bCaseSensitive, m_bWholeWord);
             const bool noteMatches = TextMatches(item->m_strNote, m_strFindNote, m_bCaseSensitive, m_bWholeWord);

@@ -5,16 +5,12 @@
 #include "tarvik/model/tarvik_doc.h"
 
 #include "platform/core/collation.h"
+#include "platform/core/collation_keys.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <future>
-#include <iterator>
+#include <array>
+#include <numeric>
 #include <string>
-#include <system_error>
-#include <thread>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -55,104 +51,65 @@ int InsertAtSortedPlace(int sortKey, List& list, Element item) {
     return static_cast<int>(place);
 }
 
-// Puts the list in the given order of its old indices. Every allocation happens before the list
-// is touched, so a failure leaves it as it was.
-template <class List, class Order, class IndexOf>
-void Reorder(List& list, const Order& order, IndexOf indexOf) {
+// Items lie scattered in memory, and a list in sorted order visits them at random: asking for
+// an item a few steps ahead keeps the walk from waiting on each one.
+template <class List>
+void Prefetch(const List& list, size_t i) {
+    constexpr size_t kAhead = 16;
+    if (i + kAhead < list.size()) __builtin_prefetch(ItemPointer(list[i + kAhead]));
+}
+
+// Every allocation happens before the list is touched, so a failure leaves it as it was.
+template <class List>
+void ApplyOrder(List& list, const std::vector<uint32_t>& order) {
     List sorted;
     sorted.reserve(list.size());
-    for (const auto& entry : order) sorted.push_back(std::move(list[indexOf(entry)]));
+    for (uint32_t i : order) sorted.push_back(std::move(list[i]));
     list.swap(sorted);
 }
 
-// Sorts by the high 32 bits, a byte at a time from the lowest; each pass is stable, and a byte
-// that every entry shares is skipped.
-void RadixSortByHighHalf(std::vector<uint64_t>& entries) {
-    std::vector<uint64_t> buffer(entries.size());
-    for (int shift = 32; shift < 64; shift += 8) {
-        size_t starts[256] = {};
-        for (uint64_t e : entries) ++starts[(e >> shift) & 0xFF];
-        if (std::find(std::begin(starts), std::end(starts), entries.size()) != std::end(starts)) continue;
-        size_t offset = 0;
-        for (size_t& start : starts) offset += std::exchange(start, offset);
-        for (uint64_t e : entries) buffer[starts[(e >> shift) & 0xFF]++] = e;
-        entries.swap(buffer);
+// The positions ordered by their ranks, equal ranks in position order: a radix sort by bytes,
+// lowest first, skipping the bytes that every rank shares.
+std::vector<uint32_t> OrderByRank(const std::vector<uint32_t>& ranks) {
+    std::vector<uint32_t> order(ranks.size()), next(ranks.size());
+    std::iota(order.begin(), order.end(), 0u);
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::array<size_t, 257> starts{};
+        for (uint32_t rank : ranks) ++starts[((rank >> shift) & 0xFF) + 1];
+        if (std::find(starts.begin(), starts.end(), ranks.size()) != starts.end()) continue;
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        for (uint32_t i : order) next[starts[(ranks[i] >> shift) & 0xFF]++] = i;
+        order.swap(next);
     }
+    return order;
 }
 
-// A key of at most 32 bits above the element's index: a stable sort of those numbers by the key
-// is the order, and it compares without following pointers.
-template <class List, class KeyOf>
-void SortByNumber(List& list, KeyOf keyOf) {
-    std::vector<uint64_t> order;
-    order.reserve(list.size());
-    for (size_t i = 0; i < list.size(); ++i) order.push_back(uint64_t{keyOf(*ItemPointer(list[i]))} << 32 | i);
-    RadixSortByHighHalf(order);
-    Reorder(list, order, [](uint64_t entry) { return static_cast<uint32_t>(entry); });
-}
-
-// Collation keys of the tasks. Making them is most of the work of sorting by task, so a long
-// list is split among a few threads; they only read the collator, which ICU allows from any
-// thread. A thread that cannot be started leaves its part to this one.
-template <class List>
-std::vector<std::string> TaskSortKeys(const List& list) {
-    constexpr size_t kItemsPerThread = 4096;
-    constexpr size_t kMaxThreads = 8;
-    const auto& collator = platform::UserCollator();
-    std::vector<std::string> keys(list.size());
-    auto fill = [&](size_t begin, size_t end) {
-        for (size_t i = begin; i < end; ++i) keys[i] = collator.SortKey(ItemPointer(list[i])->m_strTask);
-    };
-    const size_t parts = std::clamp<size_t>(
-        std::min<size_t>(list.size() / kItemsPerThread, std::thread::hardware_concurrency()), 1, kMaxThreads);
-    const size_t partSize = (list.size() + parts - 1) / parts;
-    std::vector<std::future<void>> helpers;
-    for (size_t begin = partSize; begin < list.size(); begin += partSize) {
-        const size_t end = std::min(begin + partSize, list.size());
-        try {
-            helpers.push_back(std::async(std::launch::async, fill, begin, end));
-        } catch (const std::system_error&) {
-            fill(begin, end);
-        }
+template <class List, class RankOf>
+void SortByRank(List& list, RankOf rankOf) {
+    std::vector<uint32_t> ranks;
+    ranks.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        Prefetch(list, i);
+        ranks.push_back(rankOf(*ItemPointer(list[i])));
     }
-    fill(0, std::min(partSize, list.size()));
-    for (auto& helper : helpers) helper.get();  // passes on a helper's failure
-    return keys;
+    ApplyOrder(list, OrderByRank(ranks));
 }
 
-// Sorts by the collation keys, with their first sixteen bytes as two numbers so that most
-// comparisons need no string compare; the index breaks ties, which keeps equal tasks in order.
 template <class List>
 void SortByTask(List& list) {
-    struct Entry {
-        uint64_t head[2];
-        uint32_t index;
-    };
-    const std::vector<std::string> keys = TaskSortKeys(list);
-    std::vector<Entry> order;
-    order.reserve(list.size());
-    for (size_t i = 0; i < keys.size(); ++i) {
-        Entry entry{{0, 0}, static_cast<uint32_t>(i)};
-        // Zero padding keeps the order of a key shorter than the head.
-        for (size_t b = 0; b < 16; ++b)
-            entry.head[b / 8] = entry.head[b / 8] << 8 | (b < keys[i].size() ? static_cast<uint8_t>(keys[i][b]) : 0);
-        order.push_back(entry);
-    }
-    std::sort(order.begin(), order.end(), [&](const Entry& a, const Entry& b) {
-        if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
-        if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
-        const int c = keys[a.index].compare(keys[b.index]);
-        return c != 0 ? c < 0 : a.index < b.index;
-    });
-    Reorder(list, order, [](const Entry& entry) { return entry.index; });
+    std::vector<const std::string*> tasks;
+    tasks.reserve(list.size());
+    for (const auto& element : list) tasks.push_back(&ItemPointer(element)->m_strTask);
+    const platform::CollationKeys keys(tasks);
+    ApplyOrder(list, keys.SortedOrder());
 }
 
 template <class List>
 void SortList(int sortKey, List& list) {
     switch (sortKey) {
-    case SORT_BY_DATE: SortByNumber(list, [](const CTarvikItem& i) { return i.m_date; }); break;
-    case SORT_BY_PRIORITY:  // shifted so that the signed order is the unsigned one
-        SortByNumber(list, [](const CTarvikItem& i) { return static_cast<uint32_t>(i.m_nPriority + 0x8000); });
+    case SORT_BY_DATE: SortByRank(list, [](const CTarvikItem& i) { return i.m_date; }); break;
+    case SORT_BY_PRIORITY:  // signed: -1 before 0
+        SortByRank(list, [](const CTarvikItem& i) { return static_cast<uint32_t>(i.m_nPriority + 0x8000); });
         break;
     case SORT_BY_TASK: SortByTask(list); break;
     default: break;  // an unknown key keeps the order

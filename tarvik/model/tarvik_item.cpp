@@ -4,7 +4,7 @@
 #include "tarvik/resources/tarvik_strings.h"
 
 CTarvikItem::CTarvikItem() : CTarvikItem(Today()) {}
-CTarvikItem::CTarvikItem(PackedDate today) : m_date(today) {}
+CTarvikItem::CTarvikItem(PackedDate date) : m_date(date) {}
 
 void CTarvikItem::SetPriority(int nPriority) {
     m_nPriority = (nPriority >= PRIORITY_URGENT && nPriority <= PRIORITY_OPTIONAL) ? static_cast<int16_t>(nPriority)

@@ -20,9 +20,8 @@ public:
 
     // Empty texts, today's date, open, Important.
     CTarvikItem();
-    // The same defaults with today's date given, for code that makes many items at once and
-    // reads the clock once for all of them.
-    explicit CTarvikItem(PackedDate today);
+    // The same defaults with the given date, for items whose date is known (or about to be read).
+    explicit CTarvikItem(PackedDate date);
     virtual ~CTarvikItem() = default;
 
     // 0, 1 and 2 are kept; anything else becomes PRIORITY_NONE.

@@ -14,6 +14,22 @@ enum : unsigned {
     IDS_PRIORITY_IMPORTANT = 110,
     IDS_PRIORITY_OPTIONAL = 111,
 
+    // The list window: its title, Switch View, the row limit, the printed list's headings and page.
+    IDS_APP_TITLE = 1,
+    IDS_SWITCH_VIEW = 12,
+    IDS_TO_ITEM_VIEW = 13,
+    IDS_TO_LIST_VIEW = 14,
+    IDS_ROW_LIMIT_EXCEEDED = 16,
+    IDS_HEADING_COMPLETED = 19,
+    IDS_HEADING_NOTE = 20,
+    IDS_HEADING_DATE = 21,
+    IDS_HEADING_PRIORITY = 22,
+    IDS_HEADING_TASK = 23,
+    IDS_PAGE_NUMBER = 24,
+    IDS_INDICATOR_VIEW = 59142,
+    IDS_INDICATOR_ITEM = 59143,
+    IDS_INDICATOR_LIST = 59144,
+
     // The exception report: its format, the titles, the texts per kind and per cause.
     IDS_EXCEPTION_FORMAT = 1024,
     IDS_EXCEPTION_TITLE = 1025,

@@ -15,7 +15,7 @@ constexpr VersionString kStrings[] = {
     {"ProductVersion", "2.00"},
 };
 
-constexpr VersionInfo kVersionInfo{{2, 0, 0, 0}, {2, 0, 0, 0}, 0x0409, 1252, kStrings};
+constexpr VersionInfo kVersionInfo{{2, 0, 0, 0}, {2, 0, 0, 0}, 1, 1, 0x0409, 1252, kStrings};
 
 }  // namespace
 

@@ -15,6 +15,8 @@ struct VersionString {
 struct VersionInfo {
     std::array<unsigned, 4> fileVersion;
     std::array<unsigned, 4> productVersion;
+    unsigned fileOs;    // 1: 16-bit Windows
+    unsigned fileType;  // 1: an application
     unsigned language;  // 0x0409, US English
     unsigned codePage;  // 1252
     std::span<const VersionString> strings;

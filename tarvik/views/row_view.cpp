@@ -1,5 +1,7 @@
 #include "tarvik/views/row_view.h"
 
+#include "tarvik/resources/tarvik_strings.h"
+
 #include "platform/core/string_table.h"
 #include "platform/qt/painter_dc.h"
 #include "platform/qt/widget_dc.h"
@@ -11,8 +13,6 @@
 #include <QScrollBar>
 
 namespace {
-constexpr unsigned IDS_ROW_LIMIT_WARNING = 16;
-
 platform::RowKey RowKeyOf(int key) {
     switch (key) {
         case Qt::Key_PageUp: return platform::RowKey::PageUp;
@@ -81,7 +81,7 @@ void CRowView::OnDraw(platform::DeviceContext& dc) {
     const platform::PaintPlan plan = m_geometry.PlanPaint(clip.top, clip.bottom, count);
     const int current = GetCurrentRow();
     for (int row = plan.rows.first; row <= plan.rows.last; ++row) DrawRow(dc, row, GetRowTop(row), row == current);
-    if (plan.warningRow) dc.TextOut(0, GetRowTop(*plan.warningRow), platform::LoadString(IDS_ROW_LIMIT_WARNING));
+    if (plan.warningRow) dc.TextOut(0, GetRowTop(*plan.warningRow), platform::LoadString(IDS_ROW_LIMIT_EXCEEDED));
 }
 
 void CRowView::RefreshRow(int nRow) {

@@ -5,7 +5,10 @@ Each picture is a text file in this folder: lines starting with ';' are comments
 non-empty lines are rows of pixels, one character per palette entry (see CHARS). The toolbar
 source holds its 16 x 15 images one under the other; they are placed side by side.
 
-    generate.py          write toolbar.bmp/.png, app_icon.ico/.png, list_icon.ico/.png
+The icons are named as the desktop looks them up: "tarvik" for the program (icon 1) and
+"application-x-tarvik" for its list files (icon 2).
+
+    generate.py          write toolbar.bmp/.png and the icons' .ico/.png
     generate.py --check  fail when a written file differs from what its source gives
 """
 import pathlib
@@ -116,7 +119,7 @@ def png(rows):
 def outputs():
     toolbar = toolbar_rows("toolbar.txt", count=11, width=16, height=15)
     files = {"toolbar.bmp": bmp(toolbar), "toolbar.png": png(toolbar)}
-    for name in ("app_icon", "list_icon"):
+    for name in ("tarvik", "application-x-tarvik"):
         rows = read_rows(name + ".txt")
         check_size(name, rows, 32, 32)
         files[name + ".ico"] = ico(rows)

@@ -3,7 +3,7 @@
 
 #include "oculix/engine/bitmap_file.h"
 #include "oculix/engine/sprite_layout.h"
-#include "oculix/resources/eyes_bitmap.h"
+#include "oculix/resources/pictures.h"
 
 using namespace oculix;
 

@@ -58,7 +58,7 @@ public:
 class DataExchangeTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static const StringResource strings[] = {{IDS_PARSE_INT, "Please enter an integer."},
+        static const StringResource strings[] = {{IDS_PARSE_INT, "Please enter a whole number."},
                                                  {IDS_PARSE_STRING_SIZE, "Please enter no more than %1 characters."}};
         RegisterStrings(strings);
     }

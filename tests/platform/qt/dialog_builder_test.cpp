@@ -87,6 +87,7 @@ TEST_F(DialogBuilderTest, GeometryFollowsTheFontsBaseUnits) {
         EXPECT_EQ(control->geometry(), QRect(r.left, r.top, r.Width(), r.Height())) << item.id;
     }
     EXPECT_EQ(dialog.windowTitle(), "Sample");
+    EXPECT_GE(GetDialogBaseUnits().y, 15);  // the system font's cell is 16 pixels
 }
 
 TEST_F(DialogBuilderTest, ControlsKeepClassStyleIdAndTemplateOrder) {
@@ -106,6 +107,10 @@ TEST_F(DialogBuilderTest, ControlsKeepClassStyleIdAndTemplateOrder) {
     EXPECT_TRUE(Control<QPushButton>(1)->isDefault());
     EXPECT_FALSE(Control(205)->isEnabled());
     EXPECT_TRUE(Control(207)->isHidden());
+    Control(207)->show();
+    Control(201)->setEnabled(false);
+    EXPECT_TRUE(ControlStyle(Control(207)) & ws::VISIBLE);
+    EXPECT_TRUE(ControlStyle(Control(201)) & ws::DISABLED);
     EXPECT_EQ(GetControlText(controls[0]), "&Name:");
     EXPECT_EQ(GetControlText(controls[2]), "&Kind");
 }
@@ -153,6 +158,16 @@ TEST_F(DialogBuilderTest, MnemonicsMoveTheFocusWithAltOrAloneOutsideEdits) {
     Control(201)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_K);
     EXPECT_EQ(QApplication::focusWidget(), Control(201));  // in an edit a letter is only a letter
+}
+
+TEST_F(DialogBuilderTest, TabIntoARadioGroupLandsOnItsCheckedButton) {
+    ShowActive();
+    Control<QRadioButton>(203)->click();
+    Control(201)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Control(203));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Control(204));  // the next group
 }
 
 TEST_F(DialogBuilderTest, EditsRefuseTextThatCp1252CannotHoldAndFoldCase) {

@@ -12,6 +12,7 @@ public:
     }
     ~ProfileFolder() { setenv("XDG_CONFIG_HOME", m_saved.c_str(), 1); }
     std::string Profile() const { return m_dir.File("tarvik/TARVIK.INI"); }
+    const TempFolder& Dir() const { return m_dir; }
     // Puts a hand-written profile in place.
     void Write(const std::string& bytes) const {
         std::filesystem::create_directories(m_dir.Path() / "tarvik");

@@ -73,7 +73,7 @@ TEST(Images, ToolbarBitmapIsElevenFourBitImagesOnTheButtonFace) {
 }
 
 TEST(Images, IconsAreThirtyTwoPixelsInSixteenColoursWithAMask) {
-    for (const char* name : {"app_icon.ico", "list_icon.ico"}) {
+    for (const char* name : {"tarvik.ico", "application-x-tarvik.ico"}) {
         SCOPED_TRACE(name);
         const auto b = ReadFile(name);
         ASSERT_GE(b.size(), 22u);
@@ -93,14 +93,14 @@ TEST(Images, IconsAreThirtyTwoPixelsInSixteenColoursWithAMask) {
 }
 
 TEST(Images, PreviewsAndScalableIconsExist) {
-    for (const char* name : {"toolbar.png", "app_icon.png", "list_icon.png"}) {
+    for (const char* name : {"toolbar.png", "tarvik.png", "application-x-tarvik.png"}) {
         const auto b = ReadFile(name);
         ASSERT_GE(b.size(), 24u) << name;
         EXPECT_EQ(std::string(b.begin() + 1, b.begin() + 4), "PNG") << name;
         const uint32_t width = b[16] << 24 | b[17] << 16 | b[18] << 8 | b[19];
         EXPECT_EQ(width, std::string(name) == "toolbar.png" ? 176u : 32u) << name;
     }
-    for (const char* name : {"app_icon.svg", "list_icon.svg"}) {
+    for (const char* name : {"tarvik.svg", "application-x-tarvik.svg"}) {
         const auto b = ReadFile(name);
         EXPECT_NE(std::string(b.begin(), b.end()).find("viewBox=\"0 0 32 32\""), std::string::npos) << name;
     }

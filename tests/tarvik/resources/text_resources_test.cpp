@@ -54,6 +54,7 @@ TEST(VersionInfo, BlockNamesTheProductAndItsVersion) {
     const VersionInfo& info = GetVersionInfo();
     EXPECT_EQ(info.fileVersion, (std::array<unsigned, 4>{2, 0, 0, 0}));
     EXPECT_EQ(info.productVersion, info.fileVersion);
+    EXPECT_EQ(info.fileType, 1u);
     EXPECT_EQ(info.language, 0x0409u);
     EXPECT_EQ(info.codePage, 1252u);
     const std::pair<const char*, const char*> cases[] = {

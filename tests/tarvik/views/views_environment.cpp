@@ -1,4 +1,5 @@
 // The views draw the program's strings in the faces that stand in for the classic ones.
+#include "tarvik/resources/command_strings.h"
 #include "tarvik/resources/tarvik_strings.h"
 
 #include "platform/qt/fonts.h"
@@ -10,6 +11,7 @@ class ViewsEnvironment : public testing::Environment {
 public:
     void SetUp() override {
         RegisterTarvikStrings();
+        tarvik::RegisterCommandStrings();
         platform::InstallFontSubstitutions();
     }
 };

@@ -1,0 +1,76 @@
+#include "oculix/saver/def_screen_saver_proc.h"
+
+#include <chrono>
+#include <optional>
+
+#include "oculix/engine/saver_settings.h"
+#include "oculix/saver/library_strings.h"
+#include "oculix/saver/password_store.h"
+#include "platform/core/profile.h"
+#include "platform/core/string_table.h"
+
+namespace oculix {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto WRONG_PASSWORD_WAIT = std::chrono::seconds(2);
+
+std::optional<LPARAM> g_lastPointer;  // where the first move event found the pointer
+Clock::time_point g_nextTry{};
+
+bool IsProtected() {
+    return platform::GetProfileInt(ControlIniPath(), platform::LoadString(IDS_SAVER_SECTION),
+                                   LibraryStrings.protectionKey, 0) != 0;
+}
+
+// Input ends the saver unless the password is asked for and not given.
+void EndOnInput(HWND window) {
+    if (IsProtected()) {
+        if (Clock::now() < g_nextTry) return;
+        std::string password;
+        if (!window->PromptPassword(password)) return;
+        if (!VerifyPassword(password)) {
+            window->ShowWrongPassword();
+            g_nextTry = Clock::now() + WRONG_PASSWORD_WAIT;
+            return;
+        }
+    }
+    window->DestroyWindow();
+}
+
+}  // namespace
+
+void ResetScreenSaverInput() {
+    g_lastPointer.reset();
+    g_nextTry = {};
+}
+
+LRESULT DefScreenSaverProc(HWND window, unsigned message, WPARAM, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        window->HideCursor();
+        break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        EndOnInput(window);
+        break;
+    case WM_MOUSEMOVE:
+        // A window gets a move event where the pointer already is when it appears: that is no input.
+        if (!g_lastPointer) {
+            g_lastPointer = lParam;
+        } else if (*g_lastPointer != lParam) {
+            g_lastPointer = lParam;
+            EndOnInput(window);
+        }
+        break;
+    case WM_DESTROY:
+        window->PostQuitMessage();
+        break;
+    }
+    return 0;
+}
+
+}  // namespace oculix

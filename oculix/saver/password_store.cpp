@@ -1,0 +1,65 @@
+#include "oculix/saver/password_store.h"
+
+#include <sodium.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "oculix/engine/saver_settings.h"
+#include "oculix/saver/library_strings.h"
+#include "platform/core/profile.h"
+
+namespace oculix {
+namespace {
+
+std::string StoredHash() {
+    return platform::GetProfileString(ControlIniPath(), LibraryStrings.passwordSection, LibraryStrings.passwordKey);
+}
+
+// Wipes every buffer it was given when it goes out of scope, whichever way the caller returns.
+class Wiper {
+public:
+    explicit Wiper(std::initializer_list<std::string*> buffers) : m_buffers(buffers) {}
+    ~Wiper() {
+        for (std::string* buffer : m_buffers) WipePassword(*buffer);
+    }
+
+private:
+    std::vector<std::string*> m_buffers;
+};
+
+}  // namespace
+
+void WipePassword(std::string& buffer) {
+    if (!buffer.empty()) sodium_memzero(buffer.data(), buffer.size());
+    buffer.clear();
+    buffer.shrink_to_fit();
+}
+
+bool StorePassword(std::string& password) {
+    Wiper wipe{&password};
+    if (sodium_init() < 0) return false;
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        return false;
+    return platform::WriteProfileString(ControlIniPath(), LibraryStrings.passwordSection, LibraryStrings.passwordKey,
+                                        hash, 0600);
+}
+
+bool VerifyPassword(std::string& candidate) {
+    Wiper wipe{&candidate};
+    const std::string hash = StoredHash();
+    if (hash.empty()) return candidate.empty();
+    if (sodium_init() < 0) return false;
+    return crypto_pwhash_str_verify(hash.c_str(), candidate.data(), candidate.size()) == 0;
+}
+
+unsigned ChangePassword(std::string& oldPassword, std::string& newPassword, std::string& retyped) {
+    Wiper wipe{&oldPassword, &newPassword, &retyped};
+    if (!VerifyPassword(oldPassword)) return 1006;
+    if (newPassword != retyped) return 1004;
+    return StorePassword(newPassword) ? 0 : IDS_PASSWORD_NOT_STORED;
+}
+
+}  // namespace oculix

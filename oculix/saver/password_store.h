@@ -1,0 +1,23 @@
+#pragma once
+// The saver password, kept under "Password" in section "ScreenSaver" of control.ini as an
+// Argon2id hash string. The clear text is never written or kept: every function wipes the
+// buffers it is given before it returns.
+#include <string>
+
+namespace oculix {
+
+// Stores the hash of password; false when it could not be hashed or written.
+bool StorePassword(std::string& password);
+// True when candidate is the stored password; with none stored, only the empty text is.
+bool VerifyPassword(std::string& candidate);
+
+// Overwrites a buffer that held a password, then empties it.
+void WipePassword(std::string& buffer);
+
+// The change-password dialog's rule: 0 when the new password was stored, otherwise the string id
+// of the message to show (1006 a wrong old password, 1004 new and retyped differ, or
+// IDS_PASSWORD_NOT_STORED when the new one could not be kept).
+constexpr unsigned IDS_PASSWORD_NOT_STORED = 1010;
+unsigned ChangePassword(std::string& oldPassword, std::string& newPassword, std::string& retyped);
+
+}  // namespace oculix

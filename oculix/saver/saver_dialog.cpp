@@ -1,0 +1,96 @@
+#include "oculix/saver/saver_dialog.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "oculix/saver/saver_icon.h"
+#include "platform/qt/control_access.h"
+#include "platform/qt/data_exchange.h"
+#include "platform/qt/dialog_builder.h"
+#include "platform/qt/qt_text.h"
+
+namespace oculix {
+namespace {
+DialogRunner g_runner;
+}  // namespace
+
+SaverDialog::SaverDialog(SaverDialogId id, DLGPROC proc, QWidget* owner) : QDialog(owner), m_proc(proc) {
+    platform::BuildOptions options;
+    options.icon = [](const std::string&) { return SaverIcon(); };
+    platform::BuildDialog(SaverDialogTemplate(id), *this, options);
+    for (QWidget* control : platform::FormControls(*this)) {
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        if (!button) continue;
+        const int controlId = platform::ControlId(control);
+        connect(button, &QAbstractButton::clicked, this,
+                [this, controlId] { m_proc(this, WM_COMMAND, static_cast<WPARAM>(controlId), 0); });
+    }
+}
+
+void SaverDialog::Initialize() {
+    if (m_proc(this, WM_INITDIALOG, 0, 0)) {
+        for (QWidget* control : platform::FormControls(*this))
+            if (control->isEnabled() && !control->isHidden() && (control->focusPolicy() & Qt::TabFocus)) {
+                control->setFocus();
+                break;
+            }
+    }
+}
+
+QWidget* SaverDialog::Item(int id) const { return platform::FindControl(*this, id); }
+
+void SaverDialog::reject() { m_proc(this, WM_COMMAND, IDCANCEL, 0); }
+
+int DialogBox(SaverDialogId id, QWidget* owner, DLGPROC proc) {
+    SaverDialog dialog(id, proc, owner);
+    dialog.Initialize();
+    return g_runner ? g_runner(dialog) : dialog.exec();
+}
+
+void SetDialogRunner(DialogRunner runner) { g_runner = std::move(runner); }
+
+void EndDialog(HDLG dialog, int result) { dialog->done(result); }
+
+QWidget* GetDlgItem(HDLG dialog, int id) { return dialog->Item(id); }
+
+void CheckDlgButton(HDLG dialog, int id, int state) { platform::SetButtonCheck(dialog->Item(id), state); }
+
+int IsDlgButtonChecked(HDLG dialog, int id) { return platform::GetButtonCheck(dialog->Item(id)); }
+
+void AddComboString(HDLG dialog, int id, const std::string& text) {
+    if (auto* combo = qobject_cast<QComboBox*>(dialog->Item(id))) combo->addItem(platform::ToQString(text));
+}
+
+void SetComboSelection(HDLG dialog, int id, int index) {
+    if (auto* combo = qobject_cast<QComboBox*>(dialog->Item(id))) combo->setCurrentIndex(index);
+}
+
+int GetComboSelection(HDLG dialog, int id) {
+    auto* combo = qobject_cast<QComboBox*>(dialog->Item(id));
+    return combo ? combo->currentIndex() : -1;
+}
+
+void EnableWindow(QWidget* control, bool enable) {
+    if (control) control->setEnabled(enable);
+}
+
+void ShowWindow(QWidget* control, bool show) {
+    if (control) control->setVisible(show);
+}
+
+void SetDlgItemTitle(HDLG dialog, const std::string& caption) { dialog->setWindowTitle(platform::ToQString(caption)); }
+
+std::string TakeDlgItemText(HDLG dialog, int id) {
+    auto* edit = qobject_cast<QLineEdit*>(dialog->Item(id));
+    if (!edit) return {};
+    std::string text = platform::GetWindowTextCp1252(edit).value_or(std::string());
+    edit->clear();
+    return text;
+}
+
+void NextDlgCtl(HDLG, QWidget* control) {
+    if (control) control->setFocus();
+}
+
+}  // namespace oculix

@@ -1,0 +1,9 @@
+#pragma once
+// Icon 100, the open eye, for windows and dialogs.
+#include <QPixmap>
+
+namespace oculix {
+
+QPixmap SaverIcon();
+
+}  // namespace oculix

@@ -1,0 +1,93 @@
+#include "oculix/saver/saver_main.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QScreen>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "oculix/engine/animation_tables.h"
+#include "oculix/engine/eyes.h"
+#include "oculix/engine/saver_settings.h"
+#include "oculix/saver/command_line.h"
+#include "oculix/saver/configuration.h"
+#include "oculix/saver/def_screen_saver_proc.h"
+#include "oculix/saver/library_strings.h"
+#include "oculix/saver/password_prompts.h"
+#include "oculix/saver/saver_icon.h"
+#include "oculix/saver/saver_widget.h"
+#include "oculix/saver/xscreensaver_host.h"
+#include "platform/qt/qt_services.h"
+
+namespace oculix {
+namespace {
+
+// The choice whose count is the largest not above eyes.
+int EyeChoiceFor(int eyes) {
+    int choice = 1;
+    for (size_t i = 0; i < EYE_COUNTS.size(); ++i)
+        if (EYE_COUNTS[i] <= eyes) choice = static_cast<int>(i) + 1;
+    return choice;
+}
+
+void ApplyOverrides(const SaverLaunch& launch) {
+    if (launch.speed > 0) OverrideSetting(Speed, launch.speed);
+    if (launch.eyes > 0) OverrideSetting(NumOculix, EyeChoiceFor(launch.eyes));
+    if (launch.blinking >= 0) OverrideSetting(Blinking, launch.blinking);
+}
+
+QString LockPath() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const QString folder = runtime && *runtime == '/' ? QString::fromLocal8Bit(runtime) : QDir::tempPath();
+    return folder + QStringLiteral("/oculix-%1.lock").arg(getuid());
+}
+
+QRect EveryScreen() {
+    QRect area;
+    for (const QScreen* screen : QGuiApplication::screens()) area |= screen->geometry();
+    return area;
+}
+
+int RunSaver(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setWindowIcon(SaverIcon());
+    platform::QtServices services(SaverTitle);
+    QLockFile lock(LockPath());
+    if (!lock.tryLock(0)) return 0;  // another copy is saving the screen already
+    ResetScreenSaverInput();
+    SaverWidget window(EveryScreen(), DialogPasswordPrompts());
+    window.Start();
+    return app.exec();
+}
+
+}  // namespace
+
+int ScreenSaverMain(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const SaverLaunch launch = ParseCommandLine(args, std::getenv("XSCREENSAVER_WINDOW"));
+    ApplyOverrides(launch);
+    switch (launch.mode) {
+    case SaverMode::Help:
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    case SaverMode::Invalid:
+        std::fprintf(stderr, "oculix: %s\n\n%s", launch.error.c_str(), UsageText().c_str());
+        return 2;
+    case SaverMode::ForeignWindow:
+        return RunInForeignWindow(launch.windowId);
+    case SaverMode::RootWindow:
+        return RunOnRootWindow();
+    case SaverMode::Saver:
+        return RunSaver(argc, argv);
+    case SaverMode::Configure:
+    case SaverMode::ConfigureUnowned:
+        return RunConfiguration(argc, argv, launch.mode == SaverMode::Configure);
+    }
+    return 2;
+}
+
+}  // namespace oculix

@@ -1,0 +1,14 @@
+#pragma once
+// Runs the saver inside a window that XScreenSaver (or any other program) owns: no window of our own,
+// no input and no password. The window's size is followed; SIGTERM or SIGINT end the run cleanly.
+#include <cstdint>
+
+namespace oculix {
+
+// Returns the exit status: 0 after a signal or when the window went away, 1 when the display or
+// the window could not be used.
+int RunInForeignWindow(unsigned long windowId);
+// The same on the root window of the default screen.
+int RunOnRootWindow();
+
+}  // namespace oculix

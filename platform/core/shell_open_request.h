@@ -1,0 +1,18 @@
+#pragma once
+// The request by which another copy of a program asks the running one to open a file:
+// exactly [open("PATH")], with an absolute path.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Longest request accepted: a path of the system's longest length plus the frame around it.
+constexpr size_t kMaxOpenRequestSize = 4096 + 16;
+
+std::string FormatOpenRequest(std::string_view absolutePath);
+// The path of a well-formed request; nothing for any other text, a relative path, a path with a
+// zero byte or line break, or a request longer than kMaxOpenRequestSize.
+std::optional<std::string> ParseOpenRequest(std::string_view request);
+
+}  // namespace platform

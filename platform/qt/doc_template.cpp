@@ -1,0 +1,224 @@
+#include "platform/qt/doc_template.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QTimer>
+#include <algorithm>
+#include <sstream>
+
+#include "platform/core/message_box.h"
+#include "platform/core/recent_file_list.h"
+#include "platform/core/string_table.h"
+
+namespace platform {
+namespace {
+constexpr unsigned IDS_ASK_TO_SAVE = 61699;
+
+std::string AbsolutePath(const std::string& path) {
+    return QFileInfo(QString::fromLocal8Bit(path)).absoluteFilePath().toLocal8Bit().toStdString();
+}
+}  // namespace
+
+DocString ParseDocString(const std::string& text) {
+    DocString s;
+    std::istringstream in(text);
+    for (std::string* field : {&s.windowTitle, &s.docName, &s.fileNewName, &s.filterName, &s.filterExt,
+                               &s.regFileTypeId, &s.regFileTypeName})
+        std::getline(in, *field, '\n');
+    return s;
+}
+
+MultiDocTemplate::MultiDocTemplate(const std::string& docString, DocumentFactory makeDocument, FrameFactory makeFrame,
+                                   TargetsOfFrame targetsOf)
+    : m_strings(ParseDocString(docString)),
+      m_makeDocument(std::move(makeDocument)),
+      m_makeFrame(std::move(makeFrame)),
+      m_targetsOf(std::move(targetsOf)) {}
+
+MultiDocTemplate::~MultiDocTemplate() {
+    // The windows go first: their views still point at the documents.
+    for (auto& entry : m_entries)
+        for (QMdiSubWindow* frame : entry->frames) {
+            frame->removeEventFilter(this);
+            disconnect(frame, nullptr, this, nullptr);
+            delete frame;
+        }
+}
+
+Document* MultiDocTemplate::OpenNewDocument() {
+    auto document = m_makeDocument();
+    if (!document || !document->OnNewDocument()) return nullptr;
+    document->SetTitle(m_strings.docName + std::to_string(++m_nUntitledCount));
+    auto entry = std::make_unique<Entry>(Entry{std::move(document), {}});
+    if (!AddFrame(*entry)) return nullptr;
+    m_entries.push_back(std::move(entry));
+    UpdateFrameTitles();
+    emit DocumentsChanged();
+    return m_entries.back()->document.get();
+}
+
+Document* MultiDocTemplate::OpenDocumentFile(const std::string& path) {
+    const std::string absolute = AbsolutePath(path);
+    for (auto& entry : m_entries)
+        if (entry->document->GetPathName() == absolute && !entry->frames.empty()) {
+            if (m_area) m_area->setActiveSubWindow(entry->frames.front());
+            return entry->document.get();
+        }
+    auto document = m_makeDocument();
+    if (!document || !document->OnOpenDocument(absolute)) return nullptr;
+    document->SetPathName(absolute);
+    auto entry = std::make_unique<Entry>(Entry{std::move(document), {}});
+    if (!AddFrame(*entry)) return nullptr;
+    m_entries.push_back(std::move(entry));
+    RememberPath(absolute);
+    UpdateFrameTitles();
+    emit DocumentsChanged();
+    return m_entries.back()->document.get();
+}
+
+QMdiSubWindow* MultiDocTemplate::CreateNewFrame(Document& document) {
+    Entry* entry = EntryOf(document);
+    QMdiSubWindow* frame = entry ? AddFrame(*entry) : nullptr;
+    UpdateFrameTitles();
+    return frame;
+}
+
+QMdiSubWindow* MultiDocTemplate::AddFrame(Entry& entry) {
+    QMdiSubWindow* frame = m_makeFrame(*entry.document);
+    if (!frame) return nullptr;
+    entry.frames.push_back(frame);
+    frame->installEventFilter(this);
+    connect(frame, &QObject::destroyed, this, &MultiDocTemplate::ForgetFrame);
+    if (m_area) {
+        m_area->addSubWindow(frame);
+        frame->show();
+        m_area->setActiveSubWindow(frame);
+    }
+    return frame;
+}
+
+bool MultiDocTemplate::SaveDocument(Document& document) {
+    if (document.GetPathName().empty()) return SaveDocumentAs(document);
+    if (!document.OnSaveDocument(document.GetPathName())) return false;
+    RememberPath(document.GetPathName());
+    return true;
+}
+
+bool MultiDocTemplate::SaveDocumentAs(Document& document) {
+    FileDialogService* dialogs = GetFileDialogService();
+    std::string suggested = document.GetPathName().empty() ? document.GetTitle() + m_strings.filterExt
+                                                           : document.GetPathName();
+    auto path = dialogs ? dialogs->AskSavePath(Filter(), suggested) : std::nullopt;
+    if (!path) return false;
+    const std::string absolute = AbsolutePath(*path);
+    if (!document.OnSaveDocument(absolute)) return false;
+    document.SetPathName(absolute);
+    RememberPath(absolute);
+    UpdateFrameTitles();
+    return true;
+}
+
+bool MultiDocTemplate::SaveModified(Document& document) {
+    if (!document.IsModified()) return true;
+    const std::string text = FormatString(IDS_ASK_TO_SAVE, document.GetTitle());
+    switch (ShowMessageText(text, MessageButtons::YesNoCancel, MessageIcon::Exclamation, IDS_ASK_TO_SAVE)) {
+        case IDYES: return SaveDocument(document);
+        case IDNO: return true;
+        default: return false;
+    }
+}
+
+bool MultiDocTemplate::CloseDocument(Document& document) {
+    Entry* entry = EntryOf(document);
+    if (!entry || !SaveModified(document)) return false;
+    m_closing = &document;
+    const std::vector<QMdiSubWindow*> frames = entry->frames;
+    for (QMdiSubWindow* frame : frames) frame->close();
+    m_closing = nullptr;
+    return true;
+}
+
+bool MultiDocTemplate::CloseAllDocuments() {
+    for (Document* document : Documents())
+        if (!SaveModified(*document)) return false;
+    for (Document* document : Documents()) {
+        document->SetModifiedFlag(false);  // already asked
+        CloseDocument(*document);
+    }
+    return true;
+}
+
+std::vector<Document*> MultiDocTemplate::Documents() const {
+    std::vector<Document*> documents;
+    for (const auto& entry : m_entries)
+        if (!entry->frames.empty()) documents.push_back(entry->document.get());
+    return documents;
+}
+
+Document* MultiDocTemplate::DocumentOf(const QMdiSubWindow* frame) const {
+    for (const auto& entry : m_entries)
+        if (std::find(entry->frames.begin(), entry->frames.end(), frame) != entry->frames.end())
+            return entry->document.get();
+    return nullptr;
+}
+
+std::vector<QMdiSubWindow*> MultiDocTemplate::FramesOf(const Document& document) const {
+    for (const auto& entry : m_entries)
+        if (entry->document.get() == &document) return entry->frames;
+    return {};
+}
+
+void MultiDocTemplate::UpdateFrameTitles() {
+    for (const auto& entry : m_entries) {
+        const QString title = QString::fromLocal8Bit(entry->document->GetTitle());
+        const auto& frames = entry->frames;
+        for (size_t i = 0; i < frames.size(); ++i)
+            frames[i]->setWindowTitle(frames.size() == 1 ? title : title + ':' + QString::number(i + 1));
+    }
+}
+
+bool MultiDocTemplate::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Close) return false;
+    Entry* entry = EntryOfFrame(watched);
+    if (!entry) return false;
+    const bool lastWindow = entry->frames.size() == 1;
+    if (lastWindow && m_closing != entry->document.get() && !SaveModified(*entry->document)) {
+        event->ignore();
+        return true;
+    }
+    static_cast<QWidget*>(watched)->setAttribute(Qt::WA_DeleteOnClose);
+    return false;
+}
+
+void MultiDocTemplate::ForgetFrame(QObject* frame) {
+    Entry* entry = EntryOfFrame(frame);
+    if (!entry) return;
+    std::erase(entry->frames, frame);
+    if (entry->frames.empty()) {
+        // Views may still be on their way out, so the document outlives this turn of the loop.
+        std::shared_ptr<Document> document(std::move(entry->document));
+        QTimer::singleShot(0, this, [document] {});
+        std::erase_if(m_entries, [entry](const auto& e) { return e.get() == entry; });
+    }
+    UpdateFrameTitles();
+    emit DocumentsChanged();
+}
+
+MultiDocTemplate::Entry* MultiDocTemplate::EntryOf(const Document& document) {
+    for (auto& entry : m_entries)
+        if (entry->document.get() == &document) return entry.get();
+    return nullptr;
+}
+
+MultiDocTemplate::Entry* MultiDocTemplate::EntryOfFrame(const QObject* frame) {
+    for (auto& entry : m_entries)
+        if (std::find(entry->frames.begin(), entry->frames.end(), frame) != entry->frames.end()) return entry.get();
+    return nullptr;
+}
+
+void MultiDocTemplate::RememberPath(const std::string& path) {
+    if (m_recentFiles) m_recentFiles->Add(path);
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#include "platform/qt/file_dialogs.h"
+
+#include <QFileDialog>
+
+#include "platform/core/string_table.h"
+#include "platform/qt/qt_text.h"
+
+namespace platform {
+namespace {
+FileDialogService*& Installed() {
+    static FileDialogService* service = nullptr;
+    return service;
+}
+
+QString NameFilters(const FileFilter& filter) {
+    return ToQString(filter.description) + QStringLiteral(";;") + ToQString(LoadString(61442));
+}
+
+std::optional<std::string> Run(QFileDialog& dialog, const FileFilter& filter) {
+    dialog.setNameFilter(NameFilters(filter));
+    QString suffix = QString::fromStdString(filter.extension);
+    if (suffix.startsWith('.')) suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first().toLocal8Bit().toStdString();
+}
+}  // namespace
+
+void SetFileDialogService(FileDialogService* service) { Installed() = service; }
+FileDialogService* GetFileDialogService() { return Installed(); }
+
+std::optional<std::string> QtFileDialogs::AskOpenPath(const FileFilter& filter) {
+    QFileDialog dialog(m_parent, ToQString(LoadString(61440)));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return Run(dialog, filter);
+}
+
+std::optional<std::string> QtFileDialogs::AskSavePath(const FileFilter& filter, const std::string& suggestedName) {
+    QFileDialog dialog(m_parent, ToQString(LoadString(61441)));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(QString::fromLocal8Bit(suggestedName));
+    return Run(dialog, filter);
+}
+
+}  // namespace platform

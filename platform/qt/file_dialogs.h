@@ -1,0 +1,37 @@
+#pragma once
+// The file dialogs of Open and Save As. The program installs the Qt dialogs; tests install
+// scripted answers; with none installed every dialog is cancelled.
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace platform {
+
+struct FileFilter {
+    std::string description;  // "Tarvik Files (*.tvk)"
+    std::string extension;    // ".tvk", added to a name typed without one
+};
+
+class FileDialogService {
+public:
+    virtual ~FileDialogService() = default;
+    // The chosen path (file-system bytes), or nothing when cancelled.
+    virtual std::optional<std::string> AskOpenPath(const FileFilter& filter) = 0;
+    virtual std::optional<std::string> AskSavePath(const FileFilter& filter, const std::string& suggestedName) = 0;
+};
+
+void SetFileDialogService(FileDialogService* service);
+FileDialogService* GetFileDialogService();
+
+class QtFileDialogs : public FileDialogService {
+public:
+    explicit QtFileDialogs(QWidget* parent) : m_parent(parent) {}
+    std::optional<std::string> AskOpenPath(const FileFilter& filter) override;
+    std::optional<std::string> AskSavePath(const FileFilter& filter, const std::string& suggestedName) override;
+
+private:
+    QWidget* m_parent;
+};
+
+}  // namespace platform

@@ -1,0 +1,313 @@
+#include "platform/qt/mdi_frame.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "platform/core/recent_file_list.h"
+#include "platform/core/string_table.h"
+#include "platform/qt/doc_template.h"
+#include "platform/qt/frame_commands.h"
+#include "platform/qt/key_lock_state.h"
+#include "platform/qt/qt_text.h"
+
+namespace platform {
+namespace {
+void ShowOrHide(QWidget* bar) {
+    if (bar) bar->setVisible(!bar->isVisible());
+}
+
+void UpdateKeyPane(CmdUI& ui, bool on) {
+    ui.Enable(on);
+    ui.SetText(LoadString(ui.Id()));
+}
+}  // namespace
+
+MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)) {
+    setCentralWidget(m_area);
+    setAcceptDrops(true);
+    connect(m_area, &QMdiArea::subWindowActivated, this, &MdiFrame::OnChildActivated);
+    connect(&m_contextHelp, &ContextHelpMode::TopicChosen, this, &MdiFrame::HelpTopicRequested);
+}
+
+// The base's destructor hides the child windows, which would report activations to a half-gone frame.
+MdiFrame::~MdiFrame() { disconnect(m_area, nullptr, this, nullptr); }
+
+void MdiFrame::SetDocTemplate(MultiDocTemplate* docTemplate) {
+    m_template = docTemplate;
+    if (m_template) m_template->SetMdiArea(m_area);
+}
+
+void MdiFrame::SetAppTitle(const QString& title) {
+    m_appTitle = title;
+    setWindowTitle(title);
+}
+
+QMdiSubWindow* MdiFrame::MDIGetActive(bool* maximized) const {
+    QMdiSubWindow* active = m_area->activeSubWindow();
+    if (maximized) *maximized = active && active->isMaximized();
+    return active;
+}
+
+Document* MdiFrame::GetActiveDocument() const {
+    QMdiSubWindow* active = MDIGetActive();
+    return active && m_template ? m_template->DocumentOf(active) : nullptr;
+}
+
+CommandRoute MdiFrame::Route() const {
+    QMdiSubWindow* active = MDIGetActive();
+    Document* document = GetActiveDocument();
+    if (!document) return CommandRoute{const_cast<MdiFrame*>(this), m_app};
+    const ChildTargets child = m_template->TargetsOf(*active);
+    return CommandRoute{child.view, document, child.frame, const_cast<MdiFrame*>(this), m_app};
+}
+
+QAction* MdiFrame::CommandAction(unsigned id) {
+    if (auto found = m_actions.find(id); found != m_actions.end()) return found->second;
+    auto* action = new QAction(this);
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    connect(action, &QAction::triggered, this, [this, id, action] {
+        if (m_contextHelp.IsActive())
+            m_contextHelp.ChooseCommand(action->objectName());
+        else
+            ExecuteCommand(id);
+    });
+    addAction(action);  // its keys work while the menu that holds it is not on the bar
+    m_actions.emplace(id, action);
+    return action;
+}
+
+bool MdiFrame::ExecuteCommand(unsigned id) {
+    // A command runs only when its update handler would allow it, as for a greyed item.
+    CmdUI ui(id);
+    const CommandRoute route = Route();
+    if (!route.Update(ui) || ui.Enabled() == false) return false;
+    return route.Execute(id);
+}
+
+void MdiFrame::SetMenus(std::vector<QMenu*> frameMenus, std::vector<QMenu*> childMenus, QMenu* windowMenu) {
+    m_frameMenus = std::move(frameMenus);
+    m_childMenus = std::move(childMenus);
+    m_windowMenu = windowMenu;
+    if (m_windowMenu) connect(m_windowMenu, &QMenu::aboutToShow, this, &MdiFrame::FillWindowMenu);
+    m_showingChildMenus = !MDIGetActive();  // forces the first switch
+    OnChildActivated();
+}
+
+void MdiFrame::AddStatusPane(unsigned id, QLabel* pane) { m_panes.emplace_back(id, pane); }
+
+void MdiFrame::OnChildActivated() {
+    const bool child = MDIGetActive() != nullptr;
+    if (child == m_showingChildMenus) return;
+    m_showingChildMenus = child;
+    menuBar()->clear();
+    for (QMenu* menu : child ? m_childMenus : m_frameMenus) menuBar()->addMenu(menu);
+}
+
+void MdiFrame::FillWindowMenu() {
+    for (QAction* action : m_windowListActions) delete action;
+    m_windowListActions.clear();
+    const QList<QMdiSubWindow*> windows = m_area->subWindowList();
+    if (windows.isEmpty()) return;
+    m_windowListActions.push_back(m_windowMenu->addSeparator());
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* window = windows[i];
+        QAction* action = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
+        action->setCheckable(true);
+        action->setChecked(window == m_area->activeSubWindow());
+        connect(action, &QAction::triggered, this, [this, window] { m_area->setActiveSubWindow(window); });
+        m_windowListActions.push_back(action);
+    }
+}
+
+void MdiFrame::UpdateCommandUI() {
+    const CommandRoute route = Route();
+    for (auto& [id, action] : m_actions) UpdateAction(route, id, action);
+    for (auto& [id, pane] : m_panes) {
+        CmdUI ui(id);
+        const bool known = route.Update(ui);
+        const QString text = known && ui.Enabled().value_or(true) && ui.Text() ? ToQString(*ui.Text()) : QString();
+        pane->setText(text);
+    }
+    if (m_messagePane) {
+        const unsigned message = m_contextHelp.IsActive() ? frame_cmd::ContextHelpMessage : frame_cmd::IdleMessage;
+        m_messagePane->setText(ToQString(LoadString(message)));
+    }
+    Document* document = GetActiveDocument();
+    setWindowTitle(document ? m_appTitle + QStringLiteral(" - ") + QString::fromLocal8Bit(document->GetTitle())
+                            : m_appTitle);
+}
+
+void MdiFrame::UpdateAction(const CommandRoute& route, unsigned id, QAction* action) {
+    CmdUI ui(id);
+    if (!route.Update(ui)) {
+        action->setEnabled(false);
+        return;
+    }
+    if (ui.Enabled()) action->setEnabled(*ui.Enabled());
+    if (ui.Check()) {
+        action->setCheckable(true);
+        action->setChecked(*ui.Check() != 0);
+    }
+    if (ui.Text()) {
+        // Menu texts of the program are Windows-1252; file paths (recent files) are the system's.
+        const QString text = frame_cmd::IsRecentFileCommand(id) ? QString::fromLocal8Bit(*ui.Text()) : ToQString(*ui.Text());
+        action->setText(text);
+    }
+}
+
+const CommandMap& MdiFrame::FrameCommandMap() {
+    using M = CommandsOf<MdiFrame>;
+    using namespace frame_cmd;
+    static const CommandMap map{
+        M::Command<&MdiFrame::OnFileClose>(FileClose),
+        M::Update<&MdiFrame::OnUpdateDocumentCommand>(FileClose),
+        M::Command<&MdiFrame::OnFileSave>(FileSave),
+        M::Update<&MdiFrame::OnUpdateDocumentCommand>(FileSave),
+        M::Command<&MdiFrame::OnFileSaveAs>(FileSaveAs),
+        M::Update<&MdiFrame::OnUpdateDocumentCommand>(FileSaveAs),
+        M::Command<&MdiFrame::OnOpenRecentFile<0>>(FileMruFirst),
+        M::Update<&MdiFrame::OnUpdateRecentFile<0>>(FileMruFirst),
+        M::Command<&MdiFrame::OnOpenRecentFile<1>>(FileMruFirst + 1),
+        M::Update<&MdiFrame::OnUpdateRecentFile<1>>(FileMruFirst + 1),
+        M::Command<&MdiFrame::OnOpenRecentFile<2>>(FileMruFirst + 2),
+        M::Update<&MdiFrame::OnUpdateRecentFile<2>>(FileMruFirst + 2),
+        M::Command<&MdiFrame::OnOpenRecentFile<3>>(FileMruFirst + 3),
+        M::Update<&MdiFrame::OnUpdateRecentFile<3>>(FileMruFirst + 3),
+        M::Command<&MdiFrame::OnWindowNew>(WindowNew),
+        M::Update<&MdiFrame::OnUpdateWindowCommand>(WindowNew),
+        M::Command<&MdiFrame::OnWindowCascade>(WindowCascade),
+        M::Update<&MdiFrame::OnUpdateWindowCommand>(WindowCascade),
+        M::Command<&MdiFrame::OnWindowTile>(WindowTileHorz),
+        M::Update<&MdiFrame::OnUpdateWindowCommand>(WindowTileHorz),
+        M::Command<&MdiFrame::OnWindowArrange>(WindowArrange),
+        M::Update<&MdiFrame::OnUpdateWindowCommand>(WindowArrange),
+        M::Command<&MdiFrame::OnAppExit>(AppExit),
+        M::Command<&MdiFrame::OnViewToolbar>(ViewToolbar),
+        M::Update<&MdiFrame::OnUpdateViewToolbar>(ViewToolbar),
+        M::Command<&MdiFrame::OnViewStatusBar>(ViewStatusBar),
+        M::Update<&MdiFrame::OnUpdateViewStatusBar>(ViewStatusBar),
+        M::Update<&MdiFrame::OnUpdateKeyCaps>(IndicatorCaps),
+        M::Update<&MdiFrame::OnUpdateKeyNum>(IndicatorNum),
+        M::Update<&MdiFrame::OnUpdateKeyScrl>(IndicatorScrl),
+    };
+    return map;
+}
+
+const CommandMap* MdiFrame::GetCommandMap() const { return &FrameCommandMap(); }
+
+void MdiFrame::OnFileClose() {
+    if (Document* document = GetActiveDocument()) m_template->CloseDocument(*document);
+}
+
+void MdiFrame::OnFileSave() {
+    if (Document* document = GetActiveDocument()) m_template->SaveDocument(*document);
+}
+
+void MdiFrame::OnFileSaveAs() {
+    if (Document* document = GetActiveDocument()) m_template->SaveDocumentAs(*document);
+}
+
+void MdiFrame::OnUpdateDocumentCommand(CmdUI& ui) { ui.Enable(GetActiveDocument() != nullptr); }
+
+template <size_t N>
+void MdiFrame::OnOpenRecentFile() {
+    if (!m_recentFiles || N >= m_recentFiles->Paths().size() || !m_template) return;
+    const std::string path = m_recentFiles->Paths()[N];
+    if (!m_template->OpenDocumentFile(path)) {
+        // The entry may have moved while the file was tried.
+        const auto& paths = m_recentFiles->Paths();
+        if (auto at = std::find(paths.begin(), paths.end(), path); at != paths.end())
+            m_recentFiles->Remove(static_cast<size_t>(at - paths.begin()));
+    }
+}
+
+template <size_t N>
+void MdiFrame::OnUpdateRecentFile(CmdUI& ui) {
+    const size_t count = m_recentFiles ? m_recentFiles->Paths().size() : 0;
+    QAction* action = CommandAction(frame_cmd::FileMruFirst + N);
+    if constexpr (N == 0) {
+        // The first entry stands as a greyed placeholder while the list is empty.
+        if (count == 0) {
+            ui.SetText(LoadString(frame_cmd::FileMruFirst));
+            ui.Enable(false);
+            return;
+        }
+    } else {
+        action->setVisible(N < count);
+        if (N >= count) return;
+    }
+    ui.SetText(m_recentFiles->MenuText(N));
+    ui.Enable(true);
+}
+
+void MdiFrame::OnWindowNew() {
+    if (Document* document = GetActiveDocument()) m_template->CreateNewFrame(*document);
+}
+
+void MdiFrame::OnWindowCascade() { m_area->cascadeSubWindows(); }
+
+void MdiFrame::OnWindowTile() { m_area->tileSubWindows(); }
+
+void MdiFrame::OnWindowArrange() {
+    // Minimized windows in a row along the bottom of the area, from the left.
+    int x = 0;
+    const int bottom = m_area->viewport()->height();
+    for (QMdiSubWindow* window : m_area->subWindowList()) {
+        if (!window->isMinimized()) continue;
+        window->move(x, bottom - window->height());
+        x += window->width();
+    }
+}
+
+void MdiFrame::OnUpdateWindowCommand(CmdUI& ui) { ui.Enable(MDIGetActive() != nullptr); }
+
+void MdiFrame::OnAppExit() { close(); }
+
+void MdiFrame::OnViewToolbar() { ShowOrHide(findChild<QToolBar*>()); }
+
+void MdiFrame::OnUpdateViewToolbar(CmdUI& ui) {
+    QToolBar* toolbar = findChild<QToolBar*>();
+    ui.SetCheck(toolbar && toolbar->isVisible());
+}
+
+void MdiFrame::OnViewStatusBar() { ShowOrHide(statusBar()); }
+
+void MdiFrame::OnUpdateViewStatusBar(CmdUI& ui) { ui.SetCheck(statusBar()->isVisible()); }
+
+void MdiFrame::OnUpdateKeyCaps(CmdUI& ui) { UpdateKeyPane(ui, CurrentKeyLockState().caps); }
+void MdiFrame::OnUpdateKeyNum(CmdUI& ui) { UpdateKeyPane(ui, CurrentKeyLockState().num); }
+void MdiFrame::OnUpdateKeyScrl(CmdUI& ui) { UpdateKeyPane(ui, CurrentKeyLockState().scroll); }
+
+void MdiFrame::closeEvent(QCloseEvent* event) {
+    m_contextHelp.Leave();
+    if (m_template && !m_template->CloseAllDocuments()) {
+        event->ignore();
+        return;
+    }
+    OnDestroy();
+    event->accept();
+}
+
+void MdiFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MdiFrame::dropEvent(QDropEvent* event) {
+    if (!m_template) return;
+    event->acceptProposedAction();
+    activateWindow();
+    raise();
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) m_template->OpenDocumentFile(url.toLocalFile().toLocal8Bit().toStdString());
+}
+
+}  // namespace platform

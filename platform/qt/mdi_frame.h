@@ -1,0 +1,114 @@
+#pragma once
+// The main window of a multiple-document program: child windows in an MDI area, one QAction per
+// command number shared by menus, toolbar and keys, and the command route from the active view
+// to the application. At idle every action and status pane asks the route for its state.
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/command_target.h"
+#include "platform/qt/context_help.h"
+
+class QLabel;
+class QMdiArea;
+class QMenu;
+
+namespace platform {
+
+class Document;
+class MultiDocTemplate;
+class RecentFileList;
+
+class MdiFrame : public QMainWindow, public CommandTarget {
+    Q_OBJECT
+public:
+    explicit MdiFrame(QWidget* parent = nullptr);
+    ~MdiFrame() override;
+
+    QMdiArea& MdiArea() const { return *m_area; }
+    void SetDocTemplate(MultiDocTemplate* docTemplate);
+    void SetApplicationTarget(CommandTarget* app) { m_app = app; }
+    void SetRecentFileList(RecentFileList* list) { m_recentFiles = list; }
+    // The main window's title; with an active document it reads "TITLE - NAME".
+    void SetAppTitle(const QString& title);
+
+    // The active child window; maximized, when given, tells whether it fills the area.
+    QMdiSubWindow* MDIGetActive(bool* maximized = nullptr) const;
+    Document* GetActiveDocument() const;
+    CommandRoute Route() const;
+
+    // The action of a command, made on first use; its object name is the command's topic.
+    QAction* CommandAction(unsigned id);
+    bool ExecuteCommand(unsigned id);
+
+    // The menus while no child window is active and while one is; the window menu gets the list
+    // of child windows appended whenever it opens.
+    void SetMenus(std::vector<QMenu*> frameMenus, std::vector<QMenu*> childMenus, QMenu* windowMenu);
+    // A status pane that asks the route for its text at idle; disabled shows nothing.
+    void AddStatusPane(unsigned id, QLabel* pane);
+    // The pane that shows prompts, the idle message and the context-help message.
+    void SetMessagePane(QLabel* pane) { m_messagePane = pane; }
+
+    // Refreshes every action, pane and caption through the route.
+    void UpdateCommandUI();
+
+    ContextHelpMode& ContextHelp() { return m_contextHelp; }
+
+signals:
+    void HelpTopicRequested(const QString& topic);
+
+protected:
+    const CommandMap* GetCommandMap() const override;
+    static const CommandMap& FrameCommandMap();
+    // Called once the window has agreed to close, while it is still on the screen.
+    virtual void OnDestroy() {}
+
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void OnChildActivated();
+    void UpdateAction(const CommandRoute& route, unsigned id, QAction* action);
+    void FillWindowMenu();
+
+    void OnFileClose();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnUpdateDocumentCommand(CmdUI& ui);
+    template <size_t N>
+    void OnOpenRecentFile();
+    template <size_t N>
+    void OnUpdateRecentFile(CmdUI& ui);
+    void OnWindowNew();
+    void OnWindowCascade();
+    void OnWindowTile();
+    void OnWindowArrange();
+    void OnUpdateWindowCommand(CmdUI& ui);
+    void OnAppExit();
+    void OnViewToolbar();
+    void OnUpdateViewToolbar(CmdUI& ui);
+    void OnViewStatusBar();
+    void OnUpdateViewStatusBar(CmdUI& ui);
+    void OnUpdateKeyCaps(CmdUI& ui);
+    void OnUpdateKeyNum(CmdUI& ui);
+    void OnUpdateKeyScrl(CmdUI& ui);
+
+    QMdiArea* m_area;
+    MultiDocTemplate* m_template = nullptr;
+    CommandTarget* m_app = nullptr;
+    RecentFileList* m_recentFiles = nullptr;
+    QString m_appTitle;
+    std::map<unsigned, QAction*> m_actions;
+    std::vector<QMenu*> m_frameMenus, m_childMenus;
+    QMenu* m_windowMenu = nullptr;
+    std::vector<QAction*> m_windowListActions;
+    bool m_showingChildMenus = false;
+    std::vector<std::pair<unsigned, QLabel*>> m_panes;
+    QLabel* m_messagePane = nullptr;
+    ContextHelpMode m_contextHelp;
+};
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#include "platform/qt/single_instance.h"
+
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QTimer>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "platform/core/shell_open_request.h"
+
+namespace platform {
+namespace {
+constexpr int kRequestTimeoutMs = 3000;
+
+bool PeerIsThisUser(const QLocalSocket& socket) {
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    if (getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
+        return false;
+    return size == sizeof credentials && credentials.uid == getuid();
+}
+}  // namespace
+
+// What one peer has sent so far; dropped once it is too long or too slow, and then never acted on.
+class PendingRequest : public QObject {
+public:
+    explicit PendingRequest(QLocalSocket* socket) : QObject(socket), m_socket(socket) {}
+    void Drop() {
+        dropped = true;
+        bytes.clear();
+        m_socket->abort();
+    }
+    QByteArray bytes;
+    bool dropped = false;
+
+private:
+    QLocalSocket* m_socket;
+};
+
+QString RuntimeFilePath(const QString& fileName) {
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' + fileName;
+}
+
+InstanceLock::InstanceLock(const QString& lockPath) : m_lock(lockPath) { m_lock.setStaleLockTime(0); }
+
+bool InstanceLock::TryLock() { return m_lock.tryLock(0); }
+
+InstanceServer::InstanceServer(QObject* parent) : QObject(parent) {
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&m_server, &QLocalServer::newConnection, this, &InstanceServer::Accept);
+}
+
+bool InstanceServer::Listen(const QString& socketPath) {
+    QLocalServer::removeServer(socketPath);
+    return m_server.listen(socketPath);
+}
+
+void InstanceServer::Accept() {
+    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!PeerIsThisUser(*socket)) {
+            socket->abort();
+            continue;
+        }
+        auto* pending = new PendingRequest(socket);
+        connect(socket, &QLocalSocket::readyRead, pending, [socket, pending] {
+            pending->bytes += socket->readAll();
+            if (static_cast<size_t>(pending->bytes.size()) > kMaxOpenRequestSize) pending->Drop();
+        });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket, pending] {
+            if (pending->dropped) return;
+            pending->bytes += socket->readAll();
+            Finish(pending->bytes);
+        });
+        // A peer that never closes is cut off rather than held open.
+        QTimer::singleShot(kRequestTimeoutMs, pending, &PendingRequest::Drop);
+    }
+}
+
+void InstanceServer::Finish(const QByteArray& request) {
+    if (request.isEmpty()) {
+        emit ActivateRequested();
+    } else if (auto path = ParseOpenRequest(std::string_view(request.constData(), request.size()))) {
+        emit OpenRequested(*path);
+    }
+}
+
+bool SendInstanceRequest(const QString& socketPath, const std::string& request) {
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(kRequestTimeoutMs)) return false;
+    socket.write(request.data(), static_cast<qint64>(request.size()));
+    if (!request.empty() && !socket.waitForBytesWritten(kRequestTimeoutMs)) return false;
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(kRequestTimeoutMs);
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+// One running copy per user: a lock file decides which copy runs, and the running copy listens on
+// a local socket for the requests of later copies. Both live in the user's runtime folder.
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <memory>
+#include <string>
+
+class QLocalSocket;
+
+namespace platform {
+
+// The user's runtime folder ($XDG_RUNTIME_DIR, owner-only) joined with a file name.
+QString RuntimeFilePath(const QString& fileName);
+
+class InstanceLock {
+public:
+    explicit InstanceLock(const QString& lockPath);
+    // True for the one copy that holds the lock; never waits. A lock left by a dead copy is taken over.
+    bool TryLock();
+
+private:
+    QLockFile m_lock;
+};
+
+// Listens for requests of the same user only: the socket is owner-only and every peer's user id
+// is checked. A request is the bytes a peer sends before it closes: a well-formed open request
+// asks to open a file; an empty one asks the running copy to come to the front; anything else,
+// an oversized request or one from another user is dropped.
+class InstanceServer : public QObject {
+    Q_OBJECT
+public:
+    explicit InstanceServer(QObject* parent = nullptr);
+    // Call only while holding the instance lock: a stale socket of a dead copy is removed first.
+    bool Listen(const QString& socketPath);
+    QString SocketPath() const { return m_server.fullServerName(); }
+
+signals:
+    void OpenRequested(const std::string& path);
+    void ActivateRequested();
+
+private:
+    void Accept();
+    void Finish(const QByteArray& request);
+
+    QLocalServer m_server;
+};
+
+// Sends one request to the running copy and waits until it was delivered. False when no copy
+// listens or it could not be delivered in time.
+bool SendInstanceRequest(const QString& socketPath, const std::string& request);
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+// New, open and save: a new list starts with one fresh item; an opened list is shown unfiltered,
+// sorted when auto sort is on; every successful open and save becomes the most recent list.
+#include <filesystem>
+
+#include "platform/core/wait_cursor.h"
+#include "tarvik/model/low_resources.h"
+#include "tarvik/model/most_recent_list.h"
+#include "tarvik/model/report_exception.h"
+#include "tarvik/model/tarvik_doc.h"
+
+namespace {
+// The profile keeps full paths, so that the list is found again from any working folder.
+void RecordMostRecent(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(path, error);
+    SetMostRecentList(error ? path : full.lexically_normal().string());
+}
+}  // namespace
+
+bool CTarvikDoc::OnNewDocument() {
+    if (CheckLowResources(true)) return false;
+    if (!Document::OnNewDocument()) return false;
+    try {
+        ResetDocumentState();
+        auto item = std::make_unique<CTarvikItem>();
+        CTarvikItem* first = item.get();
+        m_allItems.push_back(std::move(item));
+        m_shownItems.push_back(first);
+        return true;
+    } catch (...) {
+        ReportException(std::current_exception());
+        return false;
+    }
+}
+
+bool CTarvikDoc::OnOpenDocument(const std::string& path) {
+    if (CheckLowResources(true)) return false;
+    if (!Document::OnOpenDocument(path)) return false;
+    try {
+        platform::WaitCursor wait;
+        RecordMostRecent(path);
+        ResetDocumentState();
+        ApplyFilter();
+        if (m_bAutoSort) {
+            SortItems(m_allItems);
+            SortItems(m_shownItems);
+        }
+        NotifyCurrentItem();
+        NotifyAllItems();
+        return true;
+    } catch (...) {
+        ReportException(std::current_exception());
+        return false;
+    }
+}
+
+bool CTarvikDoc::OnSaveDocument(const std::string& path) {
+    if (!Document::OnSaveDocument(path)) return false;
+    RecordMostRecent(path);
+    return true;
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Marks an update as concerning the current item alone; it carries no data.
+#include "platform/core/document.h"
+
+class CUpdateOneItemHint : public platform::UpdateHint {};

@@ -1,0 +1,110 @@
+#include "tarvik/views/tarvik_item_view.h"
+
+#include "tarvik/model/low_resources.h"
+#include "tarvik/model/report_exception.h"
+#include "tarvik/model/tarvik_doc.h"
+#include "tarvik/resources/dialog_templates.h"
+#include "tarvik/resources/resource_ids.h"
+#include "tarvik/views/date_exchange.h"
+
+#include "platform/qt/dialog_builder.h"
+
+namespace {
+constexpr int kMaxTaskChars = 50;
+constexpr int kMaxNoteChars = 500;
+
+QWidget* MakeForm() {
+    auto* form = new QWidget;
+    form->setObjectName("IDD_ITEM_FORM");
+    platform::BuildControls(tarvik::GetDialogTemplate(IDD_ITEM_FORM), *form);
+    return form;
+}
+}  // namespace
+
+CTarvikItemView::CTarvikItemView(CTarvikDoc& doc, QWidget* parent)
+    : QScrollArea(parent), platform::ExchangeWindow(*MakeForm()), m_pDocument(&doc) {
+    setObjectName("CTarvikItemView");
+    // The form keeps its dialog-unit size; the pane scrolls when it is smaller.
+    setWidgetResizable(false);
+    setWidget(&Form());
+    setFocusProxy(&Form());
+    using platform::Notification;
+    for (int id : {IDC_MONTH, IDC_DAY, IDC_YEAR}) OnNotify(id, Notification::Change, [this] { OnFieldChanged(); });
+    for (int id : {IDC_IMPORTANT, IDC_OPTIONAL, IDC_URGENT})
+        OnNotify(id, Notification::Clicked, [this] { OnFieldChanged(); });
+    for (int id : {IDC_TASK, IDC_NOTE}) OnNotify(id, Notification::Change, [this] { OnFieldChanged(); });
+    doc.AddView(this);
+}
+
+CTarvikItemView::~CTarvikItemView() { m_pDocument->RemoveView(this); }
+
+void CTarvikItemView::DoDataExchange(platform::DataExchange* pDX) {
+    DDX_Date(pDX, IDC_MONTH, m_date);
+    DDV_Date(pDX, m_date);
+    platform::DDX_Text(pDX, IDC_TASK, m_strTask);
+    platform::DDV_MaxChars(pDX, m_strTask, kMaxTaskChars);
+    platform::DDX_TextIfChanged(pDX, IDC_NOTE, m_strNote);
+    platform::DDV_MaxChars(pDX, m_strNote, kMaxNoteChars);
+    platform::DDX_Radio(pDX, IDC_URGENT, m_nPriority);
+}
+
+void CTarvikItemView::OnUpdate(platform::View*, long, platform::Object*) {
+    const CTarvikItem* item = m_pDocument->GetCurrentItem();
+    if (!item) return;
+    m_date = item->m_date;
+    m_strTask = item->m_strTask;
+    m_strNote = item->m_strNote;
+    m_nPriority = item->m_nPriority;
+    UpdateData(false);
+}
+
+bool CTarvikItemView::StoreChanges(CTarvikItem& item, bool& changed) {
+    const int sortKey = m_pDocument->GetSortKey();
+    bool resort = false;
+    if (m_date != item.m_date) {
+        item.m_date = m_date;
+        changed = true;
+        resort |= sortKey == SORT_BY_DATE;
+    }
+    if (m_strTask != item.m_strTask) {
+        item.m_strTask = m_strTask;
+        changed = true;
+        resort |= sortKey == SORT_BY_TASK;
+    }
+    if (m_strNote != item.m_strNote) {
+        item.m_strNote = m_strNote;
+        changed = true;
+    }
+    if (m_nPriority != item.m_nPriority) {
+        item.SetPriority(m_nPriority);
+        changed = true;
+        resort |= sortKey == SORT_BY_PRIORITY;
+    }
+    return resort;
+}
+
+void CTarvikItemView::OnFieldChanged() {
+    if (!UpdateData(true)) {
+        // The refused entry is undone: every field shows the stored item again.
+        OnUpdate(nullptr, 0, nullptr);
+        return;
+    }
+    CTarvikItem* item = m_pDocument->GetCurrentItem();
+    if (!item) return;
+    CheckLowResources(true);  // a warning only: the change goes ahead
+    try {
+        bool changed = false;
+        const bool resort = StoreChanges(*item, changed);
+        if (!changed) return;
+        m_pDocument->SetModifiedFlag();
+        if (m_pDocument->IsAutoSort() && resort) {
+            m_pDocument->ResortCurrentItem();
+            m_pDocument->NotifyCurrentItem();
+            m_pDocument->UpdateAllViews(this, 0, nullptr);
+        } else {
+            m_pDocument->NotifyCurrentItem();
+        }
+    } catch (...) {
+        ReportException(std::current_exception());
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The left-hand pane of a list window: the current item in the form of template 102. Every
+// accepted keystroke or click is stored into the item at once; there is no OK step.
+#include "tarvik/model/packed_date.h"
+
+#include "platform/core/document.h"
+#include "platform/qt/data_exchange.h"
+
+#include <QScrollArea>
+#include <string>
+
+class CTarvikDoc;
+class CTarvikItem;
+
+class CTarvikItemView : public QScrollArea, public platform::View, public platform::ExchangeWindow {
+    Q_OBJECT
+public:
+    explicit CTarvikItemView(CTarvikDoc& doc, QWidget* parent = nullptr);
+    ~CTarvikItemView() override;
+
+    CTarvikDoc* GetDocument() const { return m_pDocument; }
+
+    void DoDataExchange(platform::DataExchange* pDX) override;
+    void OnUpdate(platform::View* sender, long lHint, platform::Object* pHint) override;
+    // Any field's change notification: checks the form and stores what differs into the item.
+    void OnFieldChanged();
+
+    // The buffer between the controls and the item.
+    PackedDate m_date = DATE_UNSET;
+    std::string m_strTask;
+    std::string m_strNote;
+    int m_nPriority = -1;
+
+private:
+    // Stores the members that differ from the item; true when the sort key's field changed.
+    bool StoreChanges(CTarvikItem& item, bool& changed);
+
+    CTarvikDoc* m_pDocument;
+};

@@ -1,0 +1,50 @@
+#include "oculix/saver/password_store.h"
+
+#include "tests/oculix/saver/saver_test_support.h"
+
+using namespace oculix;
+
+namespace {
+
+class PasswordTest : public test::ControlIniTest {};
+
+TEST_F(PasswordTest, StoredPasswordVerifiesAndIsNeverInTheFile) {
+    std::string none;
+    EXPECT_TRUE(VerifyPassword(none));  // no password set: only the empty one passes
+    std::string guess = "x";
+    EXPECT_FALSE(VerifyPassword(guess));
+
+    std::string password = "Tr0ub4dor&3";
+    ASSERT_TRUE(StorePassword(password));
+    EXPECT_TRUE(password.empty());  // wiped
+    const std::string ini = ReadIni();
+    EXPECT_EQ(ini.find("Tr0ub4dor"), std::string::npos);
+    EXPECT_NE(ini.find("[ScreenSaver]\nPassword=$argon2id$"), std::string::npos) << ini;
+
+    std::string right = "Tr0ub4dor&3", wrong = "tr0ub4dor&3", empty;
+    EXPECT_TRUE(VerifyPassword(right));
+    EXPECT_TRUE(right.empty());
+    EXPECT_FALSE(VerifyPassword(wrong));
+    EXPECT_FALSE(VerifyPassword(empty));
+}
+
+TEST_F(PasswordTest, ChangeChecksTheOldPasswordThenTheRetyping) {
+    std::string first = "old";
+    ASSERT_TRUE(StorePassword(first));
+    struct Case { const char* old; const char* fresh; const char* retyped; unsigned result; };
+    const Case cases[] = {
+        {"wrong", "new", "new", 1006},
+        {"old", "new", "New", 1004},
+        {"old", "new", "new", 0},
+        {"old", "newer", "newer", 1006},  // "new" is the password now
+    };
+    for (const auto& c : cases) {
+        std::string old = c.old, fresh = c.fresh, retyped = c.retyped;
+        EXPECT_EQ(ChangePassword(old, fresh, retyped), c.result) << c.old << " " << c.fresh;
+        EXPECT_TRUE(old.empty() && fresh.empty() && retyped.empty());
+    }
+    std::string now = "new";
+    EXPECT_TRUE(VerifyPassword(now));
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "platform/core/collation_keys.h"
+
+#include "platform/core/collation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+using platform::CollationKeys;
+
+namespace {
+std::vector<uint32_t> StableOrderByCompare(const std::vector<std::string>& texts) {
+    std::vector<uint32_t> order(texts.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](uint32_t a, uint32_t b) { return platform::CompareText(texts[a], texts[b]) < 0; });
+    return order;
+}
+
+std::vector<uint32_t> SortedOrderOf(const std::vector<std::string>& texts) {
+    std::vector<const std::string*> pointers;
+    for (const auto& t : texts) pointers.push_back(&t);
+    return CollationKeys(pointers).SortedOrder();
+}
+
+// Texts made of a few words, so that many share long beginnings and some are equal.
+std::vector<std::string> WordTexts(size_t count, std::mt19937& random) {
+    const char* words[] = {"call", "Call", "caf\xE9", "cafe", " ", "the", "plumber", "a", "", "\xC9t\xE9", "x\x81"};
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < count; ++i) {
+        std::string text;
+        for (size_t w = random() % 6; w > 0; --w) text += words[random() % std::size(words)];
+        texts.push_back(text);
+    }
+    return texts;
+}
+}  // namespace
+
+TEST(CollationKeys, SortedOrderIsTheStableOrderOfCompare) {
+    std::mt19937 random(7);
+    for (size_t count : {0u, 1u, 2u, 13u, 300u, 9000u}) {  // 9000 makes the keys on two threads
+        const auto texts = WordTexts(count, random);
+        EXPECT_EQ(SortedOrderOf(texts), StableOrderByCompare(texts)) << count;
+    }
+}
+
+TEST(CollationKeys, ManyEqualTextsKeepTheirOrder) {
+    std::vector<std::string> texts(5000, "same");
+    texts[2500] = "Same";
+    texts[10] = "other";
+    EXPECT_EQ(SortedOrderOf(texts), StableOrderByCompare(texts));
+}
+
+TEST(CollationKeys, KeysAreThoseOfTheUserCollator) {
+    const std::vector<std::string> texts = {"b", "a"};
+    std::vector<const std::string*> pointers = {&texts[0], &texts[1]};
+    CollationKeys keys(pointers);
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0], platform::UserCollator().SortKey("b"));
+    EXPECT_EQ(keys[1], platform::UserCollator().SortKey("a"));
+}

@@ -1,0 +1,20 @@
+# The oculix program as a whole: its command line, its install and a run inside a foreign window.
+add_test(NAME oculix.help COMMAND oculix --help)
+set_tests_properties(oculix.help PROPERTIES PASS_REGULAR_EXPRESSION "--window-id ID")
+
+add_test(NAME oculix.refuses_bad_flags COMMAND oculix --root --speed 9)
+set_tests_properties(oculix.refuses_bad_flags PROPERTIES WILL_FAIL TRUE)
+
+add_test(NAME oculix.install
+  COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/oculix-install
+          -P ${CMAKE_CURRENT_LIST_DIR}/scripts/check_oculix_install.cmake)
+
+find_program(XVFB_PROGRAM Xvfb)
+if(XVFB_PROGRAM)
+  add_executable(oculix_window_smoke ${CMAKE_CURRENT_LIST_DIR}/oculix/window_smoke.cpp)
+  target_link_libraries(oculix_window_smoke PRIVATE X11::X11)
+  add_test(NAME oculix.draws_into_foreign_window
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh $<TARGET_FILE:oculix_window_smoke> $<TARGET_FILE:oculix>)
+  set_tests_properties(oculix.draws_into_foreign_window PROPERTIES
+    ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-config")
+endif()

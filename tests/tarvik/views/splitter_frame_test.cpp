@@ -1,0 +1,146 @@
+#include "tarvik/views/splitter_frame.h"
+
+#include "list_fixture.h"
+#include "tarvik/resources/command_ids.h"
+#include "tarvik/views/tarvik_item_view.h"
+#include "tarvik/views/tarvik_list_view.h"
+
+#include "platform/core/message_box.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QSplitter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+// The keys of the frame's commands, as the main window binds them.
+void BindKeys(CSplitterFrame& frame) {
+    const std::pair<QKeySequence, unsigned> keys[] = {
+        {QKeySequence(Qt::ALT | Qt::Key_Left), ID_VIEW_SWITCH_VIEW},
+        {QKeySequence(Qt::ALT | Qt::Key_Right), ID_VIEW_SWITCH_VIEW},
+        {QKeySequence(Qt::Key_F6), ID_NEXT_PANE},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F6), ID_PREV_PANE},
+    };
+    for (const auto& [key, command] : keys) {
+        auto* action = new QAction(&frame);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(action, &QAction::triggered, &frame, [&frame, command = command] { frame.OnCommand(command); });
+        frame.addAction(action);
+    }
+}
+
+std::pair<std::string, bool> MenuState(CSplitterFrame& frame, unsigned id) {
+    platform::CmdUI ui(id);
+    EXPECT_TRUE(frame.OnUpdateCommand(ui));
+    return {ui.Text().value_or("?"), ui.Enabled().value_or(false)};
+}
+
+class SplitterFrameTest : public testing::Test {
+protected:
+    void SetUp() override {
+        list.AddMany(5);
+        area.resize(1000, 700);
+        for (CSplitterFrame* frame : {first, second}) {
+            area.addSubWindow(frame);
+            BindKeys(*frame);
+            frame->show();
+        }
+        area.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    }
+    void Press(CSplitterFrame* frame, QKeyCombination key) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : frame, key.key(),
+                        key.keyboardModifiers());
+    }
+
+    ListFixture list;
+    platform::ScriptedMessageBoxes boxes;
+    QMdiArea area;
+    CSplitterFrame* first = new CSplitterFrame(list.doc);
+    CSplitterFrame* second = new CSplitterFrame(list.doc);
+};
+}  // namespace
+
+TEST(SplitterFrameGeometry, ItemPaneIsTwoHundredByTwoHundredTwentyDialogUnits) {
+    EXPECT_EQ(CSplitterFrame::ItemPaneSize(8, 16), QSize(400, 440));
+    EXPECT_EQ(CSplitterFrame::ItemPaneSize(7, 15), QSize(350, 412));
+    // The arithmetic is 16-bit unsigned, multiplication first.
+    EXPECT_EQ(CSplitterFrame::ItemPaneSize(400, 300), QSize((80000 & 0xFFFF) / 4, (66000 & 0xFFFF) / 8));
+}
+
+TEST_F(SplitterFrameTest, EachFrameHasItsOwnPairOfViewsOnTheDocument) {
+    EXPECT_NE(first->ItemView(), second->ItemView());
+    EXPECT_NE(first->ListView(), second->ListView());
+    EXPECT_EQ(first->ItemView()->GetDocument(), &list.doc);
+    EXPECT_EQ(first->Splitter()->widget(0), first->ItemView());
+    EXPECT_EQ(first->Splitter()->widget(1), first->ListView());
+    EXPECT_EQ(list.doc.GetViews().size(), 4u);
+}
+
+TEST_F(SplitterFrameTest, SwitchViewByAltArrowsWithMenuAndPaneTexts) {
+    area.setActiveSubWindow(first);
+    first->SetActiveView(first->ItemView());
+    EXPECT_EQ(MenuState(*first, ID_VIEW_SWITCH_VIEW), (std::pair<std::string, bool>{"To List &View\tAlt+RArrow", true}));
+    EXPECT_EQ(MenuState(*first, ID_INDICATOR_VIEW), (std::pair<std::string, bool>{"ITEM", true}));
+
+    Press(first, Qt::ALT | Qt::Key_Left);
+    EXPECT_EQ(first->GetActiveView(), first->ListView());
+    EXPECT_TRUE(first->ListView()->hasFocus());
+    EXPECT_EQ(MenuState(*first, ID_VIEW_SWITCH_VIEW), (std::pair<std::string, bool>{"To Item &View\tAlt+LArrow", true}));
+    EXPECT_EQ(MenuState(*first, ID_INDICATOR_VIEW), (std::pair<std::string, bool>{"LIST", true}));
+
+    Press(first, Qt::ALT | Qt::Key_Right);
+    EXPECT_EQ(first->GetActiveView(), first->ItemView());
+    Press(first, Qt::ALT | Qt::Key_Right);
+    EXPECT_EQ(first->GetActiveView(), first->ListView());
+}
+
+TEST_F(SplitterFrameTest, NextAndPreviousPaneMoveTheActivation) {
+    area.setActiveSubWindow(first);
+    first->SetActiveView(first->ListView());
+    Press(first, QKeyCombination(Qt::Key_F6));
+    EXPECT_EQ(first->GetActiveView(), first->ItemView());
+    Press(first, Qt::SHIFT | Qt::Key_F6);
+    EXPECT_EQ(first->GetActiveView(), first->ListView());
+}
+
+TEST_F(SplitterFrameTest, TwoFramesOnOneDocumentSwitchIndependently) {
+    area.setActiveSubWindow(second);
+    second->SetActiveView(second->ItemView());
+    area.setActiveSubWindow(first);
+    first->SetActiveView(first->ItemView());
+    Press(first, Qt::ALT | Qt::Key_Left);
+    EXPECT_EQ(first->GetActiveView(), first->ListView());
+    EXPECT_EQ(second->GetActiveView(), second->ItemView());
+}
+
+TEST(SplitterFrameNoActiveView, SwitchViewIsDisabledAndReadsSwitchView) {
+    ListFixture list;
+    CSplitterFrame frame(list.doc);
+    EXPECT_EQ(frame.GetActiveView(), nullptr);
+    EXPECT_EQ(MenuState(frame, ID_VIEW_SWITCH_VIEW), (std::pair<std::string, bool>{"Switch View", false}));
+    EXPECT_EQ(MenuState(frame, ID_INDICATOR_VIEW), (std::pair<std::string, bool>{"VIEW", false}));
+    frame.OnSwitchView();
+    EXPECT_EQ(frame.GetActiveView(), nullptr);
+}
+
+TEST_F(SplitterFrameTest, SplitMovesTheDividerWithArrowsAndEnterKeepsEscapeRestores) {
+    area.setActiveSubWindow(first);
+    const QList<int> before = first->Splitter()->sizes();
+    ASSERT_TRUE(first->OnCommand(ID_WINDOW_SPLIT));
+    EXPECT_TRUE(first->IsTrackingSplit());
+    Press(first, QKeyCombination(Qt::Key_Right));
+    Press(first, QKeyCombination(Qt::Key_Right));
+    EXPECT_EQ(first->Splitter()->sizes()[0], before[0] + 16);
+    Press(first, QKeyCombination(Qt::Key_Escape));
+    EXPECT_FALSE(first->IsTrackingSplit());
+    EXPECT_EQ(first->Splitter()->sizes(), before);
+
+    first->OnCommand(ID_WINDOW_SPLIT);
+    Press(first, QKeyCombination(Qt::Key_Left));
+    Press(first, QKeyCombination(Qt::Key_Return));
+    EXPECT_FALSE(first->IsTrackingSplit());
+    EXPECT_EQ(first->Splitter()->sizes()[0], before[0] - 8);
+}
