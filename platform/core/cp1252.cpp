@@ -127,4 +127,16 @@ std::optional<std::string> CodePointsToCp1252(std::u32string_view codePoints, Cp
     return out;
 }
 
+std::string Utf8ToCp1252ForDisplay(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t pos = 0; pos < utf8.size();) {
+        const auto cp = DecodeUtf8(utf8, pos);
+        if (!cp) ++pos;
+        const auto byte = cp ? CodePointToCp1252(*cp) : std::nullopt;
+        out += byte ? static_cast<char>(*byte) : '?';
+    }
+    return out;
+}
+
 }  // namespace platform
