@@ -73,7 +73,16 @@ bool IsCp1252Encodable(char32_t codePoint) { return CodePointToCp1252(codePoint)
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char c : bytes) AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+    // Runs of ASCII, most of any text, are copied as they are.
+    size_t i = 0;
+    while (i < bytes.size()) {
+        size_t asciiEnd = i;
+        while (asciiEnd < bytes.size() && static_cast<unsigned char>(bytes[asciiEnd]) < 0x80) ++asciiEnd;
+        out.append(bytes, i, asciiEnd - i);
+        if (asciiEnd == bytes.size()) break;
+        AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(bytes[asciiEnd])));
+        i = asciiEnd + 1;
+    }
     return out;
 }
 

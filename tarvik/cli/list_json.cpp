@@ -62,7 +62,7 @@ public:
     // Refuses fields other than the given ones, so that a misspelt name is not silently lost.
     void OnlyFields(std::initializer_list<std::string_view> names) const {
         for (const auto& [key, value] : m_object.items())
-            if (std::find(names.begin(), names.end(), key) == names.end()) Fail(key, "is not a field of an item");
+            if (std::find(names.begin(), names.end(), key) == names.end()) Fail(key, "is not a known field");
     }
 
     std::string Text(std::string_view field) const {

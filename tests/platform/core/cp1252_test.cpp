@@ -28,6 +28,7 @@ TEST(Cp1252, KnownMappingsIncludingTheUndefinedBytes) {
         EXPECT_EQ(CodePointToCp1252(c.cp), c.byte) << int(c.byte);
     }
     EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");
+    EXPECT_EQ(Cp1252ToUtf8("caf\xE9 au lait \x80" "5"), "caf\xC3\xA9 au lait \xE2\x82\xAC" "5");
 }
 
 TEST(Cp1252, CodePointsWithoutAByteAreRefused) {

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -160,4 +161,13 @@ TEST(ItemViewEmptyList, EditsAreDroppedWhenThereIsNoCurrentItem) {
     QTest::keyClicks(platform::FindControl(view.Form(), IDC_TASK), "abc");
     EXPECT_EQ(platform::GetControlText(platform::FindControl(view.Form(), IDC_TASK)), "abc");
     EXPECT_FALSE(list.doc.IsModified());
+}
+
+TEST_F(ItemViewTest, TheFormKeepsItsSizeAndScrollsInASmallerPane) {
+    const QSize form = view->Form().size();
+    view->resize(form.width() / 2, form.height() / 2);
+    QApplication::processEvents();
+    EXPECT_EQ(view->Form().size(), form);
+    EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(view->horizontalScrollBar()->maximum(), 0);
 }
