@@ -63,10 +63,10 @@ TEST_F(SearchOptionsTest, NewListOpensWithShowAllAndEveryCriterionGreyed) {
     EXPECT_TRUE(Control<QRadioButton>(dialog, IDC_THIS_RANGE)->isChecked());
     for (int id = IDC_FROM_MONTH; id <= IDC_TO_YEAR; ++id) EXPECT_TRUE(Edit(id)->text().isEmpty()) << id;
     EXPECT_EQ(EnabledCriteria(), 0);
-    for (QWidget* control : platform::FormControls(dialog))
-        if (platform::ControlId(control) == platform::kStaticId) {
-            EXPECT_TRUE(control->isEnabled());
-        }
+    for (QWidget* control : platform::FormControls(dialog)) {  // the buttons, labels and groups stay
+        const int id = platform::ControlId(control);
+        EXPECT_TRUE(control->isEnabled() || (id >= IDC_FIND_TASK && id <= IDC_WHOLE_WORD)) << id;
+    }
     EXPECT_EQ(dialog.focusWidget(), Control(dialog, IDOK));
     EXPECT_TRUE(boxes.Ids().empty());
 }
