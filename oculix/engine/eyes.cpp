@@ -96,10 +96,4 @@ void FreeEyes() {
     }
 }
 
-int CountEyes() {
-    int count = 0;
-    for (const Eye* eye = EyeList; eye; eye = eye->next) ++count;
-    return count;
-}
-
 }  // namespace oculix

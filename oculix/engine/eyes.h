@@ -33,7 +33,4 @@ void DrawEye(Surface& screen, const Surface& sheet, Eye& eye);
 void MoveEye(Eye& eye);
 void FreeEyes();
 
-// The number of eyes in EyeList.
-int CountEyes();
-
 }  // namespace oculix

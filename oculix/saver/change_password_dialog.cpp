@@ -3,6 +3,7 @@
 #include "oculix/saver/library_strings.h"
 #include "oculix/saver/password_store.h"
 #include "platform/core/message_box.h"
+#include "platform/core/string_table.h"
 
 namespace oculix {
 namespace {
@@ -71,7 +72,10 @@ LRESULT DLGCHANGEPASSWORD(HDLG dialog, unsigned message, WPARAM wParam, LPARAM) 
         if (refusal == 0) {
             EndDialog(dialog, IDOK);
         } else {
-            platform::ShowMessage(refusal, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+            const std::string& text = refusal == 1004   ? LibraryStrings.mismatchMessage
+                                      : refusal == 1006 ? LibraryStrings.wrongOldMessage
+                                                        : platform::LoadString(refusal);
+            platform::ShowMessageText(text, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation, refusal);
             NextDlgCtl(dialog, GetDlgItem(dialog, refusal == 1004 ? IDC_NEWPASSWORD : IDC_OLDPASSWORD));
         }
         return 1;

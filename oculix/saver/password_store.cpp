@@ -36,8 +36,6 @@ void WipePassword(std::string& buffer) {
     buffer.shrink_to_fit();
 }
 
-bool HasPassword() { return !StoredHash().empty(); }
-
 bool StorePassword(std::string& password) {
     Wiper wipe{&password};
     if (sodium_init() < 0) return false;

@@ -6,7 +6,6 @@
 
 namespace oculix {
 
-bool HasPassword();
 // Stores the hash of password; false when it could not be hashed or written.
 bool StorePassword(std::string& password);
 // True when candidate is the stored password; with none stored, only the empty text is.

@@ -23,7 +23,7 @@ class SaverDialog : public QDialog {
     Q_OBJECT
 public:
     SaverDialog(SaverDialogId id, DLGPROC proc, QWidget* owner);
-    // Sends WM_INITDIALOG; true when the procedure left the focus to the first tab stop.
+    // Sends WM_INITDIALOG; when the procedure returns TRUE the focus goes to the first tab stop.
     void Initialize();
     QWidget* Item(int id) const;
 

@@ -56,11 +56,23 @@ DrawingContext SaverWidget::GetDC() {
 }
 
 void SaverWidget::ReleaseDC(const DrawingContext&) {
+    // An eye's erase and its new image overlap: one rectangle around both is cheaper to repaint.
+    QRect pending;
+    auto flush = [&] {
+        if (pending.isEmpty()) return;
+        m_requested += pending;
+        update(pending);
+    };
     for (const Rect& r : m_screen.TakeTouched()) {
         const QRect rect(r.x, r.y, r.width, r.height);
-        m_requested += rect;
-        update(rect);
+        if (pending.intersects(rect)) {
+            pending |= rect;
+        } else {
+            flush();
+            pending = rect;
+        }
     }
+    flush();
     m_screen.RecordTouches(false);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/core/collation.h"
 
+#include "platform/core/cp1252.h"
 #include "platform/core/exceptions.h"
 
 #include <unicode/ucol.h>
@@ -10,25 +11,21 @@
 namespace platform {
 namespace {
 
-// Windows-1252 0x80-0x9F; the five undefined bytes stand for the C1 controls of the same value.
-constexpr char16_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-// Every byte's UTF-16 unit; a whole table so that converting is one lookup per byte.
-constexpr auto kUtf16 = [] {
-    std::array<char16_t, 256> table{};
-    for (int c = 0; c < 256; ++c) table[c] = (c >= 0x80 && c <= 0x9F) ? kHighControls[c - 0x80] : char16_t(c);
+// Every byte's UTF-16 unit (all of Windows-1252 lies in the BMP), so converting is one lookup per byte.
+const std::array<char16_t, 256>& Utf16Units() {
+    static const auto table = [] {
+        std::array<char16_t, 256> units{};
+        for (int c = 0; c < 256; ++c) units[c] = static_cast<char16_t>(Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+        return units;
+    }();
     return table;
-}();
+}
 
 // UTF-16 copy of a Windows-1252 text; reuses the buffer so that sorting allocates little.
 void ToUtf16(std::string_view text, std::u16string& out) {
+    const auto& units = Utf16Units();
     out.resize(text.size());
-    for (size_t i = 0; i < text.size(); ++i) out[i] = kUtf16[static_cast<unsigned char>(text[i])];
+    for (size_t i = 0; i < text.size(); ++i) out[i] = units[static_cast<unsigned char>(text[i])];
 }
 
 int CompareBytes(std::string_view a, std::string_view b) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -94,7 +95,14 @@ CollationKeys::CollationKeys(std::span<const std::string* const> texts) {
         }
     };
     std::vector<std::thread> workers;
-    for (size_t c = 1; c < threads; ++c) workers.emplace_back(guarded, c);
+    workers.reserve(threads - 1);
+    for (size_t c = 1; c < threads; ++c) {
+        try {
+            workers.emplace_back(guarded, c);
+        } catch (const std::system_error&) {
+            guarded(c);  // no thread to be had: this one does the part
+        }
+    }
     guarded(0);
     for (auto& worker : workers) worker.join();
     for (const auto& failure : failures)

@@ -117,7 +117,8 @@ void WriteFileAtomically(const std::string& requestedPath, std::string_view byte
     if (!exists && errno != ENOENT) throw FileCreateException(FileException::CauseFromErrno(errno), errno);
     if (exists && S_ISDIR(old.st_mode)) throw FileCreateException(FileException::accessDenied, EISDIR);
     // Renaming would replace a file we may not write; refuse as writing in place would.
-    if (exists && Files().Access(path.c_str(), W_OK) != 0) throw FileCreateException(FileException::CauseFromErrno(errno), errno);
+    if (exists && Files().Access(path.c_str(), W_OK) != 0)
+        throw FileCreateException(FileException::CauseFromErrno(errno), errno);
 
     TemporaryFile temp = CreateTemporary(path, exists ? S_IRUSR | S_IWUSR : newFileMode);
     if (exists && Files().ChangeMode(temp.fd(), old.st_mode & 07777) != 0) ThrowErrno();

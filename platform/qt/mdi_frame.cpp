@@ -38,6 +38,9 @@ MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(t
     connect(&m_contextHelp, &ContextHelpMode::TopicChosen, this, &MdiFrame::HelpTopicRequested);
 }
 
+// The base's destructor hides the child windows, which would report activations to a half-gone frame.
+MdiFrame::~MdiFrame() { disconnect(m_area, nullptr, this, nullptr); }
+
 void MdiFrame::SetDocTemplate(MultiDocTemplate* docTemplate) {
     m_template = docTemplate;
     if (m_template) m_template->SetMdiArea(m_area);

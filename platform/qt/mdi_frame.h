@@ -25,6 +25,7 @@ class MdiFrame : public QMainWindow, public CommandTarget {
     Q_OBJECT
 public:
     explicit MdiFrame(QWidget* parent = nullptr);
+    ~MdiFrame() override;
 
     QMdiArea& MdiArea() const { return *m_area; }
     void SetDocTemplate(MultiDocTemplate* docTemplate);

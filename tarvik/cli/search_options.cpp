@@ -1,9 +1,9 @@
 #include "tarvik/cli/search_options.h"
 
-#include "tarvik/model/date_entry.h"
+#include "tarvik/cli/option_values.h"
+
 #include "tarvik/resources/tarvik_strings.h"
 
-#include "platform/core/cp1252.h"
 #include "platform/core/message_box.h"
 
 #include <optional>
@@ -17,13 +17,6 @@ namespace {
 constexpr unsigned kInvalidDateRangeMessage = 9;
 
 UsageError Wrong(std::string_view what) { return UsageError("tvk show: " + std::string(what)); }
-
-// A text of the document: the option's UTF-8 as Windows-1252.
-std::string TextOption(std::string_view option, const std::string& utf8) {
-    auto bytes = platform::Utf8ToCp1252(utf8);
-    if (!bytes) throw Wrong("--" + std::string(option) + " holds a character that a list cannot hold");
-    return *bytes;
-}
 
 int16_t PriorityMask(const std::string& list) {
     int16_t mask = 0;
@@ -44,23 +37,6 @@ int16_t PriorityMask(const std::string& list) {
     return mask;
 }
 
-// M/D/Y with any part empty, read and checked as the date fields are; the fields' own message
-// tells a wrong part.
-std::optional<PackedDate> DateOption(std::string_view option, const std::string& text) {
-    const size_t first = text.find('/');
-    const size_t second = first == std::string::npos ? first : text.find('/', first + 1);
-    if (second == std::string::npos || text.find('/', second + 1) != std::string::npos)
-        throw Wrong("--" + std::string(option) + " takes a date as M/D/Y, any part of it may be empty");
-    const DateEntryResult entry = ReadDateEntry(std::string_view(text).substr(0, first),
-                                                std::string_view(text).substr(first + 1, second - first - 1),
-                                                std::string_view(text).substr(second + 1));
-    if (!entry.Accepted()) {
-        platform::ShowMessage(entry.messageId);
-        return std::nullopt;
-    }
-    return entry.date;
-}
-
 int DateModeOptions(const Arguments& args) {
     return args.Has("today") + args.Has("this-week") + args.Has("this-month") +
            (args.Has("from") || args.Has("to"));
@@ -71,8 +47,8 @@ int DateModeOptions(const Arguments& args) {
 bool SetSearchCriteria(const Arguments& args, CTarvikDoc& doc) {
     if (DateModeOptions(args) > 1) throw Wrong("--today, --this-week, --this-month and a range exclude one another");
     bool narrowed = false;
-    if (auto task = args.Value("task")) doc.m_strFindTask = TextOption("task", *task), narrowed = true;
-    if (auto note = args.Value("note")) doc.m_strFindNote = TextOption("note", *note), narrowed = true;
+    if (auto task = args.Value("task")) doc.m_strFindTask = TextOption("show", "task", *task), narrowed = true;
+    if (auto note = args.Value("note")) doc.m_strFindNote = TextOption("show", "note", *note), narrowed = true;
     doc.m_bCaseSensitive = args.Has("case");
     doc.m_bWholeWord = args.Has("whole-word");
     if (auto priorities = args.Value("priorities")) doc.m_nPriorityMask = PriorityMask(*priorities), narrowed = true;
@@ -81,12 +57,12 @@ bool SetSearchCriteria(const Arguments& args, CTarvikDoc& doc) {
     if (args.Has("this-week")) doc.m_nDateMode = DATE_THIS_WEEK, narrowed = true;
     if (args.Has("this-month")) doc.m_nDateMode = DATE_THIS_MONTH, narrowed = true;
     if (auto from = args.Value("from")) {
-        auto date = DateOption("from", *from);
+        auto date = DateOption("show", "from", *from);
         if (!date) return false;
         doc.m_dateFrom = *date, narrowed = true;
     }
     if (auto to = args.Value("to")) {
-        auto date = DateOption("to", *to);
+        auto date = DateOption("show", "to", *to);
         if (!date) return false;
         doc.m_dateTo = *date, narrowed = true;
     }

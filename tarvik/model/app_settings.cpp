@@ -14,11 +14,14 @@ TarvikAppSettings& AppSettings() {
 
 void LoadSettings() {
     const std::string ini = TarvikProfilePath();
+    auto read = [&](const char* key, int16_t defaultValue) {
+        return static_cast<int16_t>(platform::GetProfileInt(ini, kSection, key, defaultValue));
+    };
     const TarvikAppSettings defaults;
     TarvikAppSettings& s = AppSettings();
-    s.m_bConfirmDelete = static_cast<int16_t>(platform::GetProfileInt(ini, kSection, "ConfirmDelete", defaults.m_bConfirmDelete));
-    s.m_bAutoSort = static_cast<int16_t>(platform::GetProfileInt(ini, kSection, "AutoSort", defaults.m_bAutoSort));
-    s.m_nDefSortKey = static_cast<int16_t>(platform::GetProfileInt(ini, kSection, "DefSortKey", defaults.m_nDefSortKey));
+    s.m_bConfirmDelete = read("ConfirmDelete", defaults.m_bConfirmDelete);
+    s.m_bAutoSort = read("AutoSort", defaults.m_bAutoSort);
+    s.m_nDefSortKey = read("DefSortKey", defaults.m_nDefSortKey);
 }
 
 void SaveSettings() {

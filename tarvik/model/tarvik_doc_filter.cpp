@@ -30,8 +30,14 @@ DateWindow WindowFor(int dateMode, PackedDate rangeFrom, PackedDate rangeTo, std
     case DATE_THIS_WEEK: {  // Sunday to Saturday
         std::tm local{};
         localtime_r(&now, &local);
-        return {DateFromTime(now - local.tm_wday * kSecondsPerDay),
-                DateFromTime(now + (6 - local.tm_wday) * kSecondsPerDay)};
+        const int weekday = local.tm_wday;
+        // Whole days counted from midday, so that a daylight-saving change in the week cannot
+        // move an end into the day before or after.
+        local.tm_hour = 12;
+        local.tm_min = local.tm_sec = 0;
+        local.tm_isdst = -1;
+        const std::time_t midday = std::mktime(&local);
+        return {DateFromTime(midday - weekday * kSecondsPerDay), DateFromTime(midday + (6 - weekday) * kSecondsPerDay)};
     }
     case DATE_THIS_MONTH: {
         const PackedDate today = DateFromTime(now);

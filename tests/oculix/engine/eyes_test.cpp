@@ -51,7 +51,7 @@ TEST_F(EyesTest, StartPositionsAndVelocitiesAreInRange) {
     for (int level = 1; level <= 5; ++level) {
         Configure(level, 0);
         Start(300, 200, 50);
-        ASSERT_EQ(CountEyes(), 50);
+        ASSERT_EQ(Eyes().size(), 50u);
         EXPECT_EQ(MaxX, 300 - CELL_WIDTH);
         EXPECT_EQ(MaxY, 200 - CELL_HEIGHT);
         for (const Eye* eye : Eyes()) {

@@ -17,7 +17,6 @@ TEST_F(PasswordTest, StoredPasswordVerifiesAndIsNeverInTheFile) {
     std::string password = "Tr0ub4dor&3";
     ASSERT_TRUE(StorePassword(password));
     EXPECT_TRUE(password.empty());  // wiped
-    EXPECT_TRUE(HasPassword());
     const std::string ini = ReadIni();
     EXPECT_EQ(ini.find("Tr0ub4dor"), std::string::npos);
     EXPECT_NE(ini.find("[ScreenSaver]\nPassword=$argon2id$"), std::string::npos) << ini;

@@ -39,7 +39,9 @@ TEST_F(ScreenSaverProcTest, CreateStartsTheTimerAndTheEyesFromTheSettings) {
     Send(WM_CREATE);
     EXPECT_EQ(window.timerId, SAVER_TIMER_ID);
     EXPECT_EQ(window.timerPeriod, 133u);
-    EXPECT_EQ(CountEyes(), 15);
+    int eyes = 0;
+    for (const Eye* eye = EyeList; eye; eye = eye->next) ++eyes;
+    EXPECT_EQ(eyes, 15);
     EXPECT_EQ(MaxX, 640 - 61);
     EXPECT_TRUE(SpriteSheet.has_value());
     EXPECT_TRUE(window.cursorHidden);
@@ -110,6 +112,10 @@ TEST_F(ScreenSaverProcTest, ProtectedSaverEndsOnlyWithThePassword) {
     window.answers = {"open says me"};
     Send(WM_LBUTTONDOWN);
     EXPECT_EQ(window.wrongShown, 1);
+    EXPECT_FALSE(window.destroyed);
+    window.answers = {"open sesame"};
+    Send(WM_KEYDOWN);  // at once after a wrong password: no new try yet
+    EXPECT_EQ(window.prompts, 2);
     EXPECT_FALSE(window.destroyed);
 
     ResetScreenSaverInput();  // past the wait after a wrong password

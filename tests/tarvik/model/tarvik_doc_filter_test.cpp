@@ -109,6 +109,21 @@ TEST_F(FilterTest, ThisWeekRunsSundayToSaturday) {
     EXPECT_EQ(Shown(), (Names{"5/8", "5/9"}));
 }
 
+TEST_F(FilterTest, ThisWeekKeepsItsDaysAcrossDaylightSavingChanges) {
+    std::vector<Spec> days;
+    for (int d = 1; d <= 14; ++d) days.push_back({std::to_string(d), "", 1, MakeDate(3, d, 2026)});
+    for (int d = 1; d <= 8; ++d) days.push_back({"11/" + std::to_string(d), "", 1, MakeDate(11, d, 2026)});
+    Fill(days);
+    doc.m_nDateMode = DATE_THIS_WEEK;
+    // New York springs forward on Sunday 8 March 2026 and falls back on Sunday 1 November.
+    platform::FixedClock justAfterMidnight(platform::FixedClock::LocalNoon(2026, 3, 11) - 11 * 3600 - 1800);
+    doc.ApplyFilter();
+    EXPECT_EQ(Shown(), (Names{"8", "9", "10", "11", "12", "13", "14"}));
+    justAfterMidnight.Set(platform::FixedClock::LocalNoon(2026, 11, 1) - 11 * 3600 - 1800);
+    doc.ApplyFilter();
+    EXPECT_EQ(Shown(), (Names{"11/1", "11/2", "11/3", "11/4", "11/5", "11/6", "11/7"}));
+}
+
 TEST_F(FilterTest, TodayAndThisMonth) {
     platform::FixedClock clock(platform::FixedClock::LocalNoon(1994, 5, 4));
     FillDays();

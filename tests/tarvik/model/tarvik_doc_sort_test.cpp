@@ -23,13 +23,8 @@ void Fill(CTarvikDoc& doc, const std::vector<Spec>& specs) {
     }
 }
 
-std::vector<std::string> Tasks(const ItemList& list) {
-    std::vector<std::string> tasks;
-    for (const auto* item : list) tasks.push_back(item->m_strTask);
-    return tasks;
-}
-
-std::vector<std::string> Tasks(const OwnedItemList& list) {
+template <class List>
+std::vector<std::string> Tasks(const List& list) {
     std::vector<std::string> tasks;
     for (const auto& item : list) tasks.push_back(item->m_strTask);
     return tasks;

@@ -1,0 +1,43 @@
+#pragma once
+// A list edited by tvk the way the program edits it: the profile's settings, the document's own
+// commands with their checks and questions, and a save that replaces the file atomically and
+// records it as the most recent list. Nothing is written unless the command went through.
+#include <string>
+#include <string_view>
+
+#include "tarvik/cli/arguments.h"
+#include "tarvik/cli/confirmation.h"
+#include "tarvik/model/tarvik_doc.h"
+
+// The whole of an editing command on FILE, and on the item at INDEX when onItem: open, select the
+// item, run the document command, save; the exit status.
+int EditWithCommand(const Arguments& args, unsigned commandId, std::string_view whyNot, bool onItem);
+
+class EditSession {
+public:
+    // "yes" among the command's flags answers the program's questions with Yes.
+    explicit EditSession(const Arguments& args);
+
+    // Opens the list as File Open does; false after a reported failure.
+    bool Open(const std::string& path);
+    // Starts a new list as File New does; false after a reported failure.
+    bool New();
+    // The item at a position counted from 1 in the file's order, made current as a click on its
+    // row would; null, with the reason told, for a position the file does not have.
+    CTarvikItem* SelectItem(const std::string& position);
+    // Runs a document command when its update rule allows it. False when it is unavailable
+    // (whyNot is told), refused by a question or stopped by the program's own message.
+    bool Run(unsigned commandId, std::string_view whyNot);
+    // Saves to the path; the exit status.
+    int Save(const std::string& path);
+
+    CTarvikDoc& Document() { return m_doc; }
+
+private:
+    void Tell(std::string_view why) const;
+
+    std::string m_command;
+    Confirmation m_confirmation;
+    CTarvikDoc m_doc;
+    ItemList m_fileOrder;
+};

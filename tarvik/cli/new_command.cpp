@@ -1,0 +1,30 @@
+// tvk new: a new list as File New makes it, saved to a file that does not exist yet.
+#include <cstdio>
+#include <filesystem>
+
+#include "tarvik/cli/cli_command.h"
+#include "tarvik/cli/edit_session.h"
+
+namespace {
+
+constexpr std::string_view kHelp =
+    "tvk new FILE\n"
+    "  Writes a new list holding one item dated today with priority Important, as File New and\n"
+    "  Save make it. An existing FILE is left alone.\n";
+
+int RunNew(const Arguments& args) {
+    const std::string& path = args.Positional(0);
+    std::error_code error;
+    if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found) {
+        std::fprintf(stderr, "tvk new: %s already exists\n", path.c_str());
+        return EXIT_STATUS_FAILURE;
+    }
+    EditSession session(args);
+    if (!session.New()) return EXIT_STATUS_FAILURE;
+    return session.Save(path);
+}
+
+const CliCommand kNew{"new", 35, kHelp, {{}, {}, "FILE", 1}, RunNew};
+const CliCommandRegistration kRegistration(kNew);
+
+}  // namespace

@@ -1,0 +1,29 @@
+#include "tarvik/shell/about_dialog.h"
+
+#include <QPushButton>
+
+#include "tarvik/resources/resource_ids.h"
+#include "tarvik/shell/shell_images.h"
+
+namespace tarvik {
+
+CAboutDialog::CAboutDialog(QWidget* parent)
+    : ModalDialog(IDD_ABOUTBOX, "", parent, platform::BuildOptions{&ProgramIcon}) {
+    // A click on the icon gives the hot spot the focus; Enter must still mean OK.
+    static_cast<QPushButton*>(GetDlgItem(IDC_TOGGLE_REVISION))->setAutoDefault(false);
+    OnClicked(IDC_TOGGLE_REVISION, [this] { OnToggleRevision(); });
+    OnClicked(IDC_WARRANTY_INFO, [this] { OnWarrantyInfo(); });
+}
+
+void CAboutDialog::DoDataExchange(platform::DataExchange* pDX) {
+    m_revisionLabel = pDX->PrepareCtrl(IDC_REVISION_LABEL);
+}
+
+void CAboutDialog::OnToggleRevision() {
+    m_bRevisionShown = !m_bRevisionShown;
+    m_revisionLabel->setVisible(m_bRevisionShown != 0);
+}
+
+void CAboutDialog::OnWarrantyInfo() { EndDialog(IDC_WARRANTY_INFO); }
+
+}  // namespace tarvik

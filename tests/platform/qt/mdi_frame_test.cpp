@@ -1,0 +1,188 @@
+#include "platform/qt/mdi_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/core/message_box.h"
+#include "platform/core/recent_file_list.h"
+#include "platform/core/string_table.h"
+#include "platform/qt/doc_template.h"
+#include "platform/qt/frame_commands.h"
+#include "tests/platform/core/test_document.h"
+#include "tests/platform/qt/scripted_file_dialogs.h"
+#include "tests/support/temp_folder.h"
+
+using namespace platform;
+
+namespace {
+constexpr unsigned ID_COUNT = 100;   // a pane the document fills
+constexpr unsigned ID_BUMP = 101;    // a document command, available while the text is short
+constexpr unsigned ID_NOWHERE = 102; // a command nobody handles
+
+// A document that answers one command and one pane.
+class CountingDocument : public TestDocument {
+public:
+    void OnBump() {
+        contents += "x";
+        SetModifiedFlag();
+    }
+    void OnUpdateBump(CmdUI& ui) { ui.Enable(contents.size() < 2); }
+    void OnUpdateCount(CmdUI& ui) { ui.SetText(std::to_string(contents.size()) + " of 9"); }
+
+protected:
+    const CommandMap* GetCommandMap() const override {
+        using M = CommandsOf<CountingDocument>;
+        static const CommandMap map{M::Command<&CountingDocument::OnBump>(ID_BUMP),
+                                    M::Update<&CountingDocument::OnUpdateBump>(ID_BUMP),
+                                    M::Update<&CountingDocument::OnUpdateCount>(ID_COUNT)};
+        return &map;
+    }
+};
+
+class MdiFrameTest : public testing::Test {
+protected:
+    MdiFrameTest()
+        : docTemplate("\nList\nList Document\nList Files (*.lst)\n.lst\nListType\nList Type",
+                      [] { return std::make_unique<CountingDocument>(); },
+                      [](Document&) { return new QMdiSubWindow; }, [](QMdiSubWindow&) { return ChildTargets{}; }) {
+        static const StringResource texts[] = {{61699, "Save changes to %1?"}, {57616, "Recent File"},
+                                               {57345, "For Help, press F1"}};
+        RegisterStrings(texts);
+        frame.SetDocTemplate(&docTemplate);
+        frame.SetAppTitle("Lists");
+        frame.SetRecentFileList(&recent);
+        docTemplate.SetRecentFileList(&recent);
+        frameMenu->addAction(frame.CommandAction(frame_cmd::FileMruFirst));
+        childMenu->addAction(frame.CommandAction(ID_BUMP));
+        childMenu->addAction(frame.CommandAction(ID_NOWHERE));
+        frame.SetMenus({frameMenu}, {childMenu, windowMenu}, windowMenu);
+        frame.SetMessagePane(message);
+        frame.AddStatusPane(ID_COUNT, count);
+        frame.show();
+    }
+    std::vector<QMenu*> BarMenus() const {
+        std::vector<QMenu*> menus;
+        for (QAction* a : frame.menuBar()->actions()) menus.push_back(a->menu());
+        return menus;
+    }
+    QStringList Captions() const {
+        QStringList captions;
+        for (auto* w : frame.MdiArea().subWindowList()) captions << w->windowTitle();
+        return captions;
+    }
+    static void SettleDeletions() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    TempFolder folder;
+    ScriptedMessageBoxes boxes;
+    ScriptedFileDialogs dialogs;
+    RecentFileList recent{"Recent File List", 4};
+    MultiDocTemplate docTemplate;
+    MdiFrame frame;
+    QMenu* frameMenu = new QMenu("&File", &frame);
+    QMenu* childMenu = new QMenu("&Edit", &frame);
+    QMenu* windowMenu = new QMenu("&Window", &frame);
+    QLabel* message = new QLabel(&frame);
+    QLabel* count = new QLabel(&frame);
+};
+}  // namespace
+
+TEST_F(MdiFrameTest, MenusPanesAndCaptionFollowTheActiveWindow) {
+    frame.UpdateCommandUI();
+    EXPECT_EQ(BarMenus(), std::vector<QMenu*>{frameMenu});
+    EXPECT_EQ(count->text(), "");
+    EXPECT_EQ(message->text(), "For Help, press F1");
+    EXPECT_EQ(frame.windowTitle(), "Lists");
+    EXPECT_FALSE(frame.CommandAction(frame_cmd::FileMruFirst)->isEnabled());
+
+    Document* document = docTemplate.OpenNewDocument();
+    ASSERT_TRUE(document);
+    frame.UpdateCommandUI();
+    EXPECT_EQ(BarMenus(), (std::vector<QMenu*>{childMenu, windowMenu}));
+    EXPECT_EQ(count->text(), "0 of 9");
+    EXPECT_EQ(frame.windowTitle(), "Lists - List1");
+    EXPECT_FALSE(frame.CommandAction(ID_NOWHERE)->isEnabled());
+
+    docTemplate.CloseDocument(*document);
+    SettleDeletions();
+    frame.UpdateCommandUI();
+    EXPECT_EQ(BarMenus(), std::vector<QMenu*>{frameMenu});
+    EXPECT_EQ(count->text(), "");
+}
+
+TEST_F(MdiFrameTest, CommandsTakeTheRouteAndAGreyedCommandDoesNothing) {
+    auto* document = static_cast<CountingDocument*>(docTemplate.OpenNewDocument());
+    for (int i = 0; i < 3; ++i) frame.CommandAction(ID_BUMP)->trigger();
+    EXPECT_EQ(document->contents, "xx");
+    frame.UpdateCommandUI();
+    EXPECT_FALSE(frame.CommandAction(ID_BUMP)->isEnabled());
+}
+
+TEST_F(MdiFrameTest, UntitledNamesCountUpAndSecondWindowsAreNumbered) {
+    Document* first = docTemplate.OpenNewDocument();
+    docTemplate.OpenNewDocument();
+    frame.ExecuteCommand(frame_cmd::WindowNew);  // on the second, which is active
+    EXPECT_EQ(Captions(), (QStringList{"List1", "List2:1", "List2:2"}));
+    frame.MdiArea().activeSubWindow()->close();
+    SettleDeletions();
+    EXPECT_EQ(Captions(), (QStringList{"List1", "List2"}));
+    docTemplate.CloseDocument(*first);
+    SettleDeletions();
+    EXPECT_EQ(docTemplate.OpenNewDocument()->GetTitle(), "List3");
+}
+
+TEST_F(MdiFrameTest, AnOpenFileIsActivatedNotOpenedTwice) {
+    const std::string path = folder.File("a.lst");
+    WriteBytes(path, std::string("\x01\x00\x02\x00hi", 6));
+    Document* opened = docTemplate.OpenDocumentFile(path);
+    ASSERT_TRUE(opened);
+    docTemplate.OpenNewDocument();
+    EXPECT_EQ(docTemplate.OpenDocumentFile(folder.Path().string() + "/./a.lst"), opened);
+    EXPECT_EQ(docTemplate.Documents().size(), 2u);
+    EXPECT_EQ(frame.GetActiveDocument(), opened);
+    EXPECT_EQ(recent.Paths(), std::vector<std::string>{path});
+}
+
+TEST_F(MdiFrameTest, ClosingAModifiedListAsksAndCancelKeepsIt) {
+    Document* document = docTemplate.OpenNewDocument();
+    document->SetModifiedFlag();
+    boxes.Answer(IDCANCEL);
+    frame.MdiArea().activeSubWindow()->close();
+    EXPECT_EQ(boxes.Requests().at(0).text, "Save changes to List1?");
+    EXPECT_EQ(boxes.Requests().at(0).buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(docTemplate.Documents().size(), 1u);
+
+    // Yes on an untitled list asks for a name; cancelling that keeps the list too.
+    boxes.Answer(IDYES);
+    EXPECT_FALSE(frame.close());
+    EXPECT_EQ(dialogs.lastSuggestion, "List1.lst");
+    EXPECT_EQ(docTemplate.Documents().size(), 1u);
+
+    const std::string path = folder.File("saved.lst");
+    boxes.Answer(IDYES);
+    dialogs.Answer(path);
+    EXPECT_TRUE(frame.close());
+    EXPECT_EQ(ReadBytes(path).size(), 2u);
+    EXPECT_EQ(recent.Paths(), std::vector<std::string>{path});
+}
+
+TEST_F(MdiFrameTest, ARecentFileThatFailsToOpenLeavesTheList) {
+    recent.Add(folder.File("gone.lst"));
+    frame.UpdateCommandUI();
+    QAction* first = frame.CommandAction(frame_cmd::FileMruFirst);
+    EXPECT_TRUE(first->isEnabled());
+    EXPECT_TRUE(first->text().endsWith("gone.lst"));
+    first->trigger();
+    EXPECT_TRUE(recent.Paths().empty());
+    EXPECT_TRUE(docTemplate.Documents().empty());
+    frame.UpdateCommandUI();
+    EXPECT_EQ(first->text(), "Recent File");
+}

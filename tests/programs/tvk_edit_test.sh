@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Usage: tvk_edit_test.sh TVK. Fails with the first expectation that does not hold.
+set -u
+TVK=$1
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+cd "$WORK"
+export XDG_CONFIG_HOME="$WORK/config" TZ=America/New_York LANG=en_US.UTF-8
+INI="$XDG_CONFIG_HOME/tarvik/TARVIK.INI"
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+# expect STATUS COMMAND...: runs tvk with stdin from /dev/null, keeps stdout and stderr.
+expect() {
+    local want=$1; shift
+    "$TVK" "$@" </dev/null >out.txt 2>err.txt
+    local got=$?
+    [ "$got" = "$want" ] || fail "tvk $* exited $got, not $want: $(cat err.txt)"
+}
+has() { grep -qF -- "$2" "$1" || fail "$1 lacks \"$2\": $(cat "$1")"; }
+# The tasks of tvk show's rows, which start at column 27.
+tasks() { cut -c28- out.txt; }
+unchanged() { cmp -s "$1" before.tvk || fail "$1 changed although the command was refused"; }
+profile() { mkdir -p "$(dirname "$INI")"; printf '%b' "$1" >"$INI"; }
+
+# A new list: one item, today, Important; an existing file is left alone; the full path is recorded.
+expect 0 new list.tvk
+[ "$(stat -c %s list.tvk)" = 29 ] || fail "a new list is not 29 bytes"
+has "$INI" "File=$WORK/list.tvk"
+cp list.tvk before.tvk
+expect 2 new list.tvk
+has err.txt "already exists"
+unchanged list.tvk
+
+# Add with every field; wrong fields are told with the program's texts and change nothing.
+expect 0 add list.tvk --task "Buy milk" --note $'two\nlines' --date 5/12/1994 --priority urgent
+expect 0 show list.tvk
+has out.txt " +  5/12/1994 Urgent     Buy milk"
+cp list.tvk before.tvk
+expect 2 add list.tvk --date 13/1/1994
+has err.txt "Please enter a valid month."
+expect 2 add list.tvk --task "$(printf 'x%.0s' {1..51})"
+has err.txt "Please enter no more than 50 characters."
+expect 2 add list.tvk --priority urgentish
+unchanged list.tvk
+
+# INDEX counts the file's order even when the profile's auto sort reorders the list.
+expect 0 add list.tvk --task zeta
+expect 0 add list.tvk --task alpha
+profile "[Settings]\nAutoSort=1\nDefSortKey=2\n"
+expect 0 complete list.tvk 3
+expect 0 show list.tvk
+[ "$(tasks)" = "$(printf '\nalpha\nBuy milk\nzeta')" ] || fail "not sorted by task: $(cat out.txt)"
+grep -q '^ \* .*zeta$' out.txt || fail "item 3 of the file (zeta) is not the completed one: $(cat out.txt)"
+cp list.tvk before.tvk
+expect 2 complete list.tvk 5
+has err.txt "there is no item 5; the list holds 4 items"
+unchanged list.tvk
+
+# Delete asks when ConfirmDelete is on: without a terminal it needs --yes.
+expect 2 delete list.tvk 1
+has err.txt "Are you sure you want to delete the current item from the list?"
+unchanged list.tvk
+expect 0 delete list.tvk 1 --yes
+profile "[Settings]\nConfirmDelete=0\n"
+expect 0 delete list.tvk 1
+[ -s err.txt ] && fail "asked although ConfirmDelete is off: $(cat err.txt)"
+
+# Purge always asks; an emptied list gets a fresh item; nothing to purge is refused.
+expect 0 show list.tvk
+[ "$(tasks)" = "$(printf 'Buy milk\nzeta')" ] || fail "Buy milk and the completed zeta should be left: $(cat out.txt)"
+cp list.tvk before.tvk
+expect 2 purge list.tvk
+has err.txt "This command will delete all items that have been marked as completed"
+unchanged list.tvk
+expect 0 complete list.tvk 1
+expect 0 purge list.tvk --yes
+expect 0 show list.tvk
+[ "$(wc -l <out.txt)" = 1 ] && [ "$(cut -c17- out.txt)" = Important ] || fail "one fresh item should be left: $(cat out.txt)"
+expect 2 purge list.tvk --yes
+has err.txt "no item is marked completed"
+
+# The 1000-item limit of Add Item.
+{
+    printf '{"items": ['
+    for i in $(seq 1 1000); do
+        [ "$i" = 1 ] || printf ','
+        printf '{"task": "t%d", "note": "", "date": {"month": 5, "day": 7, "year": 1994}, "completed": 0, "priority": 1}' "$i"
+    done
+    printf ']}'
+} >big.json
+expect 0 import --format json big.json big.tvk
+cp big.tvk before.tvk
+expect 2 add big.tvk
+has err.txt "A file cannot have more than 1000 items."
+unchanged big.tvk
+echo "tvk edit commands: all expectations hold"
