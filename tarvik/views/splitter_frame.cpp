@@ -23,7 +23,6 @@ bool Contains(const QWidget* pane, const QWidget* widget) {
 }  // namespace
 
 CSplitterFrame::CSplitterFrame(CTarvikDoc& doc, QWidget* parent) : QMdiSubWindow(parent) {
-    setAttribute(Qt::WA_DeleteOnClose);
     OnCreateClient(doc);
     InitialUpdateFrame();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });

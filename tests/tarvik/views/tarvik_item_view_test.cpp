@@ -6,6 +6,7 @@
 
 #include "platform/core/beep.h"
 #include "platform/core/message_box.h"
+#include "platform/core/resource_probe.h"
 #include "platform/qt/control_access.h"
 
 #include <QApplication>
@@ -170,4 +171,13 @@ TEST_F(ItemViewTest, TheFormKeepsItsSizeAndScrollsInASmallerPane) {
     EXPECT_EQ(view->Form().size(), form);
     EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
     EXPECT_GT(view->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(ItemViewTest, LowResourcesWarnOnEveryChangeButTheChangeIsStored) {
+    platform::ScriptedResourceProbe probe({1024, 100, 100, 100});
+    QWidget* note = Control(IDC_NOTE);
+    QTest::keyClicks(note, "ab");
+    EXPECT_EQ(boxes.Ids(), (std::vector<unsigned>{1033, 1033}));
+    EXPECT_EQ(edited->m_strNote, "ab");
+    EXPECT_TRUE(list.doc.IsModified());
 }
