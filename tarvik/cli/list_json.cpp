@@ -134,10 +134,13 @@ std::unique_ptr<CTarvikItem> ItemFromJson(const Json& value, size_t itemNumber) 
 
 }  // namespace
 
-std::string ItemsToJson(const OwnedItemList& items) {
-    Json list = Json::array();
-    for (const auto& item : items) list.push_back(ItemToJson(*item));
-    return Json{{"items", std::move(list)}}.dump(2) + "\n";
+void WriteItemsJson(const OwnedItemList& items, const std::function<void(std::string_view)>& write) {
+    write("{\"items\": [");
+    for (size_t i = 0; i < items.size(); ++i) {
+        write(i == 0 ? "\n" : ",\n");
+        write(ItemToJson(*items[i]).dump());
+    }
+    write("\n]}\n");
 }
 
 OwnedItemList ItemsFromJson(std::string_view json) {

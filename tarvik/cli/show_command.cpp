@@ -44,18 +44,9 @@ int16_t SortKey(const std::string& name) {
     throw UsageError("tvk show: --sort takes date, priority or task");
 }
 
-int RunShow(const Arguments& args) {
-    // Left to the end of the process: freeing a long list item by item takes longer than showing it.
-    CTarvikDoc& doc = *new CTarvikDoc;
-    const auto sort = args.Value("sort");
-    if (sort) doc.m_nSortKey = SortKey(*sort);
-    if (!SetSearchCriteria(args, doc)) return EXIT_STATUS_FAILURE;
-    if (!ReadListFile(args.Positional(0), doc)) return EXIT_STATUS_FAILURE;
-    if (sort) doc.SortItems(doc.m_allItems);
-    doc.ApplyFilter();
-    if (doc.GetShownCount() == 0) return EXIT_STATUS_NO_MATCH;
-
-    // Written in pieces so that a long list needs little memory beyond its items.
+// The shown items' rows on standard output, in pieces so that a long list needs little memory
+// beyond its items.
+bool WriteShownRows(const CTarvikDoc& doc) {
     constexpr size_t kPieceSize = 64 * 1024;
     std::string rows;
     rows.reserve(kPieceSize + 1024);
@@ -73,7 +64,20 @@ int RunShow(const Arguments& args) {
             rows.clear();
         }
     }
-    return written && std::fflush(stdout) == 0 ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
+    return written && std::fflush(stdout) == 0;
+}
+
+int RunShow(const Arguments& args) {
+    // Left to the end of the process: freeing a long list item by item takes longer than showing it.
+    CTarvikDoc& doc = *new CTarvikDoc;
+    const auto sort = args.Value("sort");
+    if (sort) doc.m_nSortKey = SortKey(*sort);
+    if (!SetSearchCriteria(args, doc)) return EXIT_STATUS_FAILURE;
+    if (!ReadListFile(args.Positional(0), doc)) return EXIT_STATUS_FAILURE;
+    if (sort) doc.SortItems(doc.m_allItems);
+    doc.ApplyFilter();
+    if (doc.GetShownCount() == 0) return EXIT_STATUS_NO_MATCH;
+    return WriteShownRows(doc) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
 }
 
 const CliCommand kShow{"show", 10, kHelp, {SearchFlags(), ShowValueOptions(), "FILE", 1}, RunShow};

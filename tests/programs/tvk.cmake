@@ -83,6 +83,10 @@ tvk_case(export_other_format EXIT 2 ARGS export --format csv sample.tvk
   STDERR "tvk export: the only format is json\nTry 'tvk --help'.\n")
 tvk_case(missing_file_argument EXIT 2 ARGS show --sort date STDERR "tvk show: expected FILE\nTry 'tvk --help'.\n")
 
+tvk_case(import_into_missing_folder EXIT 2 ARGS import --format json ../programs/tvk/odd_values.json missing/out.tvk
+  STDERR "missing/out.tvk\nCannot find this file.\nPlease verify that the correct path and file name are given.\n")
+tvk_case(import_missing_json EXIT 2 ARGS import --format json missing.json out.tvk
+  STDERR "tvk import: missing.json: No such file or directory\n")
 tvk_case(export_odd_values EXIT 0 ARGS export --format json odd_values.tvk STDOUT odd_values.json)
 
 # Every fixture that reads and holds nothing the writer would not write again.
