@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <sstream>
@@ -14,6 +15,30 @@
 namespace platform {
 namespace {
 constexpr unsigned IDS_ASK_TO_SAVE = 61699;
+
+// A new window goes a title bar's height below and right of the previous one, as cascading
+// would put it, and no larger than what fits from there.
+void PlaceNewFrame(const QMdiArea& area, QMdiSubWindow& frame) {
+    const QSize room = area.viewport()->size();
+    const int step = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame);
+    const int count = static_cast<int>(area.subWindowList().size()) - 1;
+    const int places = std::max(1, room.height() / (4 * std::max(step, 1)));
+    const QPoint at(step * (count % places), step * (count % places));
+    frame.move(at);
+    frame.resize(frame.size().boundedTo(QSize(room.width() - at.x(), room.height() - at.y())).expandedTo(QSize(1, 1)));
+}
+
+// The new window's first view takes the keyboard, at its first control that takes tabbing.
+void FocusFirstControl(QWidget& view) {
+    for (QWidget* w = view.nextInFocusChain(); w && w != &view; w = w->nextInFocusChain()) {
+        if (!view.isAncestorOf(w)) break;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(&view)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    view.setFocus(Qt::OtherFocusReason);
+}
 
 std::string AbsolutePath(const std::string& path) {
     return QFileInfo(QString::fromLocal8Bit(path)).absoluteFilePath().toLocal8Bit().toStdString();
@@ -85,16 +110,23 @@ QMdiSubWindow* MultiDocTemplate::CreateNewFrame(Document& document) {
 }
 
 QMdiSubWindow* MultiDocTemplate::AddFrame(Entry& entry) {
+    const size_t viewsBefore = entry.document->GetViews().size();
     QMdiSubWindow* frame = m_makeFrame(*entry.document);
     if (!frame) return nullptr;
+    // The first update of the new window's views: a full refresh, as after any change.
+    const std::vector<View*> views = entry.document->GetViews();
+    for (size_t i = viewsBefore; i < views.size(); ++i) views[i]->OnUpdate(nullptr, 0, nullptr);
+    QWidget* firstView = views.size() > viewsBefore ? dynamic_cast<QWidget*>(views[viewsBefore]) : nullptr;
     entry.frames.push_back(frame);
     frame->installEventFilter(this);
     connect(frame, &QObject::destroyed, this, &MultiDocTemplate::ForgetFrame);
     if (m_area) {
         m_area->addSubWindow(frame);
+        PlaceNewFrame(*m_area, *frame);
         frame->show();
         m_area->setActiveSubWindow(frame);
     }
+    if (firstView) FocusFirstControl(*firstView);
     return frame;
 }
 

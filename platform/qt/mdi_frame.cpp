@@ -1,9 +1,10 @@
 #include "platform/qt/mdi_frame.h"
 
 #include <QAction>
-#include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -36,10 +37,26 @@ MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(t
     setAcceptDrops(true);
     connect(m_area, &QMdiArea::subWindowActivated, this, &MdiFrame::OnChildActivated);
     connect(&m_contextHelp, &ContextHelpMode::TopicChosen, this, &MdiFrame::HelpTopicRequested);
+    qApp->installEventFilter(this);
+}
+
+// The commands' keys come before the keys an edit field would take for itself (Ctrl+A selects
+// all in a field otherwise), as accelerators always did.
+bool MdiFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this) return false;
+    const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (const auto& [id, action] : m_actions)
+        if (action->shortcuts().contains(key)) return true;
+    return false;
 }
 
 // The base's destructor hides the child windows, which would report activations to a half-gone frame.
-MdiFrame::~MdiFrame() { disconnect(m_area, nullptr, this, nullptr); }
+MdiFrame::~MdiFrame() {
+    qApp->removeEventFilter(this);
+    disconnect(m_area, nullptr, this, nullptr);
+}
 
 void MdiFrame::SetDocTemplate(MultiDocTemplate* docTemplate) {
     m_template = docTemplate;
@@ -73,7 +90,6 @@ CommandRoute MdiFrame::Route() const {
 QAction* MdiFrame::CommandAction(unsigned id) {
     if (auto found = m_actions.find(id); found != m_actions.end()) return found->second;
     auto* action = new QAction(this);
-    action->setShortcutContext(Qt::ApplicationShortcut);
     connect(action, &QAction::triggered, this, [this, id, action] {
         if (m_contextHelp.IsActive())
             m_contextHelp.ChooseCommand(action->objectName());
@@ -237,7 +253,7 @@ void MdiFrame::OnUpdateRecentFile(CmdUI& ui) {
     if constexpr (N == 0) {
         // The first entry stands as a greyed placeholder while the list is empty.
         if (count == 0) {
-            ui.SetText(LoadString(frame_cmd::FileMruFirst));
+            action->setText(m_recentPlaceholder);
             ui.Enable(false);
             return;
         }
@@ -295,6 +311,7 @@ void MdiFrame::closeEvent(QCloseEvent* event) {
     }
     OnDestroy();
     event->accept();
+    emit Closed();
 }
 
 void MdiFrame::dragEnterEvent(QDragEnterEvent* event) {

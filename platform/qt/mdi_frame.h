@@ -31,6 +31,8 @@ public:
     void SetDocTemplate(MultiDocTemplate* docTemplate);
     void SetApplicationTarget(CommandTarget* app) { m_app = app; }
     void SetRecentFileList(RecentFileList* list) { m_recentFiles = list; }
+    // The greyed text the first recent-file item shows while the list is empty.
+    void SetRecentFilePlaceholder(const QString& text) { m_recentPlaceholder = text; }
     // The main window's title; with an active document it reads "TITLE - NAME".
     void SetAppTitle(const QString& title);
 
@@ -58,6 +60,8 @@ public:
 
 signals:
     void HelpTopicRequested(const QString& topic);
+    // The window has agreed to close: every document is closed and OnDestroy has run.
+    void Closed();
 
 protected:
     const CommandMap* GetCommandMap() const override;
@@ -65,6 +69,7 @@ protected:
     // Called once the window has agreed to close, while it is still on the screen.
     virtual void OnDestroy() {}
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -101,6 +106,7 @@ private:
     CommandTarget* m_app = nullptr;
     RecentFileList* m_recentFiles = nullptr;
     QString m_appTitle;
+    QString m_recentPlaceholder;
     std::map<unsigned, QAction*> m_actions;
     std::vector<QMenu*> m_frameMenus, m_childMenus;
     QMenu* m_windowMenu = nullptr;

@@ -51,12 +51,12 @@ protected:
         : docTemplate("\nList\nList Document\nList Files (*.lst)\n.lst\nListType\nList Type",
                       [] { return std::make_unique<CountingDocument>(); },
                       [](Document&) { return new QMdiSubWindow; }, [](QMdiSubWindow&) { return ChildTargets{}; }) {
-        static const StringResource texts[] = {{61699, "Save changes to %1?"}, {57616, "Recent File"},
-                                               {57345, "For Help, press F1"}};
+        static const StringResource texts[] = {{61699, "Save changes to %1?"}, {57345, "For Help, press F1"}};
         RegisterStrings(texts);
         frame.SetDocTemplate(&docTemplate);
         frame.SetAppTitle("Lists");
         frame.SetRecentFileList(&recent);
+        frame.SetRecentFilePlaceholder("Recent File");
         docTemplate.SetRecentFileList(&recent);
         frameMenu->addAction(frame.CommandAction(frame_cmd::FileMruFirst));
         childMenu->addAction(frame.CommandAction(ID_BUMP));

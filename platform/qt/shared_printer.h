@@ -1,0 +1,9 @@
+#pragma once
+// The one printer of a program: Print Setup changes it and printing uses it.
+class QPrinter;
+
+namespace platform {
+
+QPrinter& SharedPrinter();
+
+}  // namespace platform

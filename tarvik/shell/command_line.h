@@ -1,0 +1,27 @@
+#pragma once
+// What Tarvik's command line asks for. The arguments are joined with spaces into one line, which
+// is then read the classic way: empty, "-e" in either case with anything after it ("/e" likewise,
+// but only alone or before a space, since Linux paths start with a slash), or a path.
+#include <string>
+#include <vector>
+
+namespace tarvik {
+
+struct StartRequest {
+    enum Kind {
+        OpenMostRecent,  // empty line: the last list, or a new one
+        ShellOpen,       // "-e": open nothing; a path after "-e " is handed over as by the shell
+        OpenPath,        // the whole line is one path
+        PrintVersion,    // --version
+        PrintHelp,       // --help
+    };
+    Kind kind = OpenMostRecent;
+    std::string path;  // the path to open or hand over; empty when there is none
+};
+
+StartRequest ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The text of --help.
+std::string UsageText();
+
+}  // namespace tarvik

@@ -1,0 +1,26 @@
+#include "tarvik/shell/list_window.h"
+
+#include "tarvik/model/tarvik_doc.h"
+#include "tarvik/resources/resource_ids.h"
+#include "tarvik/shell/shell_images.h"
+#include "tarvik/views/splitter_frame.h"
+#include "tarvik/views/tarvik_item_view.h"
+#include "tarvik/views/tarvik_list_view.h"
+
+namespace tarvik {
+
+QMdiSubWindow* CreateListWindow(CTarvikDoc& document) {
+    auto* frame = new CSplitterFrame(document);
+    frame->setWindowIcon(ProgramIcon(std::to_string(IDR_TARVIKTYPE)));
+    // What F1 and context help name for a click into either pane.
+    frame->ItemView()->setProperty("helpTopic", QStringLiteral("view_item_form"));
+    frame->ListView()->setProperty("helpTopic", QStringLiteral("view_list"));
+    return frame;
+}
+
+platform::ChildTargets ListWindowTargets(QMdiSubWindow& window) {
+    auto& frame = static_cast<CSplitterFrame&>(window);
+    return {dynamic_cast<platform::CommandTarget*>(frame.GetActiveView()), &frame};
+}
+
+}  // namespace tarvik

@@ -1,0 +1,16 @@
+#pragma once
+// The list window that the document template makes for each window of a list.
+#include <QMdiSubWindow>
+
+#include "platform/qt/doc_template.h"
+
+class CTarvikDoc;
+
+namespace tarvik {
+
+// A list window with its item and list views on the document.
+QMdiSubWindow* CreateListWindow(CTarvikDoc& document);
+// Its active view and itself, in front of the document on the command route.
+platform::ChildTargets ListWindowTargets(QMdiSubWindow& window);
+
+}  // namespace tarvik

@@ -1,0 +1,160 @@
+#include "tarvik/shell/main_frame.h"
+
+#include <QAction>
+#include <QBitmap>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "platform/core/string_table.h"
+#include "platform/qt/frame_commands.h"
+#include "platform/qt/qt_text.h"
+#include "tarvik/model/window_position.h"
+#include "tarvik/resources/accelerators.h"
+#include "tarvik/resources/command_ids.h"
+#include "tarvik/resources/command_table.h"
+#include "tarvik/resources/menus.h"
+#include "tarvik/resources/resource_ids.h"
+#include "tarvik/shell/shell_assets.h"
+
+namespace {
+constexpr QSize kToolbarImage(16, 15);
+
+// Keys the item view's edit fields take as ordinary text editing, so no action holds them.
+bool IsEditingCommand(unsigned id) {
+    return id == ID_EDIT_COPY || id == ID_EDIT_CUT || id == ID_EDIT_PASTE || id == ID_EDIT_UNDO;
+}
+
+QList<QKeySequence> KeysOf(unsigned id) {
+    QList<QKeySequence> keys;
+    for (const auto& accelerator : tarvik::AcceleratorTable())
+        if (accelerator.command == id)
+            keys << QKeySequence::fromString(QString::fromStdString(tarvik::KeyText(accelerator.key)));
+    return keys;
+}
+
+QLabel* NewPane(QWidget* parent, unsigned sizingString) {
+    auto* pane = new QLabel(platform::ToQString(platform::LoadString(sizingString)), parent);
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pane->setAlignment(Qt::AlignCenter);
+    const int margins = 2 * (pane->frameWidth() + pane->margin()) + pane->fontMetrics().averageCharWidth();
+    pane->setFixedWidth(pane->fontMetrics().horizontalAdvance(pane->text()) + margins);
+    return pane;
+}
+
+WindowRect RectOf(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+}  // namespace
+
+CMainFrame::CMainFrame() {
+    setObjectName("CMainFrame");
+    SetAppTitle(platform::ToQString(platform::LoadString(IDR_MAINFRAME)));
+}
+
+bool CMainFrame::LoadFrame() {
+    CreateActions();
+    CreateMenus();
+    if (!CreateToolBar()) return false;
+    CreateStatusBar();
+    return true;
+}
+
+void CMainFrame::CreateActions() {
+    for (const auto& command : tarvik::CommandTable()) {
+        QAction* action = CommandAction(command.id);
+        action->setObjectName(command.name);
+        action->setText(platform::ToQString(*command.menuText ? command.menuText : command.name));
+        const QString prompt = platform::ToQString(platform::LoadString(command.id));
+        action->setStatusTip(prompt.isEmpty() ? platform::ToQString(command.prompt) : prompt);
+        if (!IsEditingCommand(command.id)) action->setShortcuts(KeysOf(command.id));
+    }
+    // The recent files beyond the first share its name and prompt.
+    for (unsigned id = ID_FILE_MRU_FILE2; id <= ID_FILE_MRU_FILE4; ++id) {
+        QAction* action = CommandAction(id);
+        action->setObjectName(QStringLiteral("ID_FILE_MRU_FILE%1").arg(id - ID_FILE_MRU_FILE1 + 1));
+        action->setStatusTip(CommandAction(ID_FILE_MRU_FILE1)->statusTip());
+        action->setVisible(false);
+    }
+}
+
+void CMainFrame::CreateMenus() {
+    QMenu* windowMenu = nullptr;
+    auto build = [&](int resourceId) {
+        std::vector<QMenu*> menus;
+        for (const auto& popup : tarvik::GetMenu(resourceId)) {
+            auto* menu = new QMenu(platform::ToQString(popup.title), this);
+            for (const auto& item : popup.items) {
+                if (item.separator) {
+                    menu->addSeparator();
+                    continue;
+                }
+                QAction* action = CommandAction(item.command);
+                action->setText(platform::ToQString(item.text));
+                if (item.greyed) action->setEnabled(false);
+                menu->addAction(action);
+                if (item.command == ID_FILE_MRU_FILE1) {
+                    SetRecentFilePlaceholder(action->text());
+                    for (unsigned id = ID_FILE_MRU_FILE2; id <= ID_FILE_MRU_FILE4; ++id) menu->addAction(CommandAction(id));
+                }
+            }
+            if (popup.items.size() && popup.items.front().command == ID_WINDOW_NEW) windowMenu = menu;
+            menus.push_back(menu);
+        }
+        return menus;
+    };
+    auto frameMenus = build(IDR_MAINFRAME);
+    auto childMenus = build(IDR_TARVIKTYPE);
+    SetMenus(std::move(frameMenus), std::move(childMenus), windowMenu);
+}
+
+bool CMainFrame::CreateToolBar() {
+    const QPixmap strip = tarvik::ToolbarBitmap();
+    if (strip.isNull()) return false;
+    m_toolBar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolBar->setObjectName("AFX_IDW_TOOLBAR");
+    m_toolBar->setMovable(false);
+    m_toolBar->setIconSize(kToolbarImage);
+    for (const auto& button : tarvik::ToolbarButtons()) {
+        if (button.command == ID_SEPARATOR) {
+            m_toolBar->addSeparator();
+            continue;
+        }
+        QPixmap image = strip.copy(QRect(QPoint(button.image * kToolbarImage.width(), 0), kToolbarImage));
+        // The images are drawn on the classic light grey button face, which the style's face replaces.
+        image.setMask(image.createMaskFromColor(QColor(192, 192, 192)));
+        QAction* action = CommandAction(button.command);
+        action->setIcon(QIcon(image));
+        m_toolBar->addAction(action);
+    }
+    return true;
+}
+
+void CMainFrame::CreateStatusBar() {
+    m_statusBar = statusBar();
+    m_statusBar->setObjectName("AFX_IDW_STATUS_BAR");
+    auto* message = new QLabel(platform::ToQString(platform::LoadString(platform::frame_cmd::IdleMessage)), this);
+    message->setObjectName("ID_SEPARATOR");
+    m_statusBar->addWidget(message, 1);
+    SetMessagePane(message);
+    for (unsigned id : kStatusBarIndicators) {
+        if (id == ID_SEPARATOR) continue;
+        QLabel* pane = NewPane(this, id);
+        pane->setObjectName(QStringLiteral("pane_%1").arg(id));
+        m_statusBar->addPermanentWidget(pane);
+        AddStatusPane(id, pane);
+    }
+}
+
+const platform::CommandMap* CMainFrame::GetCommandMap() const {
+    using M = platform::CommandsOf<CMainFrame>;
+    static const platform::CommandMap map{{M::Update<&CMainFrame::OnUpdateViewIndicator>(ID_INDICATOR_VIEW),
+                                           M::Update<&CMainFrame::OnUpdateCountIndicator>(ID_INDICATOR_COUNT)},
+                                          &FrameCommandMap()};
+    return &map;
+}
+
+void CMainFrame::OnDestroy() { SaveWindowPosition(RectOf(geometry()), isMinimized(), isMaximized()); }
+
+void CMainFrame::OnUpdateViewIndicator(platform::CmdUI& ui) { ui.Enable(false); }
+
+void CMainFrame::OnUpdateCountIndicator(platform::CmdUI& ui) { ui.Enable(false); }

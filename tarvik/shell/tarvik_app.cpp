@@ -1,0 +1,225 @@
+#include "tarvik/shell/tarvik_app.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QScreen>
+
+#include "platform/core/message_box.h"
+#include "platform/core/profile.h"
+#include "platform/core/shell_open_request.h"
+#include "platform/core/string_table.h"
+#include "platform/qt/shared_printer.h"
+#include "tarvik/model/app_profile.h"
+#include "tarvik/model/app_settings.h"
+#include "tarvik/model/low_resources.h"
+#include "tarvik/model/most_recent_list.h"
+#include "tarvik/model/tarvik_doc.h"
+#include "tarvik/model/window_position.h"
+#include "tarvik/resources/command_ids.h"
+#include "tarvik/resources/resource_ids.h"
+#include "tarvik/shell/application_dialogs.h"
+#include "tarvik/shell/help_requests.h"
+#include "tarvik/shell/list_window.h"
+#include "tarvik/shell/main_frame.h"
+
+namespace {
+constexpr unsigned IDS_ALREADY_RUNNING = 3;
+constexpr size_t kRecentFileCount = 4;
+const char* const kSettings = "Settings";
+
+QString LockPath() { return platform::RuntimeFilePath(QStringLiteral("tarvik.lock")); }
+QString SocketPath() { return platform::RuntimeFilePath(QStringLiteral("tarvik.socket")); }
+
+std::string AbsolutePath(const std::string& path) {
+    return QFileInfo(QString::fromLocal8Bit(path)).absoluteFilePath().toLocal8Bit().toStdString();
+}
+
+// Dialogs and message boxes on the classic grey with black text.
+void SetDialogColours() {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    QApplication::setPalette(palette, "QDialog");
+    QApplication::setPalette(palette, "QMessageBox");
+}
+
+// The size the window gets when no position was saved: two thirds of the screen, centred.
+QRect DefaultGeometry() {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect rect(0, 0, screen.width() * 2 / 3, screen.height() * 2 / 3);
+    rect.moveCenter(screen.center());
+    return rect;
+}
+}  // namespace
+
+CTarvikApp::CTarvikApp(tarvik::StartRequest request)
+    : m_request(std::move(request)), m_recentFiles("Recent File List", kRecentFileCount), m_instanceLock(LockPath()) {}
+
+CTarvikApp::~CTarvikApp() {
+    tarvik::SetHelpHandler({});
+    platform::SetFileDialogService(nullptr);
+    // The windows go before the documents their views show.
+    m_pMainFrame.reset();
+    m_pDocTemplate.reset();
+}
+
+bool CTarvikApp::InitInstance() {
+    SetDialogColours();
+
+    const std::string ini = TarvikProfilePath();
+    m_recentFiles.ReadList(ini);
+    m_nNumPreviewPages = platform::GetProfileInt(ini, kSettings, "PreviewPages", 0);
+
+    m_pDocTemplate = std::make_unique<platform::MultiDocTemplate>(
+        platform::LoadString(IDR_TARVIKTYPE), [] { return std::make_unique<CTarvikDoc>(); },
+        [](platform::Document& document) { return tarvik::CreateListWindow(static_cast<CTarvikDoc&>(document)); },
+        tarvik::ListWindowTargets);
+    m_pDocTemplate->SetRecentFileList(&m_recentFiles);
+
+    m_pMainFrame = std::make_unique<CMainFrame>();
+    if (!m_pMainFrame->LoadFrame()) return false;
+    m_pMainFrame->setGeometry(DefaultGeometry());
+
+    if (!m_instanceLock.TryLock()) {
+        if (!HandOverToRunningCopy()) {
+            platform::ShowMessage(IDS_ALREADY_RUNNING, platform::MessageButtons::Ok, platform::MessageIcon::None);
+            platform::SendInstanceRequest(SocketPath(), {});  // an empty request raises its window
+        }
+        m_pMainFrame.reset();
+        return false;
+    }
+
+    ShowAboutBox();
+
+    m_pMainWnd = m_pMainFrame.get();
+    m_pMainWnd->SetDocTemplate(m_pDocTemplate.get());
+    m_pMainWnd->SetRecentFileList(&m_recentFiles);
+    m_pMainWnd->SetApplicationTarget(this);
+    m_fileDialogs = std::make_unique<platform::QtFileDialogs>(m_pMainWnd);
+    platform::SetFileDialogService(m_fileDialogs.get());
+    connect(m_pMainWnd, &platform::MdiFrame::HelpTopicRequested, this, [this](const QString& topic) {
+        m_help.ShowTopic(topic);
+    });
+    tarvik::SetHelpHandler([this](const std::string& topic) { m_help.ShowTopic(QString::fromStdString(topic)); });
+
+    LoadSettings();
+    const QRect current = m_pMainWnd->geometry();
+    const WindowRect restored =
+        RestoreWindowPosition({current.left(), current.top(), current.left() + current.width(), current.top() + current.height()});
+    m_pMainWnd->setGeometry(restored.left, restored.top, restored.right - restored.left, restored.bottom - restored.top);
+
+    m_pMainWnd->show();
+    m_pMainWnd->UpdateCommandUI();
+
+    connect(&m_instanceServer, &platform::InstanceServer::OpenRequested, this, &CTarvikApp::OpenHandedOverFile);
+    connect(&m_instanceServer, &platform::InstanceServer::ActivateRequested, this, &CTarvikApp::BringToFront);
+    m_instanceServer.Listen(SocketPath());
+
+    OpenFirstList();
+    return true;
+}
+
+bool CTarvikApp::HandOverToRunningCopy() {
+    if (m_request.kind != tarvik::StartRequest::ShellOpen || m_request.path.empty()) return false;
+    return platform::SendInstanceRequest(SocketPath(), platform::FormatOpenRequest(AbsolutePath(m_request.path)));
+}
+
+void CTarvikApp::OpenFirstList() {
+    switch (m_request.kind) {
+        case tarvik::StartRequest::OpenMostRecent: {
+            const std::string path = GetMostRecentList();
+            if (path.empty()) {
+                OnFileNew();
+                return;
+            }
+            if (!m_pDocTemplate->OpenDocumentFile(path)) return;
+            bool maximized = false;
+            if (QMdiSubWindow* active = m_pMainWnd->MDIGetActive(&maximized); active && !maximized)
+                active->showMaximized();
+            return;
+        }
+        case tarvik::StartRequest::ShellOpen:
+            if (!m_request.path.empty()) OpenHandedOverFile(AbsolutePath(m_request.path));
+            return;
+        case tarvik::StartRequest::OpenPath:
+            m_pDocTemplate->OpenDocumentFile(m_request.path);
+            return;
+        case tarvik::StartRequest::PrintVersion:
+        case tarvik::StartRequest::PrintHelp:
+            return;
+    }
+}
+
+void CTarvikApp::OpenHandedOverFile(const std::string& path) {
+    BringToFront();
+    const QFileInfo info(QString::fromLocal8Bit(path));
+    if (info.exists() && !info.isFile()) return;
+    m_pDocTemplate->OpenDocumentFile(path);
+}
+
+void CTarvikApp::BringToFront() {
+    if (!m_pMainWnd) return;
+    if (m_pMainWnd->isMinimized()) m_pMainWnd->showNormal();
+    m_pMainWnd->raise();
+    m_pMainWnd->activateWindow();
+}
+
+bool CTarvikApp::OnIdle(long) {
+    if (m_pMainWnd) m_pMainWnd->UpdateCommandUI();
+    CheckLowResources(false);
+    return false;
+}
+
+int CTarvikApp::ExitInstance() {
+    SaveSettings();
+    const std::string ini = TarvikProfilePath();
+    m_recentFiles.WriteList(ini);
+    if (m_nNumPreviewPages != 0) platform::WriteProfileInt(ini, kSettings, "PreviewPages", m_nNumPreviewPages);
+    return 0;
+}
+
+void CTarvikApp::ShowAboutBox() { tarvik::ShowAboutBox(); }
+
+void CTarvikApp::EditPreferences() { tarvik::EditPreferences(AppSettings()); }
+
+const platform::CommandMap* CTarvikApp::GetCommandMap() const {
+    using M = platform::CommandsOf<CTarvikApp>;
+    static const platform::CommandMap map{
+        M::Command<&CTarvikApp::ShowAboutBox>(ID_APP_ABOUT),
+        M::Command<&CTarvikApp::EditPreferences>(ID_EDIT_PREFERENCES),
+        M::Command<&CTarvikApp::OnFileNew>(ID_FILE_NEW),
+        M::Command<&CTarvikApp::OnFileOpen>(ID_FILE_OPEN),
+        M::Command<&CTarvikApp::OnFilePrintSetup>(ID_FILE_PRINT_SETUP),
+        M::Command<&CTarvikApp::OnHelpIndex>(ID_HELP_INDEX),
+        M::Command<&CTarvikApp::OnHelpUsing>(ID_HELP_USING),
+        M::Command<&CTarvikApp::OnHelp>(ID_HELP),
+        M::Command<&CTarvikApp::OnContextHelp>(ID_CONTEXT_HELP),
+        M::Command<&CTarvikApp::OnHelpIndex>(ID_DEFAULT_HELP),
+    };
+    return &map;
+}
+
+void CTarvikApp::OnFileNew() { m_pDocTemplate->OpenNewDocument(); }
+
+void CTarvikApp::OnFileOpen() {
+    platform::FileDialogService* dialogs = platform::GetFileDialogService();
+    if (auto path = dialogs ? dialogs->AskOpenPath(m_pDocTemplate->Filter()) : std::nullopt)
+        m_pDocTemplate->OpenDocumentFile(*path);
+}
+
+void CTarvikApp::OnFilePrintSetup() {
+    QPageSetupDialog dialog(&platform::SharedPrinter(), m_pMainWnd);
+    dialog.exec();
+}
+
+void CTarvikApp::OnHelpIndex() { m_help.ShowTopic(QStringLiteral("index")); }
+
+void CTarvikApp::OnHelpUsing() { m_help.ShowTopic(QStringLiteral("using_help")); }
+
+void CTarvikApp::OnHelp() {
+    const QString topic = platform::ContextHelpMode::TopicOfWidget(QApplication::focusWidget());
+    m_help.ShowTopic(topic.isEmpty() ? QStringLiteral("index") : topic);
+}
+
+void CTarvikApp::OnContextHelp() { m_pMainWnd->ContextHelp().Enter(); }

@@ -1,0 +1,66 @@
+#pragma once
+// The application object: start-up in its fixed order, the single instance, the application's
+// commands, idle processing, and the settings written at exit.
+#include <QObject>
+#include <memory>
+#include <string>
+
+#include "platform/core/command_target.h"
+#include "platform/core/recent_file_list.h"
+#include "platform/qt/doc_template.h"
+#include "platform/qt/file_dialogs.h"
+#include "platform/qt/single_instance.h"
+#include "tarvik/shell/command_line.h"
+#include "tarvik/shell/help_window.h"
+
+class CMainFrame;
+
+class CTarvikApp : public QObject, public platform::CommandTarget {
+    Q_OBJECT
+public:
+    explicit CTarvikApp(tarvik::StartRequest request);
+    ~CTarvikApp() override;
+
+    // True when the program goes on to its event loop; false ends it, with nothing written.
+    bool InitInstance();
+    // Refreshes the commands and panes, then checks resources; never asks for more idle calls.
+    bool OnIdle(long lCount);
+    // Writes the settings and the recent files; returns the exit code.
+    int ExitInstance();
+
+    void ShowAboutBox();
+    void EditPreferences();
+
+    CMainFrame* m_pMainWnd = nullptr;
+    platform::MultiDocTemplate& GetDocTemplate() { return *m_pDocTemplate; }
+
+    // A file handed over by another copy or by "-e PATH": the window comes up and the file
+    // opens; a path that exists but is no regular file is ignored.
+    void OpenHandedOverFile(const std::string& path);
+
+protected:
+    const platform::CommandMap* GetCommandMap() const override;
+
+private:
+    bool HandOverToRunningCopy();
+    void OpenFirstList();
+    void BringToFront();
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnHelpIndex();
+    void OnHelpUsing();
+    void OnHelp();
+    void OnContextHelp();
+
+    tarvik::StartRequest m_request;
+    platform::RecentFileList m_recentFiles;
+    int m_nNumPreviewPages = 0;
+    std::unique_ptr<platform::MultiDocTemplate> m_pDocTemplate;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+    std::unique_ptr<platform::QtFileDialogs> m_fileDialogs;
+    platform::InstanceLock m_instanceLock;
+    platform::InstanceServer m_instanceServer;
+    tarvik::HelpWindows m_help;
+};
