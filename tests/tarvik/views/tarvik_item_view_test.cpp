@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -180,4 +181,17 @@ TEST_F(ItemViewTest, LowResourcesWarnOnEveryChangeButTheChangeIsStored) {
     EXPECT_EQ(boxes.Ids(), (std::vector<unsigned>{1033, 1033}));
     EXPECT_EQ(edited->m_strNote, "ab");
     EXPECT_TRUE(list.doc.IsModified());
+}
+
+TEST_F(ItemViewTest, TypingInTheMiddleOfTheNoteKeepsTheCaretWhereItIs) {
+    edited->m_strNote = "hello world";
+    view->OnUpdate(nullptr, 0, nullptr);
+    auto* note = qobject_cast<QPlainTextEdit*>(Control(IDC_NOTE));
+    ASSERT_NE(note, nullptr);
+    QTextCursor cursor = note->textCursor();
+    cursor.setPosition(5);
+    note->setTextCursor(cursor);
+    QTest::keyClick(note, Qt::Key_X);
+    EXPECT_EQ(edited->m_strNote, "hellox world");
+    EXPECT_EQ(note->textCursor().position(), 6);
 }
