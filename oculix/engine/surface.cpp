@@ -37,9 +37,9 @@ using Pixels8 = uint32_t __attribute__((vector_size(32)));
 
 template <RasterOp op, typename T>
 inline void Apply(T& d, const T& s) {
+    static_assert(op == SRCPAINT || op == SRCAND);
     if constexpr (op == SRCPAINT) d |= s;
-    else if constexpr (op == SRCAND) d &= s;
-    else d = s;
+    else d &= s;
 }
 
 template <RasterOp op>
@@ -62,7 +62,7 @@ void CombineRows(Surface& dst, int x, int y, const Surface& src, int srcX, int s
         uint32_t* d = dst.Row(y + row) + x;
         const uint32_t* s = src.Row(srcY + row) + srcX;
         switch (op) {
-        case SRCCOPY: CombineRow<SRCCOPY>(d, s, width); break;
+        case SRCCOPY: std::memcpy(d, s, static_cast<size_t>(width) * sizeof *d); break;  // the C library's best copy
         case SRCPAINT: CombineRow<SRCPAINT>(d, s, width); break;
         case SRCAND: CombineRow<SRCAND>(d, s, width); break;
         }

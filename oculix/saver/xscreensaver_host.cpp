@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -79,6 +80,8 @@ private:
         m_screen = Surface(width, height, BLACK);
         m_image = XCreateImage(m_display, m_visual, m_depth, ZPixmap, 0, reinterpret_cast<char*>(m_screen.Bits()),
                                width, height, 32, width * 4);
+        // The surface holds native 32-bit words; Xlib reorders the bytes for the server if needed.
+        if (m_image) m_image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
     }
     void DropImage() {
         if (!m_image) return;
@@ -172,8 +175,10 @@ int Run(Display* display, Window window) {
         std::fprintf(stderr, "oculix: window 0x%lx cannot be used\n", window);
         return 1;
     }
-    if (attributes.depth < 24 || attributes.visual->c_class != TrueColor) {
-        std::fprintf(stderr, "oculix: window 0x%lx is not a true-colour window of 24 bits or more\n", window);
+    const Visual* visual = attributes.visual;
+    if (attributes.depth < 24 || visual->c_class != TrueColor || visual->red_mask != 0xFF0000 ||
+        visual->green_mask != 0x00FF00 || visual->blue_mask != 0x0000FF) {
+        std::fprintf(stderr, "oculix: window 0x%lx does not have 8-bit red, green and blue channels\n", window);
         return 1;
     }
     InstallSignalHandlers();

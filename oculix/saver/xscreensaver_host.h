@@ -1,8 +1,6 @@
 #pragma once
 // Runs the saver inside a window that XScreenSaver (or any other program) owns: no window of our own,
 // no input and no password. The window's size is followed; SIGTERM or SIGINT end the run cleanly.
-#include <cstdint>
-
 namespace oculix {
 
 // Returns the exit status: 0 after a signal or when the window went away, 1 when the display or

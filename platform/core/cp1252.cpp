@@ -73,7 +73,16 @@ bool IsCp1252Encodable(char32_t codePoint) { return CodePointToCp1252(codePoint)
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char c : bytes) AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+    // Runs of ASCII, most of any text, are copied as they are.
+    size_t i = 0;
+    while (i < bytes.size()) {
+        size_t asciiEnd = i;
+        while (asciiEnd < bytes.size() && static_cast<unsigned char>(bytes[asciiEnd]) < 0x80) ++asciiEnd;
+        out.append(bytes, i, asciiEnd - i);
+        if (asciiEnd == bytes.size()) break;
+        AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(bytes[asciiEnd])));
+        i = asciiEnd + 1;
+    }
     return out;
 }
 
@@ -114,6 +123,18 @@ std::optional<std::string> CodePointsToCp1252(std::u32string_view codePoints, Cp
             return std::nullopt;
         }
         out += static_cast<char>(*byte);
+    }
+    return out;
+}
+
+std::string Utf8ToCp1252ForDisplay(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t pos = 0; pos < utf8.size();) {
+        const auto cp = DecodeUtf8(utf8, pos);
+        if (!cp) ++pos;
+        const auto byte = cp ? CodePointToCp1252(*cp) : std::nullopt;
+        out += byte ? static_cast<char>(*byte) : '?';
     }
     return out;
 }

@@ -28,4 +28,8 @@ std::u32string Cp1252ToCodePoints(std::string_view bytes);
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8, Cp1252Error* error = nullptr);
 std::optional<std::string> CodePointsToCp1252(std::u32string_view codePoints, Cp1252Error* error = nullptr);
 
+// For showing a file name inside a message: UTF-8 (as the file system gives it) to the code page,
+// with "?" for each character it cannot hold and for each byte that is not UTF-8.
+std::string Utf8ToCp1252ForDisplay(std::string_view utf8);
+
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/core/document_io.h"
 
+#include "platform/core/cp1252.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/file_io.h"
 #include "platform/core/message_box.h"
@@ -74,7 +75,8 @@ unsigned FailureMessageId(std::exception_ptr failure, FileOperation operation) {
 
 void ReportFileFailure(const std::string& path, std::exception_ptr failure, FileOperation operation) {
     unsigned id = FailureMessageId(failure, operation);
-    if (id != 0) ShowMessageText(FormatString(id, path), MessageButtons::Ok, MessageIcon::Exclamation, id);
+    if (id != 0)
+        ShowMessageText(FormatString(id, Utf8ToCp1252ForDisplay(path)), MessageButtons::Ok, MessageIcon::Exclamation, id);
 }
 
 bool ReadDocumentFile(const std::string& path, const std::function<void(std::string_view bytes)>& load) {

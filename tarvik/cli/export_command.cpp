@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::string_view kHelp =
     "tvk export --format json FILE\n"
-    "  Writes every item of the list, in the file's order, as JSON on standard output:\n"
+    "  Writes every item of the list, in the file's order, as JSON on standard output, one item\n"
+    "  to a line:\n"
     "    {\"items\": [{\"task\": \"Call\", \"note\": \"\",\n"
     "      \"date\": {\"month\": 5, \"day\": 7, \"year\": 1994, \"raw\": 130680071},\n"
     "      \"completed\": 0, \"priority\": 0}]}\n"
@@ -23,9 +24,11 @@ int RunExport(const Arguments& args) {
     RequireJsonFormat(args);
     CTarvikDoc doc;
     if (!ReadListFile(args.Positional(0), doc)) return EXIT_STATUS_FAILURE;
-    const std::string json = ItemsToJson(doc.m_allItems);
-    std::fwrite(json.data(), 1, json.size(), stdout);
-    return std::fflush(stdout) == 0 ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
+    bool written = true;
+    WriteItemsJson(doc.m_allItems, [&](std::string_view piece) {
+        written = written && std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
+    });
+    return written && std::fflush(stdout) == 0 ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
 }
 
 const CliCommand kExport{"export", 20, kHelp, {{}, {"format"}, "FILE", 1}, RunExport};

@@ -1,28 +1,29 @@
 #include "tarvik/cli/item_row.h"
 
+#include <algorithm>
+
 namespace {
+// The longest date text (three parts of five digits and two slashes) and priority text end before
+// the task's column, so the columns before it are one fixed block.
 constexpr size_t kCompletedColumn = 1;
 constexpr size_t kNoteColumn = 3;
 constexpr size_t kDateColumn = 5;
 constexpr size_t kPriorityColumn = 16;
 constexpr size_t kTaskColumn = 27;
-
-void PutAt(std::string& row, size_t column, const std::string& text) {
-    if (row.size() < column + text.size()) row.resize(column + text.size(), ' ');
-    row.replace(column, text.size(), text);
-}
 }  // namespace
 
-std::string ItemRowText(const CTarvikItem& item) {
-    std::string row;
-    if (item.m_bCompleted) PutAt(row, kCompletedColumn, "*");
-    if (!item.m_strNote.empty()) PutAt(row, kNoteColumn, "+");
+void AppendItemRow(const CTarvikItem& item, std::string& out) {
+    const size_t start = out.size();
+    out.append(kTaskColumn, ' ');
+    char* row = out.data() + start;
+    if (item.m_bCompleted) row[kCompletedColumn] = '*';
+    if (!item.m_strNote.empty()) row[kNoteColumn] = '+';
     std::string text;
     FormatDate(item.m_date, text);
-    PutAt(row, kDateColumn, text);
+    std::copy_n(text.begin(), std::min(text.size(), kTaskColumn - kDateColumn), row + kDateColumn);
     item.GetPriorityText(text);
-    PutAt(row, kPriorityColumn, text);
-    PutAt(row, kTaskColumn, item.m_strTask);
-    row.erase(row.find_last_not_of(' ') + 1);
-    return row;
+    std::copy_n(text.begin(), std::min(text.size(), kTaskColumn - kPriorityColumn), row + kPriorityColumn);
+    out += item.m_strTask;
+    const size_t last = out.find_last_not_of(' ');
+    out.resize(last == std::string::npos || last < start ? start : last + 1);
 }

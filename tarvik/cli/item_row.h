@@ -6,5 +6,5 @@
 
 #include <string>
 
-// Windows-1252 bytes.
-std::string ItemRowText(const CTarvikItem& item);
+// Appends the row, in Windows-1252 bytes, without a line break.
+void AppendItemRow(const CTarvikItem& item, std::string& out);

@@ -62,7 +62,7 @@ public:
     // Refuses fields other than the given ones, so that a misspelt name is not silently lost.
     void OnlyFields(std::initializer_list<std::string_view> names) const {
         for (const auto& [key, value] : m_object.items())
-            if (std::find(names.begin(), names.end(), key) == names.end()) Fail(key, "is not a field of an item");
+            if (std::find(names.begin(), names.end(), key) == names.end()) Fail(key, "is not a known field");
     }
 
     std::string Text(std::string_view field) const {
@@ -134,10 +134,13 @@ std::unique_ptr<CTarvikItem> ItemFromJson(const Json& value, size_t itemNumber) 
 
 }  // namespace
 
-std::string ItemsToJson(const OwnedItemList& items) {
-    Json list = Json::array();
-    for (const auto& item : items) list.push_back(ItemToJson(*item));
-    return Json{{"items", std::move(list)}}.dump(2) + "\n";
+void WriteItemsJson(const OwnedItemList& items, const std::function<void(std::string_view)>& write) {
+    write("{\"items\": [");
+    for (size_t i = 0; i < items.size(); ++i) {
+        write(i == 0 ? "\n" : ",\n");
+        write(ItemToJson(*items[i]).dump());
+    }
+    write("\n]}\n");
 }
 
 OwnedItemList ItemsFromJson(std::string_view json) {

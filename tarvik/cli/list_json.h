@@ -6,6 +6,7 @@
 // that is not set is null; raw is the stored 32-bit value and may be left out on input.
 #include "tarvik/model/tarvik_doc.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,5 +17,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-std::string ItemsToJson(const OwnedItemList& items);
+// The JSON text, one item to a line, handed to write a piece at a time so that a long list is
+// never held twice.
+void WriteItemsJson(const OwnedItemList& items, const std::function<void(std::string_view)>& write);
 OwnedItemList ItemsFromJson(std::string_view json);

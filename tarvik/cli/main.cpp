@@ -1,6 +1,7 @@
 // tvk: shows, exports, imports and edits Tarvik list files from a shell.
 #include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/stderr_message_boxes.h"
+#include "tarvik/model/report_exception.h"
 #include "tarvik/resources/tarvik_strings.h"
 
 #include <cstdio>
@@ -48,5 +49,8 @@ int main(int argc, char** argv) {
         return command->run(args);
     } catch (const UsageError& e) {
         return Usage(e.what());
+    } catch (const std::exception& e) {  // out of memory, say: the program's report of it
+        ReportException(e);
+        return EXIT_STATUS_FAILURE;
     }
 }

@@ -28,7 +28,8 @@ constexpr std::string_view kHelp =
     "                      range (both ends included, either may be left out); any part of a\n"
     "                      date may be empty, as in 5//1994, and is checked as the date fields\n"
     "                      check it\n"
-    "  When no item is shown the program's message is written to standard error, exit status 1.\n";
+    "  When no item is shown, the search found none or the list is empty, the program's message\n"
+    "  is written to standard error and the exit status is 1.\n";
 
 std::vector<std::string_view> ShowValueOptions() {
     auto options = SearchValueOptions();
@@ -43,8 +44,32 @@ int16_t SortKey(const std::string& name) {
     throw UsageError("tvk show: --sort takes date, priority or task");
 }
 
+// The shown items' rows on standard output, in pieces so that a long list needs little memory
+// beyond its items.
+bool WriteShownRows(const CTarvikDoc& doc) {
+    constexpr size_t kPieceSize = 64 * 1024;
+    std::string rows;
+    rows.reserve(kPieceSize + 1024);
+    bool written = true;
+    const int count = doc.GetShownCount();
+    for (int i = 0; i < count; ++i) {
+        // A sorted list visits its items all over memory; fetching ahead hides most of the wait.
+        if (i + 8 < count) __builtin_prefetch(doc.GetShownItem(i + 8));
+        if (i + 4 < count) __builtin_prefetch(doc.GetShownItem(i + 4)->m_strTask.data());
+        AppendItemRow(*doc.GetShownItem(i), rows);
+        rows += '\n';
+        if (rows.size() >= kPieceSize || i + 1 == count) {
+            const std::string text = platform::Cp1252ToUtf8(rows);
+            written = written && std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+            rows.clear();
+        }
+    }
+    return written && std::fflush(stdout) == 0;
+}
+
 int RunShow(const Arguments& args) {
-    CTarvikDoc doc;
+    // Left to the end of the process: freeing a long list item by item takes longer than showing it.
+    CTarvikDoc& doc = *new CTarvikDoc;
     const auto sort = args.Value("sort");
     if (sort) doc.m_nSortKey = SortKey(*sort);
     if (!SetSearchCriteria(args, doc)) return EXIT_STATUS_FAILURE;
@@ -52,15 +77,7 @@ int RunShow(const Arguments& args) {
     if (sort) doc.SortItems(doc.m_allItems);
     doc.ApplyFilter();
     if (doc.GetShownCount() == 0) return EXIT_STATUS_NO_MATCH;
-
-    std::string rows;
-    for (int i = 0; i < doc.GetShownCount(); ++i) {
-        rows += ItemRowText(*doc.GetShownItem(i));
-        rows += '\n';
-    }
-    const std::string text = platform::Cp1252ToUtf8(rows);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return std::fflush(stdout) == 0 ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
+    return WriteShownRows(doc) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
 }
 
 const CliCommand kShow{"show", 10, kHelp, {SearchFlags(), ShowValueOptions(), "FILE", 1}, RunShow};

@@ -2,8 +2,6 @@
 
 #include "platform/core/clock.h"
 
-#include <cstdio>
-
 PackedDate MakeDate(int month, int day, int year) {
     return (static_cast<uint32_t>(static_cast<uint16_t>(year)) << 16) |
            (static_cast<uint32_t>(static_cast<uint8_t>(month)) << 8) | static_cast<uint8_t>(day);
@@ -36,16 +34,35 @@ PackedDate DateFromTime(std::time_t time) {
 
 PackedDate Today() { return DateFromTime(platform::CurrentTime()); }
 
+namespace {
+// The decimal digits of a 16-bit value, padded on the left to the width, as "%2u" or "%04u" print it.
+void AppendNumber(std::string& text, uint16_t value, size_t width, char pad) {
+    char digits[5];
+    size_t count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    if (count < width) text.append(width - count, pad);
+    while (count != 0) text += digits[--count];
+}
+}  // namespace
+
 void FormatDate(PackedDate date, std::string& text) {
-    // Parts print as 16-bit unsigned numbers, as the dates were first shown.
-    char buffer[32];
-    int n = 0;
+    // Parts print as 16-bit unsigned numbers, as the dates were first shown. Lists format a date
+    // per row, so this avoids the printf machinery.
     const int month = DateMonth(date), day = DateDay(date);
     const int16_t year = DateYear(date);
-    n += month == -1 ? std::snprintf(buffer + n, sizeof buffer - n, "  /")
-                     : std::snprintf(buffer + n, sizeof buffer - n, "%2u/", unsigned(uint16_t(month)));
-    n += day == -1 ? std::snprintf(buffer + n, sizeof buffer - n, "  /")
-                   : std::snprintf(buffer + n, sizeof buffer - n, "%02u/", unsigned(uint16_t(day)));
-    if (year != -1) std::snprintf(buffer + n, sizeof buffer - n, "%04u", unsigned(uint16_t(year)));
-    text = buffer;
+    text.clear();
+    if (month == -1)
+        text += "  ";
+    else
+        AppendNumber(text, static_cast<uint16_t>(month), 2, ' ');
+    text += '/';
+    if (day == -1)
+        text += "  ";
+    else
+        AppendNumber(text, static_cast<uint16_t>(day), 2, '0');
+    text += '/';
+    if (year != -1) AppendNumber(text, static_cast<uint16_t>(year), 4, '0');
 }

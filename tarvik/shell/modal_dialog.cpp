@@ -1,5 +1,7 @@
 #include "tarvik/shell/modal_dialog.h"
 
+#include <QShortcut>
+
 #include "platform/qt/control_access.h"
 #include "tarvik/resources/dialog_templates.h"
 #include "tarvik/resources/resource_ids.h"
@@ -14,7 +16,11 @@ ModalDialog::ModalDialog(int templateId, std::string helpTopic, QWidget* parent,
     platform::BuildDialog(tmpl, *this, options);
     if (tmpl.Find(IDOK)) OnClicked(IDOK, [this] { OnOK(); });
     if (tmpl.Find(IDCANCEL)) OnClicked(IDCANCEL, [this] { OnCancel(); });
-    if (tmpl.Find(IDC_HELP)) OnClicked(IDC_HELP, [topic = std::move(helpTopic)] { RequestHelp(topic); });
+    if (tmpl.Find(IDC_HELP)) {
+        auto help = [topic = std::move(helpTopic)] { RequestHelp(topic); };
+        OnClicked(IDC_HELP, help);
+        QObject::connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, help);
+    }
 }
 
 int ModalDialog::DoModal() { return exec(); }

@@ -1,6 +1,6 @@
 #pragma once
 // A modal dialog of the program, built from its template: OK exchanges the members and ends with 1,
-// Cancel, Escape and Close end with 2, "&Help" asks for the dialog's help topic, and the members
+// Cancel, Escape and Close end with 2, "&Help" and F1 ask for the dialog's help topic, and the members
 // are loaded into the controls before the dialog first shows.
 #include <QDialog>
 #include <functional>

@@ -151,9 +151,10 @@ void CRowView::OnPrint(platform::DeviceContext& dc, platform::PrintInfo& info) {
     OnDraw(dc);
 }
 
-void CRowView::resizeEvent(QResizeEvent* event) {
-    ResetScrollSizes();
-    QAbstractScrollArea::resizeEvent(event);
+bool CRowView::viewportEvent(QEvent* event) {
+    // The viewport, not the whole area: a scroll bar coming or going changes the client height.
+    if (event->type() == QEvent::Resize) ResetScrollSizes();
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void CRowView::scrollContentsBy(int dx, int dy) { viewport()->scroll(dx, dy); }

@@ -23,8 +23,8 @@ bool Contains(const QWidget* pane, const QWidget* widget) {
 }  // namespace
 
 CSplitterFrame::CSplitterFrame(CTarvikDoc& doc, QWidget* parent) : QMdiSubWindow(parent) {
-    setAttribute(Qt::WA_DeleteOnClose);
     OnCreateClient(doc);
+    InitialUpdateFrame();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
 }
 
@@ -54,6 +54,11 @@ void CSplitterFrame::OnCreateClient(CTarvikDoc& doc) {
     m_wndSplitter->setSizes({itemSize.width(), 1});
     setWidget(m_wndSplitter);
     resize(itemSize.width() * 2, itemSize.height());
+}
+
+void CSplitterFrame::InitialUpdateFrame() {
+    ItemView()->OnInitialUpdate();
+    ListView()->OnInitialUpdate();
 }
 
 CTarvikItemView* CSplitterFrame::ItemView() const { return static_cast<CTarvikItemView*>(m_pItemPane); }

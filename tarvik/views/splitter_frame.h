@@ -20,6 +20,9 @@ public:
     // The width and height of 200 by 220 dialog units, from the dialog base units.
     static QSize ItemPaneSize(int baseUnitX, int baseUnitY);
 
+    // Lets both views read the document for the first time.
+    void InitialUpdateFrame();
+
     QWidget* GetActiveView() const { return m_pActiveView; }
     void SetActiveView(QWidget* view);
     CTarvikItemView* ItemView() const;

@@ -7,7 +7,11 @@
 #include "tarvik/resources/resource_ids.h"
 #include "tarvik/views/date_exchange.h"
 
+#include "platform/qt/control_access.h"
 #include "platform/qt/dialog_builder.h"
+
+#include <QApplication>
+#include <QFocusEvent>
 
 namespace {
 constexpr int kMaxTaskChars = 50;
@@ -27,7 +31,10 @@ CTarvikItemView::CTarvikItemView(CTarvikDoc& doc, QWidget* parent)
     // The form keeps its dialog-unit size; the pane scrolls when it is smaller.
     setWidgetResizable(false);
     setWidget(&Form());
-    setFocusProxy(&Form());
+    setFocusPolicy(Qt::StrongFocus);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && Form().isAncestorOf(now)) m_pLastFocus = now;
+    });
     using platform::Notification;
     for (int id : {IDC_MONTH, IDC_DAY, IDC_YEAR}) OnNotify(id, Notification::Change, [this] { OnFieldChanged(); });
     for (int id : {IDC_IMPORTANT, IDC_OPTIONAL, IDC_URGENT})
@@ -37,6 +44,17 @@ CTarvikItemView::CTarvikItemView(CTarvikDoc& doc, QWidget* parent)
 }
 
 CTarvikItemView::~CTarvikItemView() { m_pDocument->RemoveView(this); }
+
+void CTarvikItemView::focusInEvent(QFocusEvent* event) {
+    // Activating the form puts the caret back where the user left it, or into the first field.
+    QWidget* target = m_pLastFocus ? m_pLastFocus.data() : platform::FindControl(Form(), IDC_MONTH);
+    target->setFocus(event->reason());
+}
+
+void CTarvikItemView::OnInitialUpdate() {
+    UpdateData(false);
+    OnUpdate(nullptr, 0, nullptr);
+}
 
 void CTarvikItemView::DoDataExchange(platform::DataExchange* pDX) {
     DDX_Date(pDX, IDC_MONTH, m_date);

@@ -6,6 +6,7 @@
 #include "platform/core/document.h"
 #include "platform/qt/data_exchange.h"
 
+#include <QPointer>
 #include <QScrollArea>
 #include <string>
 
@@ -20,6 +21,8 @@ public:
 
     CTarvikDoc* GetDocument() const { return m_pDocument; }
 
+    // Fills the controls from the start values, then loads the current item.
+    void OnInitialUpdate();
     void DoDataExchange(platform::DataExchange* pDX) override;
     void OnUpdate(platform::View* sender, long lHint, platform::Object* pHint) override;
     // Any field's change notification: checks the form and stores what differs into the item.
@@ -31,9 +34,13 @@ public:
     std::string m_strNote;
     int m_nPriority = -1;
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     // Stores the members that differ from the item; true when the sort key's field changed.
     bool StoreChanges(CTarvikItem& item, bool& changed);
 
     CTarvikDoc* m_pDocument;
+    QPointer<QWidget> m_pLastFocus;
 };

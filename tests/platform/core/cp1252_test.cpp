@@ -28,6 +28,7 @@ TEST(Cp1252, KnownMappingsIncludingTheUndefinedBytes) {
         EXPECT_EQ(CodePointToCp1252(c.cp), c.byte) << int(c.byte);
     }
     EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");
+    EXPECT_EQ(Cp1252ToUtf8("caf\xE9 au lait \x80" "5"), "caf\xC3\xA9 au lait \xE2\x82\xAC" "5");
 }
 
 TEST(Cp1252, CodePointsWithoutAByteAreRefused) {
@@ -67,4 +68,15 @@ TEST(Cp1252, MalformedUtf8IsRefusedAtItsOffset) {
         EXPECT_EQ(error.kind, Cp1252Error::MalformedUtf8) << c.utf8;
         EXPECT_EQ(error.offset, c.offset) << c.utf8;
     }
+}
+
+TEST(Cp1252, FileNamesForDisplayKeepWhatTheCodePageHoldsAndMarkTheRest) {
+    struct Case { const char* utf8; const char* want; };
+    const Case cases[] = {
+        {"/home/ana/lists/todo.tvk", "/home/ana/lists/todo.tvk"},
+        {"/home/jos\xC3\xA9/caf\xC3\xA9.tvk", "/home/jos\xE9/caf\xE9.tvk"},   // é has a byte
+        {"/tmp/\xE6\x97\xA5\xE6\x9C\xAC.tvk", "/tmp/??.tvk"},                   // CJK has none
+        {"/tmp/bad\xFF\xFEname.tvk", "/tmp/bad??name.tvk"},                      // not UTF-8
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::Utf8ToCp1252ForDisplay(c.utf8), c.want) << c.utf8;
 }

@@ -177,13 +177,14 @@ TEST_F(DocumentFiles, ASaveFailingAtAnyStepLeavesTheOldFileAndNoTemporary) {
 }
 
 TEST_F(DocumentFiles, FailuresNameThePathInTheirText) {
-    const std::string missing = dir.File("no such.tvk");
+    // A file name outside plain ASCII reaches the message in the code page of its texts.
+    const std::string missing = dir.File("no such caf\xC3\xA9.tvk");
     TestDocument doc;
     ScriptedMessageBoxes boxes;
     EXPECT_FALSE(doc.OnOpenDocument(missing));
     ASSERT_EQ(boxes.Requests().size(), 1u);
     EXPECT_EQ(boxes.Requests()[0].stringId, msg::InvalidPath);
-    EXPECT_EQ(boxes.Requests()[0].text, missing +
+    EXPECT_EQ(boxes.Requests()[0].text, dir.File("no such caf\xE9.tvk") +
               "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
     EXPECT_EQ(boxes.Requests()[0].icon, platform::MessageIcon::Exclamation);
     EXPECT_EQ(boxes.Requests()[0].buttons, platform::MessageButtons::Ok);

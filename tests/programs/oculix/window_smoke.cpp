@@ -1,5 +1,5 @@
 // Runs "oculix --window-id" in a window of its own, as XScreenSaver does: passes when eyes appear
-// in that window and the saver ends cleanly on SIGTERM.
+// in that window, then also in the part a resize added, and the saver ends cleanly on SIGTERM.
 // Usage: oculix_window_smoke OCULIX   (with $DISPLAY set)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -14,9 +14,9 @@ namespace {
 
 constexpr unsigned long HOST_BACKGROUND = 0x404040;
 
-// True when the window shows a pixel that is neither its own background nor black: an eye.
-bool ShowsAnEye(Display* display, Window window, int width, int height) {
-    XImage* image = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
+// True when the area shows a pixel that is neither the window's own background nor black: an eye.
+bool ShowsAnEye(Display* display, Window window, int x, int y, int width, int height) {
+    XImage* image = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
     if (!image) return false;
     bool found = false;
     for (int y = 0; y < height && !found; ++y)
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         std::fputs("no display\n", stderr);
         return 1;
     }
-    const int width = 320, height = 200;
+    const int width = 320, height = 200, grownWidth = 960, grownHeight = 600;
     const Window window =
         XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, width, height, 0, 0, HOST_BACKGROUND);
     XMapWindow(display, window);
@@ -46,19 +46,28 @@ int main(int argc, char** argv) {
     const pid_t saver = fork();
     if (saver == 0) {
         const std::string id = std::to_string(window);
-        execl(argv[1], argv[1], "--window-id", id.c_str(), "--eyes", "10", static_cast<char*>(nullptr));
+        execl(argv[1], argv[1], "--window-id", id.c_str(), "--eyes", "50", static_cast<char*>(nullptr));
         _exit(127);
     }
-    bool seen = false;
-    for (int attempt = 0; attempt < 100 && !seen; ++attempt) {  // up to ten seconds
-        usleep(100000);
-        seen = ShowsAnEye(display, window, width, height);
+    // Waits up to ten seconds for an eye in the area.
+    auto eyeAppears = [&](int x, int y, int w, int h) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            usleep(100000);
+            if (ShowsAnEye(display, window, x, y, w, h)) return true;
+        }
+        return false;
+    };
+    bool seen = eyeAppears(0, 0, width, height);
+    if (seen) {
+        XResizeWindow(display, window, grownWidth, grownHeight);
+        XSync(display, False);
+        seen = eyeAppears(width, 0, grownWidth - width, grownHeight);
     }
     kill(saver, SIGTERM);
     int status = 0;
     waitpid(saver, &status, 0);
     XCloseDisplay(display);
-    if (!seen) std::fputs("no eye appeared in the window\n", stderr);
+    if (!seen) std::fputs("no eye appeared in the window, or in its grown part after a resize\n", stderr);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::fputs("the saver did not end cleanly\n", stderr);
     return seen && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
 }

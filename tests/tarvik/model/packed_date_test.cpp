@@ -55,6 +55,7 @@ TEST(PackedDate, FormatDateHasFixedWidths) {
         {DATE_UNSET, "  /  /"},
         {MakeDate(1, 1, 0), " 1/01/0000"},
         {MakeDate(5, -1, 1994), " 5/  /1994"},
+        {MakeDate(200, 0, 65534), "65480/00/65534"},  // a damaged date: the month byte read as signed
     };
     std::string text = "previous";
     for (const auto& c : cases) {

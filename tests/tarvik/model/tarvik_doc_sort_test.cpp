@@ -1,5 +1,7 @@
 #include "tarvik/model/tarvik_doc.h"
 
+#include "platform/core/collation.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -91,7 +93,8 @@ TEST(TarvikDocSort, InsertSortedStopsAtTheFirstGreaterElementEvenInAnUnsortedLis
 TEST(TarvikDocSort, SortItemsEqualsInsertionIntoAnEmptyList) {
     std::mt19937 random(1994);
     const std::vector<std::string> words = {"call", "Call", "CALL", "caf\xE9", "cafe", "b", "a", "", "zebra",
-                                            "\xF6l", "a\x81", "10", "9", " call"};
+                                            "\xF6l", "a\x81", "10", "9", " call",
+                                            "call the plumber", "Call the plumber", "call the plumber!"};
     for (int16_t key : {SORT_BY_DATE, SORT_BY_PRIORITY, SORT_BY_TASK}) {
         for (int round = 0; round < 20; ++round) {
             std::vector<Spec> specs;
@@ -149,4 +152,25 @@ TEST(TarvikDocSort, ResortDoesNothingWithAutoSortOff) {
     doc.ResortCurrentItem();
     EXPECT_EQ(Tasks(doc.m_allItems), (Names{"z", "a"}));
     EXPECT_EQ(doc.GetCurrentIndex(), 0);
+}
+
+// A list long enough that its keys are made in parts: every neighbour pair is in collation order,
+// and equal tasks keep the order they had.
+TEST(TarvikDocSort, LongListSortedByTaskIsOrderedAndStable) {
+    std::mt19937 random(7);
+    const std::vector<std::string> words = {"call", "Call", "caf\xE9", "cafe", "zebra", "\xC9tienne", "a", ""};
+    std::vector<Spec> specs;
+    for (int i = 0; i < 20000; ++i)
+        specs.push_back({static_cast<PackedDate>(i), 1, words[random() % words.size()] + words[random() % words.size()]});
+    CTarvikDoc doc;
+    Fill(doc, specs);
+    doc.m_nSortKey = SORT_BY_TASK;
+    doc.SortItems(doc.m_shownItems);
+    ASSERT_EQ(doc.m_shownItems.size(), specs.size());
+    for (size_t i = 1; i < doc.m_shownItems.size(); ++i) {
+        const CTarvikItem& a = *doc.m_shownItems[i - 1];
+        const CTarvikItem& b = *doc.m_shownItems[i];
+        const int order = platform::CompareText(a.m_strTask, b.m_strTask);
+        ASSERT_TRUE(order < 0 || (order == 0 && a.m_date < b.m_date)) << i;  // the date holds the original place
+    }
 }

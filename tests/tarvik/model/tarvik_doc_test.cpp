@@ -202,3 +202,23 @@ TEST(TarvikDoc, WritingMoreItemsThanTheFormatNumbersFails) {
         EXPECT_EQ(e.m_cause, ArchiveException::badIndex);
     }
 }
+
+// Reading a large list must not ask the time zone for today's date once per item.
+TEST(TarvikDoc, ReadingAListReadsTheClockOnce) {
+    class CountingClock : public platform::Clock {
+    public:
+        std::time_t Now() const override {
+            ++calls;
+            return platform::FixedClock::LocalNoon(1994, 5, 7);
+        }
+        mutable int calls = 0;
+    } clock;
+    platform::SetClock(&clock);
+    CTarvikDoc doc;
+    const int callsBefore = clock.calls;
+    const int cause = LoadCause(doc, ReadFixture("sample.tvk"));
+    platform::SetClock(nullptr);
+    ASSERT_EQ(cause, -1);
+    EXPECT_EQ(doc.GetItemCount(), 8);
+    EXPECT_LE(clock.calls - callsBefore, 1);
+}

@@ -32,11 +32,13 @@ inline void ClickAt(QWidget& dialog, QPoint point) {
     QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, point);
 }
 
-// Near the left end, where a check box or radio button has its box and text.
+// Near the end where a check box or radio button has its box: only the box and its text take
+// the click, not the whole rectangle.
 inline void ClickOn(QWidget* control) {
     QWidget* window = control->window();
-    const QPoint nearLeft(std::min(6, control->width() / 2), control->height() / 2);
-    ClickAt(*window, control->mapTo(window, nearLeft));
+    const int inset = std::min(6, control->width() / 2);
+    const int x = control->layoutDirection() == Qt::RightToLeft ? control->width() - 1 - inset : inset;
+    ClickAt(*window, control->mapTo(window, QPoint(x, control->height() / 2)));
 }
 
 // A key as the dialog's focused control receives it.

@@ -112,7 +112,7 @@ TEST(SortOptionsDialogTest, KeyPicksTheButtonAndNoneCheckedGivesMinusOne) {
     }
 }
 
-TEST(SortOptionsDialogTest, HelpAsksForTheDialogsTopic) {
+TEST(PreferencesDialogTest, HelpButtonAndF1AskForTheDialogsTopic) {
     std::vector<std::string> topics;
     SetHelpHandler([&topics](const std::string& topic) { topics.push_back(topic); });
     CSortOptionsDialog sortOptions;
@@ -123,7 +123,8 @@ TEST(SortOptionsDialogTest, HelpAsksForTheDialogsTopic) {
     CPreferencesDialog preferences;
     ShowActive(preferences);
     PressKey(preferences, Qt::Key_H);
+    PressKey(preferences, Qt::Key_F1);
     preferences.close();
     SetHelpHandler({});
-    EXPECT_EQ(topics, (std::vector<std::string>{"dialog_sort_options", "dialog_preferences"}));
+    EXPECT_EQ(topics, (std::vector<std::string>{"dialog_sort_options", "dialog_preferences", "dialog_preferences"}));
 }

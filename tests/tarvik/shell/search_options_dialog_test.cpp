@@ -1,10 +1,12 @@
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 
 #include "tests/tarvik/shell/dialog_driver.h"
 
 #include "platform/core/message_box.h"
+#include "platform/qt/qt_message_boxes.h"
 #include "tarvik/model/packed_date.h"
 #include "tarvik/resources/resource_ids.h"
 #include "tarvik/shell/search_options_dialog.h"
@@ -61,8 +63,10 @@ TEST_F(SearchOptionsTest, NewListOpensWithShowAllAndEveryCriterionGreyed) {
     EXPECT_TRUE(Control<QRadioButton>(dialog, IDC_THIS_RANGE)->isChecked());
     for (int id = IDC_FROM_MONTH; id <= IDC_TO_YEAR; ++id) EXPECT_TRUE(Edit(id)->text().isEmpty()) << id;
     EXPECT_EQ(EnabledCriteria(), 0);
-    for (QWidget* control : platform::FormControls(dialog))
-        if (platform::ControlId(control) == platform::kStaticId) EXPECT_TRUE(control->isEnabled());
+    for (QWidget* control : platform::FormControls(dialog)) {  // the buttons, labels and groups stay
+        const int id = platform::ControlId(control);
+        EXPECT_TRUE(control->isEnabled() || (id >= IDC_FIND_TASK && id <= IDC_WHOLE_WORD)) << id;
+    }
     EXPECT_EQ(dialog.focusWidget(), Control(dialog, IDOK));
     EXPECT_TRUE(boxes.Ids().empty());
 }
@@ -136,6 +140,25 @@ TEST_F(SearchOptionsTest, KeystrokeThatMakesAFieldInvalidIsRefusedAndUndone) {
         EXPECT_EQ(dialog.m_dateTo, dialog.m_lastTo) << c.what;
         boxes.Clear();
     }
+}
+
+// A real box runs its own event loop while the field's change is still being handled.
+TEST_F(SearchOptionsTest, UndoingAKeystrokeWorksBehindARealMessageBox) {
+    platform::QtMessageBoxes realBoxes("Tarvik");
+    platform::SetMessageBoxService(&realBoxes);
+    OpenForCriteria();
+    TypeInto(IDC_FROM_MONTH, "1");
+    QString shown;
+    WhenModal([&shown](QDialog& box) {
+        shown = static_cast<QMessageBox&>(box).text();
+        PressKey(box, Qt::Key_Return);
+    });
+    QTest::keyClicks(Edit(IDC_FROM_MONTH), "3");
+    EXPECT_EQ(shown, "Please enter a valid month.");
+    EXPECT_EQ(Edit(IDC_FROM_MONTH)->text(), "1");
+    QTest::keyClicks(Edit(IDC_FROM_MONTH), "2");  // typing goes on where it stopped
+    EXPECT_EQ(dialog.m_dateFrom, MakeDate(12, -1, -1));
+    platform::SetMessageBoxService(&boxes);
 }
 
 TEST_F(SearchOptionsTest, TooLongTextNamesTheLimit) {

@@ -109,6 +109,16 @@ TEST_F(RowViewTest, KeysMoveTheCurrentRowOrScrollByAPage) {
     EXPECT_EQ(ViewTop(), 0);
 }
 
+TEST_F(RowViewTest, TheExtentFollowsTheClientWhenAScrollBarComesOrGoes) {
+    view.resize(700, 200);  // rows fit across: no horizontal bar
+    QApplication::processEvents();
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 100 * view.cy - view.viewport()->height());
+    view.resize(400, 200);  // the horizontal bar takes from the client height
+    QApplication::processEvents();
+    ASSERT_TRUE(view.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 100 * view.cy - view.viewport()->height());
+}
+
 TEST_F(RowViewTest, AWindowShorterThanTwoRowsPagesByOneRow) {
     view.resize(400, view.cy + 10 + (view.height() - view.viewport()->height()));
     ASSERT_LT(view.viewport()->height(), 2 * view.cy);

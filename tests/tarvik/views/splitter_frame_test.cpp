@@ -5,7 +5,10 @@
 #include "tarvik/views/tarvik_item_view.h"
 #include "tarvik/views/tarvik_list_view.h"
 
+#include "tarvik/resources/resource_ids.h"
+
 #include "platform/core/message_box.h"
+#include "platform/qt/control_access.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -40,7 +43,6 @@ std::pair<std::string, bool> MenuState(CSplitterFrame& frame, unsigned id) {
 class SplitterFrameTest : public testing::Test {
 protected:
     void SetUp() override {
-        list.AddMany(5);
         area.resize(1000, 700);
         for (CSplitterFrame* frame : {first, second}) {
             area.addSubWindow(frame);
@@ -56,6 +58,7 @@ protected:
     }
 
     ListFixture list;
+    const bool filled = (list.AddMany(5), true);  // before the frames read the document
     platform::ScriptedMessageBoxes boxes;
     QMdiArea area;
     CSplitterFrame* first = new CSplitterFrame(list.doc);
@@ -77,6 +80,8 @@ TEST_F(SplitterFrameTest, EachFrameHasItsOwnPairOfViewsOnTheDocument) {
     EXPECT_EQ(first->Splitter()->widget(0), first->ItemView());
     EXPECT_EQ(first->Splitter()->widget(1), first->ListView());
     EXPECT_EQ(list.doc.GetViews().size(), 4u);
+    // Both views have read the document: the form shows the current item.
+    EXPECT_EQ(platform::GetControlText(platform::FindControl(second->ItemView()->Form(), IDC_TASK)), QString("Task 0"));
 }
 
 TEST_F(SplitterFrameTest, SwitchViewByAltArrowsWithMenuAndPaneTexts) {
@@ -93,6 +98,8 @@ TEST_F(SplitterFrameTest, SwitchViewByAltArrowsWithMenuAndPaneTexts) {
 
     Press(first, Qt::ALT | Qt::Key_Right);
     EXPECT_EQ(first->GetActiveView(), first->ItemView());
+    // The keyboard lands in the form's first field, so typing goes on at once.
+    EXPECT_EQ(platform::ControlId(QApplication::focusWidget()), IDC_MONTH);
     Press(first, Qt::ALT | Qt::Key_Right);
     EXPECT_EQ(first->GetActiveView(), first->ListView());
 }

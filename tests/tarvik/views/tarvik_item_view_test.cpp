@@ -6,11 +6,14 @@
 
 #include "platform/core/beep.h"
 #include "platform/core/message_box.h"
+#include "platform/core/resource_probe.h"
 #include "platform/qt/control_access.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -160,4 +163,35 @@ TEST(ItemViewEmptyList, EditsAreDroppedWhenThereIsNoCurrentItem) {
     QTest::keyClicks(platform::FindControl(view.Form(), IDC_TASK), "abc");
     EXPECT_EQ(platform::GetControlText(platform::FindControl(view.Form(), IDC_TASK)), "abc");
     EXPECT_FALSE(list.doc.IsModified());
+}
+
+TEST_F(ItemViewTest, TheFormKeepsItsSizeAndScrollsInASmallerPane) {
+    const QSize form = view->Form().size();
+    view->resize(form.width() / 2, form.height() / 2);
+    QApplication::processEvents();
+    EXPECT_EQ(view->Form().size(), form);
+    EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(view->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(ItemViewTest, LowResourcesWarnOnEveryChangeButTheChangeIsStored) {
+    platform::ScriptedResourceProbe probe({1024, 100, 100, 100});
+    QWidget* note = Control(IDC_NOTE);
+    QTest::keyClicks(note, "ab");
+    EXPECT_EQ(boxes.Ids(), (std::vector<unsigned>{1033, 1033}));
+    EXPECT_EQ(edited->m_strNote, "ab");
+    EXPECT_TRUE(list.doc.IsModified());
+}
+
+TEST_F(ItemViewTest, TypingInTheMiddleOfTheNoteKeepsTheCaretWhereItIs) {
+    edited->m_strNote = "hello world";
+    view->OnUpdate(nullptr, 0, nullptr);
+    auto* note = qobject_cast<QPlainTextEdit*>(Control(IDC_NOTE));
+    ASSERT_NE(note, nullptr);
+    QTextCursor cursor = note->textCursor();
+    cursor.setPosition(5);
+    note->setTextCursor(cursor);
+    QTest::keyClick(note, Qt::Key_X);
+    EXPECT_EQ(edited->m_strNote, "hellox world");
+    EXPECT_EQ(note->textCursor().position(), 6);
 }
