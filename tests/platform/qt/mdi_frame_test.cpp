@@ -8,6 +8,9 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 
 #include "platform/core/message_box.h"
 #include "platform/core/recent_file_list.h"
@@ -51,7 +54,8 @@ protected:
         : docTemplate("\nList\nList Document\nList Files (*.lst)\n.lst\nListType\nList Type",
                       [] { return std::make_unique<CountingDocument>(); },
                       [](Document&) { return new QMdiSubWindow; }, [](QMdiSubWindow&) { return ChildTargets{}; }) {
-        static const StringResource texts[] = {{61699, "Save changes to %1?"}, {57345, "For Help, press F1"}};
+        static const StringResource texts[] = {{61699, "Save changes to %1?"}, {57345, "For Help, press F1"},
+                                               {57346, "Select an object on which to get Help"}};
         RegisterStrings(texts);
         frame.SetDocTemplate(&docTemplate);
         frame.SetAppTitle("Lists");
@@ -185,4 +189,36 @@ TEST_F(MdiFrameTest, ARecentFileThatFailsToOpenLeavesTheList) {
     EXPECT_TRUE(docTemplate.Documents().empty());
     frame.UpdateCommandUI();
     EXPECT_EQ(first->text(), "Recent File");
+}
+
+TEST_F(MdiFrameTest, DroppedFilesOpenOneAfterTheOther) {
+    const std::string first = folder.File("first.lst"), second = folder.File("second.lst");
+    for (const auto& path : {first, second}) WriteBytes(path, std::string("\x01\x00\x02\x00hi", 6));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(first)), QUrl::fromLocalFile(QString::fromStdString(second))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &drop);
+    ASSERT_EQ(docTemplate.Documents().size(), 2u);
+    EXPECT_EQ(docTemplate.Documents()[0]->GetPathName(), first);
+    EXPECT_EQ(docTemplate.Documents()[1]->GetPathName(), second);
+    EXPECT_EQ(frame.GetActiveDocument(), docTemplate.Documents()[1]);
+}
+
+TEST_F(MdiFrameTest, InContextHelpModeACommandNamesItsTopicInsteadOfRunning) {
+    auto* document = static_cast<CountingDocument*>(docTemplate.OpenNewDocument());
+    frame.CommandAction(ID_BUMP)->setObjectName("ID_BUMP");
+    std::vector<QString> topics;
+    QObject::connect(&frame, &MdiFrame::HelpTopicRequested, [&](const QString& t) { topics.push_back(t); });
+    frame.ContextHelp().Enter();
+    frame.UpdateCommandUI();
+    EXPECT_EQ(message->text(), "Select an object on which to get Help");
+    frame.CommandAction(ID_BUMP)->trigger();
+    EXPECT_EQ(topics, std::vector<QString>{"ID_BUMP"});
+    EXPECT_EQ(document->contents, "");
+    EXPECT_FALSE(frame.ContextHelp().IsActive());
+    frame.CommandAction(ID_BUMP)->trigger();
+    EXPECT_EQ(document->contents, "x");
 }
