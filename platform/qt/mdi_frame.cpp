@@ -17,7 +17,6 @@
 #include "platform/core/string_table.h"
 #include "platform/qt/doc_template.h"
 #include "platform/qt/frame_commands.h"
-#include "platform/qt/key_lock_state.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform {
@@ -145,6 +144,7 @@ void MdiFrame::FillWindowMenu() {
 }
 
 void MdiFrame::UpdateCommandUI() {
+    m_keyLocks = CurrentKeyLockState();
     const CommandRoute route = Route();
     for (auto& [id, action] : m_actions) UpdateAction(route, id, action);
     for (auto& [id, pane] : m_panes) {
@@ -299,9 +299,9 @@ void MdiFrame::OnViewStatusBar() { ShowOrHide(statusBar()); }
 
 void MdiFrame::OnUpdateViewStatusBar(CmdUI& ui) { ui.SetCheck(statusBar()->isVisible()); }
 
-void MdiFrame::OnUpdateKeyCaps(CmdUI& ui) { UpdateKeyPane(ui, CurrentKeyLockState().caps); }
-void MdiFrame::OnUpdateKeyNum(CmdUI& ui) { UpdateKeyPane(ui, CurrentKeyLockState().num); }
-void MdiFrame::OnUpdateKeyScrl(CmdUI& ui) { UpdateKeyPane(ui, CurrentKeyLockState().scroll); }
+void MdiFrame::OnUpdateKeyCaps(CmdUI& ui) { UpdateKeyPane(ui, m_keyLocks.caps); }
+void MdiFrame::OnUpdateKeyNum(CmdUI& ui) { UpdateKeyPane(ui, m_keyLocks.num); }
+void MdiFrame::OnUpdateKeyScrl(CmdUI& ui) { UpdateKeyPane(ui, m_keyLocks.scroll); }
 
 void MdiFrame::closeEvent(QCloseEvent* event) {
     m_contextHelp.Leave();

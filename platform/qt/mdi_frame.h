@@ -10,6 +10,7 @@
 
 #include "platform/core/command_target.h"
 #include "platform/qt/context_help.h"
+#include "platform/qt/key_lock_state.h"
 
 class QLabel;
 class QMdiArea;
@@ -114,6 +115,7 @@ private:
     bool m_showingChildMenus = false;
     std::vector<std::pair<unsigned, QLabel*>> m_panes;
     QLabel* m_messagePane = nullptr;
+    KeyLockState m_keyLocks;  // read once per refresh
     ContextHelpMode m_contextHelp;
 };
 

@@ -222,3 +222,19 @@ TEST_F(MdiFrameTest, InContextHelpModeACommandNamesItsTopicInsteadOfRunning) {
     frame.CommandAction(ID_BUMP)->trigger();
     EXPECT_EQ(document->contents, "x");
 }
+
+TEST_F(MdiFrameTest, ArrangeIconsLinesMinimizedWindowsUpAlongTheBottom) {
+    frame.resize(800, 600);
+    docTemplate.OpenNewDocument();
+    docTemplate.OpenNewDocument();
+    docTemplate.OpenNewDocument();
+    const auto windows = frame.MdiArea().subWindowList();
+    windows[0]->showMinimized();
+    windows[2]->showMinimized();
+    windows[0]->move(300, 10);
+    frame.ExecuteCommand(frame_cmd::WindowArrange);
+    const int bottom = frame.MdiArea().viewport()->height();
+    EXPECT_EQ(windows[0]->geometry().bottomLeft(), QPoint(0, bottom - 1));
+    EXPECT_EQ(windows[2]->geometry().bottomLeft(), QPoint(windows[0]->width(), bottom - 1));
+    EXPECT_FALSE(windows[1]->isMinimized());
+}
