@@ -42,6 +42,7 @@ MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(t
 // The commands' keys come before the keys an edit field would take for itself (Ctrl+A selects
 // all in a field otherwise), as accelerators always did.
 bool MdiFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) return HelpOnHighlightedCommand(watched, *static_cast<QKeyEvent*>(event));
     if (event->type() != QEvent::ShortcutOverride) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this) return false;
@@ -55,6 +56,18 @@ bool MdiFrame::eventFilter(QObject* watched, QEvent* event) {
 MdiFrame::~MdiFrame() {
     qApp->removeEventFilter(this);
     disconnect(m_area, nullptr, this, nullptr);
+}
+
+// F1 on a highlighted menu item asks for that command's help; the menus hold the key otherwise.
+bool MdiFrame::HelpOnHighlightedCommand(QObject* watched, const QKeyEvent& key) {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (!menu || key.key() != Qt::Key_F1 || key.modifiers() != Qt::NoModifier || !menu->activeAction()) return false;
+    const QString topic = menu->activeAction()->objectName();
+    auto own = [this, menu](const std::vector<QMenu*>& menus) { return std::find(menus.begin(), menus.end(), menu) != menus.end(); };
+    if (topic.isEmpty() || !(own(m_frameMenus) || own(m_childMenus))) return false;
+    for (QWidget* popup = QApplication::activePopupWidget(); popup; popup = QApplication::activePopupWidget()) popup->close();
+    emit HelpTopicRequested(topic);
+    return true;
 }
 
 void MdiFrame::SetDocTemplate(MultiDocTemplate* docTemplate) {

@@ -12,6 +12,7 @@
 #include "platform/qt/context_help.h"
 #include "platform/qt/key_lock_state.h"
 
+class QKeyEvent;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -77,6 +78,7 @@ protected:
 
 private:
     void OnChildActivated();
+    bool HelpOnHighlightedCommand(QObject* watched, const QKeyEvent& key);
     void UpdateAction(const CommandRoute& route, unsigned id, QAction* action);
     void FillWindowMenu();
 

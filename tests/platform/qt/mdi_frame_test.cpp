@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
 #include <QUrl>
 
 #include "platform/core/message_box.h"
@@ -237,4 +239,17 @@ TEST_F(MdiFrameTest, ArrangeIconsLinesMinimizedWindowsUpAlongTheBottom) {
     EXPECT_EQ(windows[0]->geometry().bottomLeft(), QPoint(0, bottom - 1));
     EXPECT_EQ(windows[2]->geometry().bottomLeft(), QPoint(windows[0]->width(), bottom - 1));
     EXPECT_FALSE(windows[1]->isMinimized());
+}
+
+TEST_F(MdiFrameTest, F1OnAHighlightedMenuItemAsksForItsCommandsHelp) {
+    QAction* recent = frame.CommandAction(frame_cmd::FileMruFirst);
+    recent->setObjectName("ID_FILE_MRU_FILE1");
+    QSignalSpy topics(&frame, &MdiFrame::HelpTopicRequested);
+    frameMenu->popup(frame.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frameMenu));
+    frameMenu->setActiveAction(recent);
+    QTest::keyClick(frameMenu, Qt::Key_F1);
+    ASSERT_EQ(topics.count(), 1);
+    EXPECT_EQ(topics[0][0].toString(), "ID_FILE_MRU_FILE1");
+    EXPECT_FALSE(frameMenu->isVisible());
 }
