@@ -5,8 +5,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <numeric>
 #include <random>
+
+namespace {
+// When positive, the allocation that brings it to zero fails; every other one goes through.
+// Replacing the global allocation functions lets a test fail one allocation on any thread.
+std::atomic<long> g_allocationsUntilFailure{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (g_allocationsUntilFailure.load() > 0 && g_allocationsUntilFailure.fetch_sub(1) == 1) throw std::bad_alloc();
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // the new above takes its memory from malloc
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 using platform::CollationKeys;
 
@@ -60,4 +80,29 @@ TEST(CollationKeys, KeysAreThoseOfTheUserCollator) {
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_EQ(keys[0], platform::UserCollator().SortKey("b"));
     EXPECT_EQ(keys[1], platform::UserCollator().SortKey("a"));
+}
+
+// Out of memory anywhere while the keys are made, on whichever thread, is a bad_alloc for the
+// caller to report, never an end of the program; when nothing fails the order is the right one.
+TEST(CollationKeys, AFailedAllocationIsThrownToTheCaller) {
+    std::mt19937 random(11);
+    const auto texts = WordTexts(16384, random);  // keys on four threads
+    std::vector<const std::string*> pointers;
+    for (const auto& t : texts) pointers.push_back(&t);
+    const auto expected = StableOrderByCompare(texts);
+    for (long failing = 1;; ++failing) {
+        std::vector<uint32_t> order;
+        bool failed = false;
+        g_allocationsUntilFailure = failing;
+        try {
+            order = CollationKeys(pointers).SortedOrder();
+        } catch (const std::bad_alloc&) {
+            failed = true;
+        }
+        const bool failureUnused = g_allocationsUntilFailure.exchange(0) > 0;
+        if (!failed) {
+            EXPECT_EQ(order, expected) << failing;
+        }
+        if (failureUnused) break;
+    }
 }
