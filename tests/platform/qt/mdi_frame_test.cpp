@@ -270,6 +270,27 @@ TEST_F(MdiFrameTest, ArrangeIconsLinesMinimizedWindowsUpAlongTheBottom) {
     EXPECT_FALSE(windows[1]->isMinimized());
 }
 
+TEST_F(MdiFrameTest, TileAndCascadeLeaveMinimizedWindowsInSight) {
+    frame.resize(800, 600);
+    for (int i = 0; i < 4; ++i) docTemplate.OpenNewDocument();
+    const auto windows = frame.MdiArea().subWindowList();
+    windows[0]->showMinimized();
+    windows[2]->showMinimized();
+    for (unsigned command : {frame_cmd::WindowTileHorz, frame_cmd::WindowCascade}) {
+        frame.MdiArea().setActiveSubWindow(windows[3]);
+        frame.ExecuteCommand(command);
+        for (QMdiSubWindow* icon : {windows[0], windows[2]}) {
+            ASSERT_TRUE(icon->isMinimized());
+            for (QMdiSubWindow* open : {windows[1], windows[3]})
+                EXPECT_FALSE(open->geometry().intersects(icon->geometry()))
+                    << command << ": " << open->windowTitle().toStdString() << " covers "
+                    << icon->windowTitle().toStdString();
+        }
+    }
+    frame.ExecuteCommand(frame_cmd::WindowTileHorz);
+    EXPECT_GT(windows[1]->height(), 200) << "tiles share the room above the icons";
+}
+
 TEST_F(MdiFrameTest, F1OnAHighlightedMenuItemAsksForItsCommandsHelp) {
     QAction* recent = frame.CommandAction(frame_cmd::FileMruFirst);
     recent->setObjectName("ID_FILE_MRU_FILE1");
