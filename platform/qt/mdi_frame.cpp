@@ -81,7 +81,8 @@ void MdiFrame::SetAppTitle(const QString& title) {
 }
 
 QMdiSubWindow* MdiFrame::MDIGetActive(bool* maximized) const {
-    QMdiSubWindow* active = m_area->activeSubWindow();
+    // The area forgets its active window while another program has the focus; the list stays active.
+    QMdiSubWindow* active = m_area->currentSubWindow();
     if (maximized) *maximized = active && active->isMaximized();
     return active;
 }
@@ -150,7 +151,7 @@ void MdiFrame::FillWindowMenu() {
         QMdiSubWindow* window = windows[i];
         QAction* action = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
         action->setCheckable(true);
-        action->setChecked(window == m_area->activeSubWindow());
+        action->setChecked(window == MDIGetActive());
         connect(action, &QAction::triggered, this, [this, window] { m_area->setActiveSubWindow(window); });
         m_windowListActions.push_back(action);
     }

@@ -139,6 +139,18 @@ TEST_F(MdiFrameTest, MenusPanesAndCaptionFollowTheActiveWindow) {
     EXPECT_EQ(count->text(), "");
 }
 
+TEST_F(MdiFrameTest, AnotherProgramTakingTheFocusLeavesTheListActive) {
+    docTemplate.OpenNewDocument();
+    QEvent deactivate(QEvent::ApplicationDeactivate);
+    QCoreApplication::sendEvent(qApp, &deactivate);
+    frame.UpdateCommandUI();
+    EXPECT_EQ(BarMenus(), (std::vector<QMenu*>{childMenu, windowMenu}));
+    EXPECT_EQ(count->text(), "0 of 9");
+    EXPECT_EQ(frame.windowTitle(), "Lists - List1");
+    QEvent activate(QEvent::ApplicationActivate);
+    QCoreApplication::sendEvent(qApp, &activate);
+}
+
 TEST_F(MdiFrameTest, CommandsTakeTheRouteAndAGreyedCommandDoesNothing) {
     auto* document = static_cast<CountingDocument*>(docTemplate.OpenNewDocument());
     for (int i = 0; i < 3; ++i) frame.CommandAction(ID_BUMP)->trigger();
