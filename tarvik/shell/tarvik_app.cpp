@@ -160,7 +160,8 @@ void CTarvikApp::OpenHandedOverFile(const std::string& path) {
 
 void CTarvikApp::BringToFront() {
     if (!m_pMainWnd) return;
-    if (m_pMainWnd->isMinimized()) m_pMainWnd->showNormal();
+    // Restored to what it was before it was minimized, maximized included.
+    if (m_pMainWnd->isMinimized()) m_pMainWnd->setWindowState(m_pMainWnd->windowState() & ~Qt::WindowMinimized);
     m_pMainWnd->raise();
     m_pMainWnd->activateWindow();
 }

@@ -100,6 +100,7 @@ TEST_F(TarvikAppTest, AMissingMostRecentListIsReportedAndLeavesNoList) {
 
 TEST_F(TarvikAppTest, ASecondCopyIsRefusedAndRaisesTheFirst) {
     auto first = Start({});
+    first->m_pMainWnd->showMaximized();
     first->m_pMainWnd->showMinimized();
     boxes.Clear();
     const std::string before = ReadBytes(profile.Profile());
@@ -109,6 +110,7 @@ TEST_F(TarvikAppTest, ASecondCopyIsRefusedAndRaisesTheFirst) {
     EXPECT_EQ(boxes.Ids(), std::vector<unsigned>{IDS_ALREADY_RUNNING});
     EXPECT_EQ(boxes.Requests()[0].icon, platform::MessageIcon::None);
     QTRY_VERIFY(!first->m_pMainWnd->isMinimized());
+    EXPECT_TRUE(first->m_pMainWnd->isMaximized()) << "comes back as it was before it was minimized";
     EXPECT_EQ(Lists(*first).size(), 1u);  // the second copy's file is not opened anywhere
     EXPECT_EQ(ReadBytes(profile.Profile()), before);
 }
