@@ -84,6 +84,19 @@ TEST_F(SearchOptionsTest, ShowAllTogglesExactlyTheCriteriaAndKeepsTheirContents)
     EXPECT_EQ(Edit(IDC_FROM_YEAR)->text(), "1994");
 }
 
+// Tab visits the tab stops in template order, the date choices only at the checked one.
+TEST_F(SearchOptionsTest, TabWalksTheControlsInTemplateOrder) {
+    OpenForCriteria();
+    Control(dialog, IDOK)->setFocus();
+    std::vector<int> visited;
+    for (int n = 0; n < 20; ++n) {
+        visited.push_back(platform::ControlId(dialog.focusWidget()));
+        PressKey(dialog, Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, (std::vector<int>{1, 2, 57669, 120, 121, 122, 123, 124, 125, 129, 130, 131, 132, 133, 134, 135,
+                                         136, 137, 1, 2}));
+}
+
 TEST_F(SearchOptionsTest, OtherDateChoicesLeaveTheRangeFieldsEnabledAndFilled) {
     dialog.m_dateFrom = MakeDate(5, 1, 1994);
     OpenForCriteria();
