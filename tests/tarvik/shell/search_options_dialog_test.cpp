@@ -248,6 +248,17 @@ TEST_F(SearchOptionsTest, ReversedRangeIsRefusedAtOkWhateverTheDateChoice) {
     EXPECT_EQ(dialog.m_dateTo, MakeDate(1, 1, 1995));
 }
 
+TEST_F(SearchOptionsTest, ReversedRangeIsRefusedEvenWithShowAllOn) {
+    dialog.m_dateFrom = MakeDate(12, 31, 1994);
+    dialog.m_dateTo = MakeDate(1, 1, 1994);
+    Open();
+    PressKey(dialog, Qt::Key_Return);
+    EXPECT_EQ(boxes.Ids(), std::vector<unsigned>{kBadRange});
+    EXPECT_TRUE(dialog.isVisible());
+    ClickOn(Control(dialog, IDCANCEL));
+    EXPECT_EQ(dialog.result(), IDCANCEL);
+}
+
 TEST_F(SearchOptionsTest, OneSidedRangeClosesWithoutAMessage) {
     OpenForCriteria();
     TypeInto(IDC_FROM_MONTH, "5");
