@@ -181,7 +181,8 @@ void MdiFrame::UpdateAction(const CommandRoute& route, unsigned id, QAction* act
         action->setEnabled(false);
         return;
     }
-    if (ui.Enabled()) action->setEnabled(*ui.Enabled());
+    // A rule that only checks or labels the item leaves it available, as a handled command is.
+    action->setEnabled(ui.Enabled().value_or(true));
     if (ui.Check()) {
         action->setCheckable(true);
         action->setChecked(*ui.Check() != 0);

@@ -29,6 +29,7 @@ namespace {
 constexpr unsigned ID_COUNT = 100;   // a pane the document fills
 constexpr unsigned ID_BUMP = 101;    // a document command, available while the text is short
 constexpr unsigned ID_NOWHERE = 102; // a command nobody handles
+constexpr unsigned ID_TOGGLE = 103;  // a document command whose rule only sets the check mark
 
 // A document that answers one command and one pane.
 class CountingDocument : public TestDocument {
@@ -39,13 +40,18 @@ public:
     }
     void OnUpdateBump(CmdUI& ui) { ui.Enable(contents.size() < 2); }
     void OnUpdateCount(CmdUI& ui) { ui.SetText(std::to_string(contents.size()) + " of 9"); }
+    void OnToggle() { toggled = !toggled; }
+    void OnUpdateToggle(CmdUI& ui) { ui.SetCheck(toggled); }
+    bool toggled = false;
 
 protected:
     const CommandMap* GetCommandMap() const override {
         using M = CommandsOf<CountingDocument>;
         static const CommandMap map{M::Command<&CountingDocument::OnBump>(ID_BUMP),
                                     M::Update<&CountingDocument::OnUpdateBump>(ID_BUMP),
-                                    M::Update<&CountingDocument::OnUpdateCount>(ID_COUNT)};
+                                    M::Update<&CountingDocument::OnUpdateCount>(ID_COUNT),
+                                    M::Command<&CountingDocument::OnToggle>(ID_TOGGLE),
+                                    M::Update<&CountingDocument::OnUpdateToggle>(ID_TOGGLE)};
         return &map;
     }
 };
@@ -67,6 +73,7 @@ protected:
         frameMenu->addAction(frame.CommandAction(frame_cmd::FileMruFirst));
         childMenu->addAction(frame.CommandAction(ID_BUMP));
         childMenu->addAction(frame.CommandAction(ID_NOWHERE));
+        childMenu->addAction(frame.CommandAction(ID_TOGGLE));
         frame.SetMenus({frameMenu}, {childMenu, windowMenu}, windowMenu);
         frame.SetMessagePane(message);
         frame.AddStatusPane(ID_COUNT, count);
@@ -130,6 +137,20 @@ TEST_F(MdiFrameTest, CommandsTakeTheRouteAndAGreyedCommandDoesNothing) {
     EXPECT_EQ(document->contents, "xx");
     frame.UpdateCommandUI();
     EXPECT_FALSE(frame.CommandAction(ID_BUMP)->isEnabled());
+}
+
+TEST_F(MdiFrameTest, ACommandWhoseRuleOnlyChecksItBecomesAvailableWithItsList) {
+    frame.UpdateCommandUI();
+    QAction* toggle = frame.CommandAction(ID_TOGGLE);
+    EXPECT_FALSE(toggle->isEnabled()) << "no list, nobody handles it";
+
+    auto* document = static_cast<CountingDocument*>(docTemplate.OpenNewDocument());
+    frame.UpdateCommandUI();
+    EXPECT_TRUE(toggle->isEnabled());
+    toggle->trigger();
+    frame.UpdateCommandUI();
+    EXPECT_TRUE(document->toggled);
+    EXPECT_TRUE(toggle->isChecked());
 }
 
 TEST_F(MdiFrameTest, UntitledNamesCountUpAndSecondWindowsAreNumbered) {
