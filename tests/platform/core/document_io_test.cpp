@@ -342,3 +342,31 @@ TEST_F(DocumentFiles, AFailedAllocationNeverSplitsWhatIsReportedFromWhatIsWritte
         if (failureUnused) break;
     }
 }
+
+// Out of memory at any point of a save or an open lets no exception out of the document: it
+// answers true with the work done, or false with the old file kept and the document modified.
+TEST_F(DocumentFiles, OpenAndSaveLetNoFailedAllocationOut) {
+    const std::string path = dir.File("list.tvk");
+    const std::string contents = "new contents, too long to be held without memory of its own";
+    const std::string newBytes = std::string("\x01\x00", 2) + static_cast<char>(contents.size()) + contents;
+    ScriptedMessageBoxes boxes;
+    for (long failing = 1;; ++failing) {
+        WriteBytes(path, kOld);
+        TestDocument doc;
+        doc.contents = contents;
+        doc.SetModifiedFlag();
+        bool saved = false, modifiedAfterSave = false, opened = false;
+        test_support::FailAllocation(failing);
+        EXPECT_NO_THROW(saved = doc.OnSaveDocument(path)) << failing;
+        modifiedAfterSave = doc.IsModified();
+        EXPECT_NO_THROW(opened = doc.OnOpenDocument(path)) << failing;
+        const bool failureUnused = test_support::StopFailingAllocations();
+        EXPECT_EQ(ReadBytes(path), saved ? newBytes : kOld) << failing;
+        EXPECT_EQ(modifiedAfterSave, !saved) << failing;
+        if (opened) {
+            EXPECT_EQ(doc.contents, saved ? contents : "old contents\n") << failing;
+        }
+        EXPECT_EQ(doc.IsModified(), !opened) << failing;
+        if (failureUnused) break;
+    }
+}
