@@ -1,7 +1,6 @@
 #include "oculix/saver/def_screen_saver_proc.h"
 
 #include <chrono>
-#include <optional>
 
 #include "oculix/engine/saver_settings.h"
 #include "oculix/saver/library_strings.h"
@@ -15,7 +14,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto WRONG_PASSWORD_WAIT = std::chrono::seconds(2);
 
-std::optional<LPARAM> g_lastPointer;  // where the first move event found the pointer
+LPARAM g_lastPointer = 0;  // where the pointer was at the start or at the last move
 Clock::time_point g_nextTry{};
 
 bool IsProtected() {
@@ -40,15 +39,13 @@ void EndOnInput(HWND window) {
 
 }  // namespace
 
-void ResetScreenSaverInput() {
-    g_lastPointer.reset();
-    g_nextTry = {};
-}
+void ResetScreenSaverInput() { g_nextTry = {}; }
 
 LRESULT DefScreenSaverProc(HWND window, unsigned message, WPARAM, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
         window->HideCursor();
+        g_lastPointer = window->GetCursorPos();
         break;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
@@ -59,9 +56,7 @@ LRESULT DefScreenSaverProc(HWND window, unsigned message, WPARAM, LPARAM lParam)
         break;
     case WM_MOUSEMOVE:
         // A window gets a move event where the pointer already is when it appears: that is no input.
-        if (!g_lastPointer) {
-            g_lastPointer = lParam;
-        } else if (*g_lastPointer != lParam) {
+        if (g_lastPointer != lParam) {
             g_lastPointer = lParam;
             EndOnInput(window);
         }

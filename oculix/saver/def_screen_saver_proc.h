@@ -8,7 +8,7 @@ namespace oculix {
 
 LRESULT DefScreenSaverProc(HWND window, unsigned message, WPARAM wParam, LPARAM lParam);
 
-// Forgets the pointer position and the wait after a wrong password, for a new saver run.
+// Forgets the wait after a wrong password, for a new saver run.
 void ResetScreenSaverInput();
 
 }  // namespace oculix

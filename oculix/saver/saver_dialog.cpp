@@ -19,6 +19,10 @@ SaverDialog::SaverDialog(SaverDialogId id, DLGPROC proc, QWidget* owner) : QDial
     platform::BuildOptions options;
     options.icon = [](const std::string&) { return SaverIcon(); };
     platform::BuildDialog(SaverDialogTemplate(id), *this, options);
+    // The window manager stacks its windows below one it does not manage, such as the saver's, so a
+    // dialog over the saver must bypass it as well to be seen.
+    if (owner && owner->window()->windowFlags().testFlag(Qt::X11BypassWindowManagerHint))
+        setWindowFlags(windowFlags() | Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint);
     for (QWidget* control : platform::FormControls(*this)) {
         auto* button = qobject_cast<QAbstractButton*>(control);
         if (!button) continue;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLockFile>
 #include <QScreen>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,9 @@
 #include "oculix/saver/saver_widget.h"
 #include "oculix/saver/xscreensaver_host.h"
 #include "platform/qt/qt_services.h"
+
+// Last: Xlib's macros (None, Status, ...) would clash with the names above.
+#include <X11/Xlib.h>
 
 namespace oculix {
 namespace {
@@ -46,9 +50,14 @@ QString LockPath() {
     return folder + QStringLiteral("/oculix-%1.lock").arg(getuid());
 }
 
+// The screens the system lists and, on X11, the whole root window: a server with several screens may
+// list fewer monitors than it shows.
 QRect EveryScreen() {
     QRect area;
     for (const QScreen* screen : QGuiApplication::screens()) area |= screen->geometry();
+    if (const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
+        if (Display* display = x11->display())
+            area |= QRect(0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display)));
     return area;
 }
 

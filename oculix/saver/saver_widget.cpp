@@ -1,6 +1,7 @@
 #include "oculix/saver/saver_widget.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -95,6 +96,11 @@ void SaverWidget::KillTimer(unsigned id) {
 }
 
 void SaverWidget::HideCursor() { setCursor(Qt::BlankCursor); }
+
+LPARAM SaverWidget::GetCursorPos() {
+    const QPoint at = QCursor::pos();
+    return MAKELPARAM(at.x(), at.y());
+}
 
 void SaverWidget::DestroyWindow() {
     if (m_destroyed) return;

@@ -30,6 +30,7 @@ public:
     bool SetTimer(unsigned id, unsigned milliseconds) override;
     void KillTimer(unsigned id) override;
     void HideCursor() override;
+    LPARAM GetCursorPos() override;
     void DestroyWindow() override;
     void PostQuitMessage() override;
     bool PromptPassword(std::string& password) override;

@@ -51,6 +51,8 @@ public:
     virtual bool SetTimer(unsigned id, unsigned milliseconds) = 0;
     virtual void KillTimer(unsigned id) = 0;
     virtual void HideCursor() = 0;
+    // Where the pointer is, packed as a mouse message's lParam.
+    virtual LPARAM GetCursorPos() = 0;
     // Destroys the window, which sends WM_DESTROY.
     virtual void DestroyWindow() = 0;
     // Ends the message loop once the current message is handled.

@@ -69,6 +69,7 @@ public:
     }
     void KillTimer(unsigned) override { m_timerId.reset(); }
     void HideCursor() override {}  // the host owns the pointer
+    LPARAM GetCursorPos() override { return 0; }
     void DestroyWindow() override {}  // and the window
     void PostQuitMessage() override { m_quit = true; }
     bool PromptPassword(std::string&) override { return false; }

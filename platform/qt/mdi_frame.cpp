@@ -17,7 +17,6 @@
 #include "platform/core/string_table.h"
 #include "platform/qt/doc_template.h"
 #include "platform/qt/frame_commands.h"
-#include "platform/qt/key_lock_state.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform {
@@ -43,6 +42,7 @@ MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(t
 // The commands' keys come before the keys an edit field would take for itself (Ctrl+A selects
 // all in a field otherwise), as accelerators always did.
 bool MdiFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) return HelpOnHighlightedCommand(watched, *static_cast<QKeyEvent*>(event));
     if (event->type() != QEvent::ShortcutOverride) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this) return false;
@@ -56,6 +56,18 @@ bool MdiFrame::eventFilter(QObject* watched, QEvent* event) {
 MdiFrame::~MdiFrame() {
     qApp->removeEventFilter(this);
     disconnect(m_area, nullptr, this, nullptr);
+}
+
+// F1 on a highlighted menu item asks for that command's help; the menus hold the key otherwise.
+bool MdiFrame::HelpOnHighlightedCommand(QObject* watched, const QKeyEvent& key) {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (!menu || key.key() != Qt::Key_F1 || key.modifiers() != Qt::NoModifier || !menu->activeAction()) return false;
+    const QString topic = menu->activeAction()->objectName();
+    auto own = [this, menu](const std::vector<QMenu*>& menus) { return std::find(menus.begin(), menus.end(), menu) != menus.end(); };
+    if (topic.isEmpty() || !(own(m_frameMenus) || own(m_childMenus))) return false;
+    for (QWidget* popup = QApplication::activePopupWidget(); popup; popup = QApplication::activePopupWidget()) popup->close();
+    emit HelpTopicRequested(topic);
+    return true;
 }
 
 void MdiFrame::SetDocTemplate(MultiDocTemplate* docTemplate) {
@@ -145,6 +157,7 @@ void MdiFrame::FillWindowMenu() {
 }
 
 void MdiFrame::UpdateCommandUI() {
+    m_keyLocks = CurrentKeyLockState();
     const CommandRoute route = Route();
     for (auto& [id, action] : m_actions) UpdateAction(route, id, action);
     for (auto& [id, pane] : m_panes) {
@@ -168,7 +181,8 @@ void MdiFrame::UpdateAction(const CommandRoute& route, unsigned id, QAction* act
         action->setEnabled(false);
         return;
     }
-    if (ui.Enabled()) action->setEnabled(*ui.Enabled());
+    // A rule that only checks or labels the item leaves it available, as a handled command is.
+    action->setEnabled(ui.Enabled().value_or(true));
     if (ui.Check()) {
         action->setCheckable(true);
         action->setChecked(*ui.Check() != 0);
@@ -299,9 +313,9 @@ void MdiFrame::OnViewStatusBar() { ShowOrHide(statusBar()); }
 
 void MdiFrame::OnUpdateViewStatusBar(CmdUI& ui) { ui.SetCheck(statusBar()->isVisible()); }
 
-void MdiFrame::OnUpdateKeyCaps(CmdUI& ui) { UpdateKeyPane(ui, CurrentKeyLockState().caps); }
-void MdiFrame::OnUpdateKeyNum(CmdUI& ui) { UpdateKeyPane(ui, CurrentKeyLockState().num); }
-void MdiFrame::OnUpdateKeyScrl(CmdUI& ui) { UpdateKeyPane(ui, CurrentKeyLockState().scroll); }
+void MdiFrame::OnUpdateKeyCaps(CmdUI& ui) { UpdateKeyPane(ui, m_keyLocks.caps); }
+void MdiFrame::OnUpdateKeyNum(CmdUI& ui) { UpdateKeyPane(ui, m_keyLocks.num); }
+void MdiFrame::OnUpdateKeyScrl(CmdUI& ui) { UpdateKeyPane(ui, m_keyLocks.scroll); }
 
 void MdiFrame::closeEvent(QCloseEvent* event) {
     m_contextHelp.Leave();

@@ -31,6 +31,7 @@ public:
         ++timersKilled;
     }
     void HideCursor() override { cursorHidden = true; }
+    LPARAM GetCursorPos() override { return cursor; }
     void DestroyWindow() override { destroyed = true; }
     void PostQuitMessage() override { quit = true; }
     bool PromptPassword(std::string& password) override {
@@ -43,6 +44,7 @@ public:
     void ShowWrongPassword() override { ++wrongShown; }
 
     Surface screen;
+    LPARAM cursor = MAKELPARAM(300, 200);
     bool timerWorks = true;
     std::optional<unsigned> timerId;
     unsigned timerPeriod = 0;

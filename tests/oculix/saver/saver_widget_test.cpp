@@ -7,6 +7,7 @@
 #include "oculix/saver/def_screen_saver_proc.h"
 #include "oculix/saver/password_prompts.h"
 #include "oculix/saver/password_store.h"
+#include "oculix/saver/saver_dialog.h"
 #include "oculix/saver/screen_saver_proc.h"
 #include "tests/oculix/saver/saver_test_support.h"
 
@@ -63,6 +64,26 @@ TEST_F(SaverWidgetTest, WrongPasswordKeepsItRunning) {
     EXPECT_EQ(prompts.wrong, 1);
     EXPECT_FALSE(window.IsDestroyed());
     EXPECT_NE(EyeList, nullptr);
+}
+
+// The saver bypasses the window manager, which then stacks every window it manages below it.
+TEST_F(SaverWidgetTest, PasswordDialogsShowAboveTheSaverAndOthersStayManaged) {
+    const Qt::WindowFlags aboveTheSaver = Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint;
+    std::vector<Qt::WindowFlags> shown;
+    SetDialogRunner([&](SaverDialog& dialog) {
+        shown.push_back(dialog.windowFlags());
+        return IDCANCEL;
+    });
+    SaverWidget window(QRect(0, 0, 320, 240), DialogPasswordPrompts());
+    std::string password;
+    window.PromptPassword(password);
+    window.ShowWrongPassword();
+    SetDialogRunner({});
+    ASSERT_EQ(shown.size(), 2u);
+    for (const Qt::WindowFlags flags : shown) EXPECT_TRUE(flags.testFlags(aboveTheSaver)) << flags;
+
+    const SaverDialog configuration(DLG_SCRNSAVECONFIGURE, nullptr, nullptr);
+    EXPECT_FALSE(configuration.windowFlags().testAnyFlags(aboveTheSaver));
 }
 
 TEST_F(SaverWidgetTest, SystemRepaintErasesAndTicksDrawAgain) {

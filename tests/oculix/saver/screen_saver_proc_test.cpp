@@ -91,12 +91,22 @@ TEST_F(ScreenSaverProcTest, KeysButtonsAndRealMovesEndTheSaver) {
         SCREENSAVERPROC(&fresh, message, 0, 0);
         EXPECT_TRUE(fresh.destroyed) << message;
     }
-    Send(WM_CREATE);
-    Send(WM_MOUSEMOVE, 0, MAKELPARAM(300, 200));  // where the pointer was when the window appeared
+    Send(WM_CREATE);  // the pointer is at (300, 200)
+    Send(WM_MOUSEMOVE, 0, MAKELPARAM(300, 200));  // as a window gets when it appears
     Send(WM_MOUSEMOVE, 0, MAKELPARAM(300, 200));
     EXPECT_FALSE(window.destroyed);
     Send(WM_MOUSEMOVE, 0, MAKELPARAM(301, 200));
     EXPECT_TRUE(window.destroyed);
+}
+
+TEST_F(ScreenSaverProcTest, TheFirstMoveEventCountsWhenThePointerMoved) {
+    for (const LPARAM firstMove : {MAKELPARAM(301, 200), MAKELPARAM(300, 199)}) {
+        FakeSaverWindow fresh(640, 480);
+        SCREENSAVERPROC(&fresh, WM_CREATE, 0, 0);
+        SCREENSAVERPROC(&fresh, WM_MOUSEMOVE, 0, firstMove);
+        EXPECT_TRUE(fresh.destroyed) << firstMove;
+        SCREENSAVERPROC(&fresh, WM_DESTROY, 0, 0);
+    }
 }
 
 TEST_F(ScreenSaverProcTest, ProtectedSaverEndsOnlyWithThePassword) {

@@ -11,10 +11,12 @@
 #include <cstring>
 
 #include "platform/core/exceptions.h"
+#include "platform/core/file_io.h"
 #include "platform/core/file_system.h"
 #include "platform/core/message_box.h"
 #include "platform/core/string_table.h"
 #include "tests/platform/core/test_document.h"
+#include "tests/support/failing_allocation.h"
 #include "tests/support/temp_folder.h"
 
 using platform::ScriptedMessageBoxes;
@@ -318,4 +320,25 @@ TEST_F(DocumentFiles, WhatIsSavedOpensAgainAndOpeningClearsModified) {
     EXPECT_TRUE(doc.OnNewDocument());
     EXPECT_TRUE(doc.contents.empty());
     EXPECT_TRUE(boxes.Ids().empty());
+}
+
+// Out of memory at any point of replacing a file: either the new bytes are in place and the
+// write returns, or it throws and the old file is as it was; never a replaced file reported
+// as a failure, never a temporary left behind.
+TEST_F(DocumentFiles, AFailedAllocationNeverSplitsWhatIsReportedFromWhatIsWritten) {
+    const std::string path = dir.File("list.tvk");
+    for (long failing = 1;; ++failing) {
+        WriteBytes(path, kOld);
+        bool written = true;
+        test_support::FailAllocation(failing);
+        try {
+            platform::WriteFileAtomically(path, "new", 0666);
+        } catch (const std::bad_alloc&) {
+            written = false;
+        }
+        const bool failureUnused = test_support::StopFailingAllocations();
+        EXPECT_EQ(ReadBytes(path), written ? "new" : kOld) << failing;
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"list.tvk"}) << failing;
+        if (failureUnused) break;
+    }
 }

@@ -142,6 +142,28 @@ TEST_F(SearchOptionsTest, KeystrokeThatMakesAFieldInvalidIsRefusedAndUndone) {
     }
 }
 
+// Putting the last valid text back rewrites every control from its member; the choices that have
+// no handler of their own must not fall back to what they were when the dialog opened.
+TEST_F(SearchOptionsTest, RefusedKeystrokeLeavesTheOtherChoicesAsTheUserSetThem) {
+    dialog.m_strFindTask = "abcdefghijklmnopqrst";
+    OpenForCriteria();
+    ClickOn(Control(dialog, IDC_THIS_RANGE));
+    PressKey(dialog, Qt::Key_Up);  // to This Month, as the arrow keys move within the group
+    TypeInto(IDC_FIND_TASK, "u");  // refused before the date choice is read
+    ClickOn(Control(dialog, IDC_CASE_SENSITIVE));
+    ClickOn(Control(dialog, IDC_WHOLE_WORD));
+    TypeInto(IDC_TO_DAY, "x");  // refused before the two switches are read
+    EXPECT_EQ(boxes.Ids(), (std::vector<unsigned>{kTooLong, kBadDay}));
+    EXPECT_TRUE(Control<QRadioButton>(dialog, IDC_THIS_MONTH)->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>(dialog, IDC_CASE_SENSITIVE)->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>(dialog, IDC_WHOLE_WORD)->isChecked());
+    ClickOn(Control(dialog, IDOK));
+    EXPECT_EQ(dialog.result(), IDOK);
+    EXPECT_EQ(dialog.m_nDateMode, 2);
+    EXPECT_EQ(dialog.m_bCaseSensitive, 1);
+    EXPECT_EQ(dialog.m_bWholeWord, 1);
+}
+
 // A real box runs its own event loop while the field's change is still being handled.
 TEST_F(SearchOptionsTest, UndoingAKeystrokeWorksBehindARealMessageBox) {
     platform::QtMessageBoxes realBoxes("Tarvik");
