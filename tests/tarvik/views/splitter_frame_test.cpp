@@ -124,6 +124,24 @@ TEST_F(SplitterFrameTest, TwoFramesOnOneDocumentSwitchIndependently) {
     EXPECT_EQ(second->GetActiveView(), second->ItemView());
 }
 
+TEST_F(SplitterFrameTest, TabKeepsTheKeyboardInsideTheActivePane) {
+    area.setActiveSubWindow(first);
+    first->SetActiveView(first->ItemView());
+    platform::FindControl(first->ItemView()->Form(), IDC_NOTE)->setFocus();
+    // The form's tab stops in a ring: the note leads back to the month, and back again.
+    Press(first, QKeyCombination(Qt::Key_Tab));
+    EXPECT_EQ(platform::ControlId(QApplication::focusWidget()), IDC_MONTH);
+    Press(first, QKeyCombination(Qt::Key_Backtab));
+    EXPECT_EQ(platform::ControlId(QApplication::focusWidget()), IDC_NOTE);
+    EXPECT_EQ(first->GetActiveView(), first->ItemView());
+
+    first->SetActiveView(first->ListView());
+    Press(first, QKeyCombination(Qt::Key_Tab));
+    Press(first, QKeyCombination(Qt::Key_Backtab));
+    EXPECT_EQ(QApplication::focusWidget(), first->ListView());
+    EXPECT_EQ(first->GetActiveView(), first->ListView());
+}
+
 TEST(SplitterFrameNoActiveView, SwitchViewIsDisabledAndReadsSwitchView) {
     ListFixture list;
     CSplitterFrame frame(list.doc);
