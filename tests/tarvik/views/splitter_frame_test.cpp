@@ -9,6 +9,7 @@
 
 #include "platform/core/message_box.h"
 #include "platform/qt/control_access.h"
+#include "platform/qt/doc_template.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -123,6 +124,24 @@ TEST_F(SplitterFrameTest, TwoFramesOnOneDocumentSwitchIndependently) {
     EXPECT_EQ(second->GetActiveView(), second->ItemView());
 }
 
+TEST_F(SplitterFrameTest, TabKeepsTheKeyboardInsideTheActivePane) {
+    area.setActiveSubWindow(first);
+    first->SetActiveView(first->ItemView());
+    platform::FindControl(first->ItemView()->Form(), IDC_NOTE)->setFocus();
+    // The form's tab stops in a ring: the note leads back to the month, and back again.
+    Press(first, QKeyCombination(Qt::Key_Tab));
+    EXPECT_EQ(platform::ControlId(QApplication::focusWidget()), IDC_MONTH);
+    Press(first, QKeyCombination(Qt::Key_Backtab));
+    EXPECT_EQ(platform::ControlId(QApplication::focusWidget()), IDC_NOTE);
+    EXPECT_EQ(first->GetActiveView(), first->ItemView());
+
+    first->SetActiveView(first->ListView());
+    Press(first, QKeyCombination(Qt::Key_Tab));
+    Press(first, QKeyCombination(Qt::Key_Backtab));
+    EXPECT_EQ(QApplication::focusWidget(), first->ListView());
+    EXPECT_EQ(first->GetActiveView(), first->ListView());
+}
+
 TEST(SplitterFrameNoActiveView, SwitchViewIsDisabledAndReadsSwitchView) {
     ListFixture list;
     CSplitterFrame frame(list.doc);
@@ -150,4 +169,17 @@ TEST_F(SplitterFrameTest, SplitMovesTheDividerWithArrowsAndEnterKeepsEscapeResto
     Press(first, QKeyCombination(Qt::Key_Return));
     EXPECT_FALSE(first->IsTrackingSplit());
     EXPECT_EQ(first->Splitter()->sizes()[0], before[0] - 8);
+}
+
+TEST(SplitterFrameOpened, ADamagedDateOfTheFirstItemIsReportedOnce) {
+    platform::ScriptedMessageBoxes boxes;
+    platform::MultiDocTemplate docTemplate(
+        "\nList\nList\nList Files (*.tvk)\n.tvk\nTarvikFileType\nTarvik List",
+        [] { return std::make_unique<CTarvikDoc>(); },
+        [](platform::Document& doc) -> QMdiSubWindow* { return new CSplitterFrame(static_cast<CTarvikDoc&>(doc)); },
+        [](QMdiSubWindow&) { return platform::ChildTargets{}; });
+    platform::Document* doc = docTemplate.OpenDocumentFile(TEST_FIXTURES_DIR "/odd_values.tvk");
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(boxes.Ids(), std::vector<unsigned>{4});  // the month of the first item
+    ASSERT_TRUE(docTemplate.CloseDocument(*doc));
 }
