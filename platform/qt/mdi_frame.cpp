@@ -170,9 +170,15 @@ void MdiFrame::UpdateCommandUI() {
         const unsigned message = m_contextHelp.IsActive() ? frame_cmd::ContextHelpMessage : frame_cmd::IdleMessage;
         m_messagePane->setText(ToQString(LoadString(message)));
     }
+    bool maximized = false;
+    QMdiSubWindow* active = MDIGetActive(&maximized);
     Document* document = GetActiveDocument();
-    setWindowTitle(document ? m_appTitle + QStringLiteral(" - ") + QString::fromLocal8Bit(document->GetTitle())
-                            : m_appTitle);
+    // A maximized window's caption goes in brackets, as the area adds it; the name then stands only once.
+    if (document && maximized)
+        setWindowTitle(m_appTitle + QStringLiteral(" - [") + active->windowTitle() + ']');
+    else
+        setWindowTitle(document ? m_appTitle + QStringLiteral(" - ") + QString::fromLocal8Bit(document->GetTitle())
+                                : m_appTitle);
 }
 
 void MdiFrame::UpdateAction(const CommandRoute& route, unsigned id, QAction* action) {

@@ -124,6 +124,14 @@ TEST_F(MdiFrameTest, MenusPanesAndCaptionFollowTheActiveWindow) {
     EXPECT_EQ(frame.windowTitle(), "Lists - List1");
     EXPECT_FALSE(frame.CommandAction(ID_NOWHERE)->isEnabled());
 
+    // Maximized, the window's caption stands once, in brackets.
+    frame.MDIGetActive()->showMaximized();
+    frame.UpdateCommandUI();
+    EXPECT_EQ(frame.windowTitle(), "Lists - [List1]");
+    frame.MDIGetActive()->showNormal();
+    frame.UpdateCommandUI();
+    EXPECT_EQ(frame.windowTitle(), "Lists - List1");
+
     docTemplate.CloseDocument(*document);
     SettleDeletions();
     frame.UpdateCommandUI();
