@@ -10,6 +10,7 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/control_access.h"
 #include "platform/qt/doc_template.h"
+#include "tests/support/failing_allocation.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -150,6 +151,26 @@ TEST(SplitterFrameNoActiveView, SwitchViewIsDisabledAndReadsSwitchView) {
     EXPECT_EQ(MenuState(frame, ID_INDICATOR_VIEW), (std::pair<std::string, bool>{"VIEW", false}));
     frame.OnSwitchView();
     EXPECT_EQ(frame.GetActiveView(), nullptr);
+}
+
+// Out of memory while an update handler runs abandons that update; nothing escapes to the idle loop.
+TEST_F(SplitterFrameTest, UpdatesThatRunOutOfMemoryAreAbandoned) {
+    first->SetActiveView(first->ItemView());
+    using Handler = void (CSplitterFrame::*)(platform::CmdUI&);
+    for (const auto& [handler, id] : {std::pair<Handler, unsigned>{&CSplitterFrame::OnUpdateSwitchView, ID_VIEW_SWITCH_VIEW},
+                                      std::pair<Handler, unsigned>{&CSplitterFrame::OnUpdateViewIndicator, ID_INDICATOR_VIEW}}) {
+        for (long failing = 1;; ++failing) {
+            platform::CmdUI ui(id);
+            test_support::FailAllocation(failing);
+            EXPECT_NO_THROW((first->*handler)(ui)) << id << " " << failing;
+            const bool failureUnused = test_support::StopFailingAllocations();
+            EXPECT_EQ(ui.Text().has_value(), ui.Enabled().has_value()) << id << " " << failing;
+            if (failureUnused) {
+                EXPECT_TRUE(ui.Enabled().value_or(false)) << id;
+                break;
+            }
+        }
+    }
 }
 
 TEST_F(SplitterFrameTest, SplitMovesTheDividerWithArrowsAndEnterKeepsEscapeRestores) {
