@@ -81,7 +81,8 @@ void MdiFrame::SetAppTitle(const QString& title) {
 }
 
 QMdiSubWindow* MdiFrame::MDIGetActive(bool* maximized) const {
-    QMdiSubWindow* active = m_area->activeSubWindow();
+    // The area forgets its active window while another program has the focus; the list stays active.
+    QMdiSubWindow* active = m_area->currentSubWindow();
     if (maximized) *maximized = active && active->isMaximized();
     return active;
 }
@@ -150,7 +151,7 @@ void MdiFrame::FillWindowMenu() {
         QMdiSubWindow* window = windows[i];
         QAction* action = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
         action->setCheckable(true);
-        action->setChecked(window == m_area->activeSubWindow());
+        action->setChecked(window == MDIGetActive());
         connect(action, &QAction::triggered, this, [this, window] { m_area->setActiveSubWindow(window); });
         m_windowListActions.push_back(action);
     }
@@ -289,9 +290,35 @@ void MdiFrame::OnWindowNew() {
     if (Document* document = GetActiveDocument()) m_template->CreateNewFrame(*document);
 }
 
-void MdiFrame::OnWindowCascade() { m_area->cascadeSubWindows(); }
+void MdiFrame::OnWindowCascade() {
+    m_area->cascadeSubWindows();
+    KeepIconsInSight();
+}
 
-void MdiFrame::OnWindowTile() { m_area->tileSubWindows(); }
+void MdiFrame::OnWindowTile() {
+    m_area->tileSubWindows();
+    KeepIconsInSight();
+}
+
+// The area arranges the open windows over all of itself; they are squeezed into the room above
+// the row of minimized windows, which would otherwise lie hidden behind them.
+void MdiFrame::KeepIconsInSight() {
+    const QList<QMdiSubWindow*> windows = m_area->subWindowList();
+    const int height = m_area->viewport()->height();
+    int iconTop = height;
+    for (QMdiSubWindow* window : windows)
+        if (window->isMinimized()) iconTop = std::min(iconTop, window->y());
+    if (iconTop >= height || iconTop <= 0) return;
+    for (QMdiSubWindow* window : windows) {
+        if (window->isMinimized()) continue;
+        const QRect r = window->geometry();
+        const int top = r.top() * iconTop / height;
+        const int bottom = (r.bottom() + 1) * iconTop / height;
+        window->setGeometry(r.left(), top, r.width(), std::max(bottom - top, window->minimumSizeHint().height()));
+    }
+    for (QMdiSubWindow* window : windows)
+        if (window->isMinimized()) window->raise();
+}
 
 void MdiFrame::OnWindowArrange() {
     // Minimized windows in a row along the bottom of the area, from the left.

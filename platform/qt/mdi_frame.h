@@ -94,6 +94,7 @@ private:
     void OnWindowCascade();
     void OnWindowTile();
     void OnWindowArrange();
+    void KeepIconsInSight();
     void OnUpdateWindowCommand(CmdUI& ui);
     void OnAppExit();
     void OnViewToolbar();

@@ -139,6 +139,18 @@ TEST_F(MdiFrameTest, MenusPanesAndCaptionFollowTheActiveWindow) {
     EXPECT_EQ(count->text(), "");
 }
 
+TEST_F(MdiFrameTest, AnotherProgramTakingTheFocusLeavesTheListActive) {
+    docTemplate.OpenNewDocument();
+    QEvent deactivate(QEvent::ApplicationDeactivate);
+    QCoreApplication::sendEvent(qApp, &deactivate);
+    frame.UpdateCommandUI();
+    EXPECT_EQ(BarMenus(), (std::vector<QMenu*>{childMenu, windowMenu}));
+    EXPECT_EQ(count->text(), "0 of 9");
+    EXPECT_EQ(frame.windowTitle(), "Lists - List1");
+    QEvent activate(QEvent::ApplicationActivate);
+    QCoreApplication::sendEvent(qApp, &activate);
+}
+
 TEST_F(MdiFrameTest, CommandsTakeTheRouteAndAGreyedCommandDoesNothing) {
     auto* document = static_cast<CountingDocument*>(docTemplate.OpenNewDocument());
     for (int i = 0; i < 3; ++i) frame.CommandAction(ID_BUMP)->trigger();
@@ -268,6 +280,27 @@ TEST_F(MdiFrameTest, ArrangeIconsLinesMinimizedWindowsUpAlongTheBottom) {
     EXPECT_EQ(windows[0]->geometry().bottomLeft(), QPoint(0, bottom - 1));
     EXPECT_EQ(windows[2]->geometry().bottomLeft(), QPoint(windows[0]->width(), bottom - 1));
     EXPECT_FALSE(windows[1]->isMinimized());
+}
+
+TEST_F(MdiFrameTest, TileAndCascadeLeaveMinimizedWindowsInSight) {
+    frame.resize(800, 600);
+    for (int i = 0; i < 4; ++i) docTemplate.OpenNewDocument();
+    const auto windows = frame.MdiArea().subWindowList();
+    windows[0]->showMinimized();
+    windows[2]->showMinimized();
+    for (unsigned command : {frame_cmd::WindowTileHorz, frame_cmd::WindowCascade}) {
+        frame.MdiArea().setActiveSubWindow(windows[3]);
+        frame.ExecuteCommand(command);
+        for (QMdiSubWindow* icon : {windows[0], windows[2]}) {
+            ASSERT_TRUE(icon->isMinimized());
+            for (QMdiSubWindow* open : {windows[1], windows[3]})
+                EXPECT_FALSE(open->geometry().intersects(icon->geometry()))
+                    << command << ": " << open->windowTitle().toStdString() << " covers "
+                    << icon->windowTitle().toStdString();
+        }
+    }
+    frame.ExecuteCommand(frame_cmd::WindowTileHorz);
+    EXPECT_GT(windows[1]->height(), 200) << "tiles share the room above the icons";
 }
 
 TEST_F(MdiFrameTest, F1OnAHighlightedMenuItemAsksForItsCommandsHelp) {
