@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -99,8 +98,10 @@ CollationKeys::CollationKeys(std::span<const std::string* const> texts) {
     for (size_t c = 1; c < threads; ++c) {
         try {
             workers.emplace_back(guarded, c);
-        } catch (const std::system_error&) {
-            guarded(c);  // no thread to be had: this one does the part
+        } catch (...) {
+            // No thread to be had (or no memory for one): this one does the part, so that no
+            // started thread is left running when the failure would otherwise leave this scope.
+            guarded(c);
         }
     }
     guarded(0);

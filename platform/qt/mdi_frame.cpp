@@ -17,7 +17,6 @@
 #include "platform/core/string_table.h"
 #include "platform/qt/doc_template.h"
 #include "platform/qt/frame_commands.h"
-#include "platform/qt/key_lock_state.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform {
@@ -43,6 +42,7 @@ MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(t
 // The commands' keys come before the keys an edit field would take for itself (Ctrl+A selects
 // all in a field otherwise), as accelerators always did.
 bool MdiFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) return HelpOnHighlightedCommand(watched, *static_cast<QKeyEvent*>(event));
     if (event->type() != QEvent::ShortcutOverride) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this) return false;
@@ -58,6 +58,18 @@ MdiFrame::~MdiFrame() {
     disconnect(m_area, nullptr, this, nullptr);
 }
 
+// F1 on a highlighted menu item asks for that command's help; the menus hold the key otherwise.
+bool MdiFrame::HelpOnHighlightedCommand(QObject* watched, const QKeyEvent& key) {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (!menu || key.key() != Qt::Key_F1 || key.modifiers() != Qt::NoModifier || !menu->activeAction()) return false;
+    const QString topic = menu->activeAction()->objectName();
+    auto own = [this, menu](const std::vector<QMenu*>& menus) { return std::find(menus.begin(), menus.end(), menu) != menus.end(); };
+    if (topic.isEmpty() || !(own(m_frameMenus) || own(m_childMenus))) return false;
+    for (QWidget* popup = QApplication::activePopupWidget(); popup; popup = QApplication::activePopupWidget()) popup->close();
+    emit HelpTopicRequested(topic);
+    return true;
+}
+
 void MdiFrame::SetDocTemplate(MultiDocTemplate* docTemplate) {
     m_template = docTemplate;
     if (m_template) m_template->SetMdiArea(m_area);
@@ -69,7 +81,8 @@ void MdiFrame::SetAppTitle(const QString& title) {
 }
 
 QMdiSubWindow* MdiFrame::MDIGetActive(bool* maximized) const {
-    QMdiSubWindow* active = m_area->activeSubWindow();
+    // The area forgets its active window while another program has the focus; the list stays active.
+    QMdiSubWindow* active = m_area->currentSubWindow();
     if (maximized) *maximized = active && active->isMaximized();
     return active;
 }
@@ -138,13 +151,14 @@ void MdiFrame::FillWindowMenu() {
         QMdiSubWindow* window = windows[i];
         QAction* action = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
         action->setCheckable(true);
-        action->setChecked(window == m_area->activeSubWindow());
+        action->setChecked(window == MDIGetActive());
         connect(action, &QAction::triggered, this, [this, window] { m_area->setActiveSubWindow(window); });
         m_windowListActions.push_back(action);
     }
 }
 
 void MdiFrame::UpdateCommandUI() {
+    m_keyLocks = CurrentKeyLockState();
     const CommandRoute route = Route();
     for (auto& [id, action] : m_actions) UpdateAction(route, id, action);
     for (auto& [id, pane] : m_panes) {
@@ -157,9 +171,15 @@ void MdiFrame::UpdateCommandUI() {
         const unsigned message = m_contextHelp.IsActive() ? frame_cmd::ContextHelpMessage : frame_cmd::IdleMessage;
         m_messagePane->setText(ToQString(LoadString(message)));
     }
+    bool maximized = false;
+    QMdiSubWindow* active = MDIGetActive(&maximized);
     Document* document = GetActiveDocument();
-    setWindowTitle(document ? m_appTitle + QStringLiteral(" - ") + QString::fromLocal8Bit(document->GetTitle())
-                            : m_appTitle);
+    // A maximized window's caption goes in brackets, as the area adds it; the name then stands only once.
+    if (document && maximized)
+        setWindowTitle(m_appTitle + QStringLiteral(" - [") + active->windowTitle() + ']');
+    else
+        setWindowTitle(document ? m_appTitle + QStringLiteral(" - ") + QString::fromLocal8Bit(document->GetTitle())
+                                : m_appTitle);
 }
 
 void MdiFrame::UpdateAction(const CommandRoute& route, unsigned id, QAction* action) {
@@ -168,7 +188,8 @@ void MdiFrame::UpdateAction(const CommandRoute& route, unsigned id, QAction* act
         action->setEnabled(false);
         return;
     }
-    if (ui.Enabled()) action->setEnabled(*ui.Enabled());
+    // A rule that only checks or labels the item leaves it available, as a handled command is.
+    action->setEnabled(ui.Enabled().value_or(true));
     if (ui.Check()) {
         action->setCheckable(true);
         action->setChecked(*ui.Check() != 0);
@@ -269,9 +290,35 @@ void MdiFrame::OnWindowNew() {
     if (Document* document = GetActiveDocument()) m_template->CreateNewFrame(*document);
 }
 
-void MdiFrame::OnWindowCascade() { m_area->cascadeSubWindows(); }
+void MdiFrame::OnWindowCascade() {
+    m_area->cascadeSubWindows();
+    KeepIconsInSight();
+}
 
-void MdiFrame::OnWindowTile() { m_area->tileSubWindows(); }
+void MdiFrame::OnWindowTile() {
+    m_area->tileSubWindows();
+    KeepIconsInSight();
+}
+
+// The area arranges the open windows over all of itself; they are squeezed into the room above
+// the row of minimized windows, which would otherwise lie hidden behind them.
+void MdiFrame::KeepIconsInSight() {
+    const QList<QMdiSubWindow*> windows = m_area->subWindowList();
+    const int height = m_area->viewport()->height();
+    int iconTop = height;
+    for (QMdiSubWindow* window : windows)
+        if (window->isMinimized()) iconTop = std::min(iconTop, window->y());
+    if (iconTop >= height || iconTop <= 0) return;
+    for (QMdiSubWindow* window : windows) {
+        if (window->isMinimized()) continue;
+        const QRect r = window->geometry();
+        const int top = r.top() * iconTop / height;
+        const int bottom = (r.bottom() + 1) * iconTop / height;
+        window->setGeometry(r.left(), top, r.width(), std::max(bottom - top, window->minimumSizeHint().height()));
+    }
+    for (QMdiSubWindow* window : windows)
+        if (window->isMinimized()) window->raise();
+}
 
 void MdiFrame::OnWindowArrange() {
     // Minimized windows in a row along the bottom of the area, from the left.
@@ -299,9 +346,9 @@ void MdiFrame::OnViewStatusBar() { ShowOrHide(statusBar()); }
 
 void MdiFrame::OnUpdateViewStatusBar(CmdUI& ui) { ui.SetCheck(statusBar()->isVisible()); }
 
-void MdiFrame::OnUpdateKeyCaps(CmdUI& ui) { UpdateKeyPane(ui, CurrentKeyLockState().caps); }
-void MdiFrame::OnUpdateKeyNum(CmdUI& ui) { UpdateKeyPane(ui, CurrentKeyLockState().num); }
-void MdiFrame::OnUpdateKeyScrl(CmdUI& ui) { UpdateKeyPane(ui, CurrentKeyLockState().scroll); }
+void MdiFrame::OnUpdateKeyCaps(CmdUI& ui) { UpdateKeyPane(ui, m_keyLocks.caps); }
+void MdiFrame::OnUpdateKeyNum(CmdUI& ui) { UpdateKeyPane(ui, m_keyLocks.num); }
+void MdiFrame::OnUpdateKeyScrl(CmdUI& ui) { UpdateKeyPane(ui, m_keyLocks.scroll); }
 
 void MdiFrame::closeEvent(QCloseEvent* event) {
     m_contextHelp.Leave();

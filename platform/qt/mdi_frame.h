@@ -10,7 +10,9 @@
 
 #include "platform/core/command_target.h"
 #include "platform/qt/context_help.h"
+#include "platform/qt/key_lock_state.h"
 
+class QKeyEvent;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -76,6 +78,7 @@ protected:
 
 private:
     void OnChildActivated();
+    bool HelpOnHighlightedCommand(QObject* watched, const QKeyEvent& key);
     void UpdateAction(const CommandRoute& route, unsigned id, QAction* action);
     void FillWindowMenu();
 
@@ -91,6 +94,7 @@ private:
     void OnWindowCascade();
     void OnWindowTile();
     void OnWindowArrange();
+    void KeepIconsInSight();
     void OnUpdateWindowCommand(CmdUI& ui);
     void OnAppExit();
     void OnViewToolbar();
@@ -114,6 +118,7 @@ private:
     bool m_showingChildMenus = false;
     std::vector<std::pair<unsigned, QLabel*>> m_panes;
     QLabel* m_messagePane = nullptr;
+    KeyLockState m_keyLocks;  // read once per refresh
     ContextHelpMode m_contextHelp;
 };
 

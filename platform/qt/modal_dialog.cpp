@@ -1,30 +1,16 @@
 #include "platform/qt/modal_dialog.h"
 
-#include <QAbstractButton>
-
 #include "platform/qt/control_access.h"
 
 namespace platform {
 
 ModalDialog::ModalDialog(const DialogTemplate& tmpl, QWidget* parent, const BuildOptions& options)
     : QDialog(parent), ExchangeWindow(static_cast<QWidget&>(*this)), m_units(BuildDialog(tmpl, *this, options)) {
-    if (auto* ok = qobject_cast<QAbstractButton*>(FindControl(*this, IDC_OK)))
-        connect(ok, &QAbstractButton::clicked, this, [this] { OnOK(); });
-    if (auto* cancel = qobject_cast<QAbstractButton*>(FindControl(*this, IDC_CANCEL)))
-        connect(cancel, &QAbstractButton::clicked, this, [this] { OnCancel(); });
+    if (tmpl.Find(IDC_OK)) OnClicked(IDC_OK, [this] { OnOK(); });
+    if (tmpl.Find(IDC_CANCEL)) OnClicked(IDC_CANCEL, [this] { OnCancel(); });
 }
 
-int ModalDialog::DoModal() {
-    if (OnInitDialog()) {
-        for (QWidget* control : FormControls(*this)) {
-            if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && !control->isHidden()) {
-                control->setFocus(Qt::TabFocusReason);
-                break;
-            }
-        }
-    }
-    return exec();
-}
+QWidget* ModalDialog::GetDlgItem(int id) const { return FindControl(*this, id); }
 
 bool ModalDialog::OnInitDialog() {
     UpdateData(false);
@@ -33,6 +19,26 @@ bool ModalDialog::OnInitDialog() {
 
 void ModalDialog::OnOK() {
     if (UpdateData(true)) EndDialog(IDC_OK);
+}
+
+void ModalDialog::OnClicked(int id, std::function<void()> handler) {
+    OnNotify(id, Notification::Clicked, std::move(handler));
+}
+
+void ModalDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_initialized) return;
+    m_initialized = true;
+    if (OnInitDialog()) FocusFirstTabStop();
+}
+
+void ModalDialog::FocusFirstTabStop() {
+    for (QWidget* control : FormControls(*this)) {
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && !control->isHidden()) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 }  // namespace platform

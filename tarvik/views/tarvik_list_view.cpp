@@ -105,6 +105,8 @@ void CTarvikListView::DrawRow(platform::DeviceContext& dc, int nRow, int y, bool
 }
 
 void CTarvikListView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Qt reports a double click of any button; only the left one toggles.
+    if (event->button() != Qt::LeftButton) return;
     SelectRowAt(event->position().toPoint());
     if (CTarvikItem* item = m_pDocument->GetCurrentItem()) item->m_bCompleted = item->m_bCompleted ? 0 : 1;
     m_pDocument->SetModifiedFlag();

@@ -1,6 +1,7 @@
 #include "platform/core/collation_keys.h"
 
 #include "platform/core/collation.h"
+#include "tests/support/failing_allocation.h"
 
 #include <gtest/gtest.h>
 
@@ -60,4 +61,29 @@ TEST(CollationKeys, KeysAreThoseOfTheUserCollator) {
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_EQ(keys[0], platform::UserCollator().SortKey("b"));
     EXPECT_EQ(keys[1], platform::UserCollator().SortKey("a"));
+}
+
+// Out of memory anywhere while the keys are made, on whichever thread, is a bad_alloc for the
+// caller to report, never an end of the program; when nothing fails the order is the right one.
+TEST(CollationKeys, AFailedAllocationIsThrownToTheCaller) {
+    std::mt19937 random(11);
+    const auto texts = WordTexts(16384, random);  // keys on four threads
+    std::vector<const std::string*> pointers;
+    for (const auto& t : texts) pointers.push_back(&t);
+    const auto expected = StableOrderByCompare(texts);
+    for (long failing = 1;; ++failing) {
+        std::vector<uint32_t> order;
+        bool failed = false;
+        test_support::FailAllocation(failing);
+        try {
+            order = CollationKeys(pointers).SortedOrder();
+        } catch (const std::bad_alloc&) {
+            failed = true;
+        }
+        const bool failureUnused = test_support::StopFailingAllocations();
+        if (!failed) {
+            EXPECT_EQ(order, expected) << failing;
+        }
+        if (failureUnused) break;
+    }
 }

@@ -8,6 +8,11 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
 
 #include "platform/core/message_box.h"
 #include "platform/core/recent_file_list.h"
@@ -24,6 +29,7 @@ namespace {
 constexpr unsigned ID_COUNT = 100;   // a pane the document fills
 constexpr unsigned ID_BUMP = 101;    // a document command, available while the text is short
 constexpr unsigned ID_NOWHERE = 102; // a command nobody handles
+constexpr unsigned ID_TOGGLE = 103;  // a document command whose rule only sets the check mark
 
 // A document that answers one command and one pane.
 class CountingDocument : public TestDocument {
@@ -34,13 +40,18 @@ public:
     }
     void OnUpdateBump(CmdUI& ui) { ui.Enable(contents.size() < 2); }
     void OnUpdateCount(CmdUI& ui) { ui.SetText(std::to_string(contents.size()) + " of 9"); }
+    void OnToggle() { toggled = !toggled; }
+    void OnUpdateToggle(CmdUI& ui) { ui.SetCheck(toggled); }
+    bool toggled = false;
 
 protected:
     const CommandMap* GetCommandMap() const override {
         using M = CommandsOf<CountingDocument>;
         static const CommandMap map{M::Command<&CountingDocument::OnBump>(ID_BUMP),
                                     M::Update<&CountingDocument::OnUpdateBump>(ID_BUMP),
-                                    M::Update<&CountingDocument::OnUpdateCount>(ID_COUNT)};
+                                    M::Update<&CountingDocument::OnUpdateCount>(ID_COUNT),
+                                    M::Command<&CountingDocument::OnToggle>(ID_TOGGLE),
+                                    M::Update<&CountingDocument::OnUpdateToggle>(ID_TOGGLE)};
         return &map;
     }
 };
@@ -51,7 +62,8 @@ protected:
         : docTemplate("\nList\nList Document\nList Files (*.lst)\n.lst\nListType\nList Type",
                       [] { return std::make_unique<CountingDocument>(); },
                       [](Document&) { return new QMdiSubWindow; }, [](QMdiSubWindow&) { return ChildTargets{}; }) {
-        static const StringResource texts[] = {{61699, "Save changes to %1?"}, {57345, "For Help, press F1"}};
+        static const StringResource texts[] = {{61699, "Save changes to %1?"}, {57345, "For Help, press F1"},
+                                               {57346, "Select an object on which to get Help"}};
         RegisterStrings(texts);
         frame.SetDocTemplate(&docTemplate);
         frame.SetAppTitle("Lists");
@@ -61,6 +73,7 @@ protected:
         frameMenu->addAction(frame.CommandAction(frame_cmd::FileMruFirst));
         childMenu->addAction(frame.CommandAction(ID_BUMP));
         childMenu->addAction(frame.CommandAction(ID_NOWHERE));
+        childMenu->addAction(frame.CommandAction(ID_TOGGLE));
         frame.SetMenus({frameMenu}, {childMenu, windowMenu}, windowMenu);
         frame.SetMessagePane(message);
         frame.AddStatusPane(ID_COUNT, count);
@@ -111,11 +124,31 @@ TEST_F(MdiFrameTest, MenusPanesAndCaptionFollowTheActiveWindow) {
     EXPECT_EQ(frame.windowTitle(), "Lists - List1");
     EXPECT_FALSE(frame.CommandAction(ID_NOWHERE)->isEnabled());
 
+    // Maximized, the window's caption stands once, in brackets.
+    frame.MDIGetActive()->showMaximized();
+    frame.UpdateCommandUI();
+    EXPECT_EQ(frame.windowTitle(), "Lists - [List1]");
+    frame.MDIGetActive()->showNormal();
+    frame.UpdateCommandUI();
+    EXPECT_EQ(frame.windowTitle(), "Lists - List1");
+
     docTemplate.CloseDocument(*document);
     SettleDeletions();
     frame.UpdateCommandUI();
     EXPECT_EQ(BarMenus(), std::vector<QMenu*>{frameMenu});
     EXPECT_EQ(count->text(), "");
+}
+
+TEST_F(MdiFrameTest, AnotherProgramTakingTheFocusLeavesTheListActive) {
+    docTemplate.OpenNewDocument();
+    QEvent deactivate(QEvent::ApplicationDeactivate);
+    QCoreApplication::sendEvent(qApp, &deactivate);
+    frame.UpdateCommandUI();
+    EXPECT_EQ(BarMenus(), (std::vector<QMenu*>{childMenu, windowMenu}));
+    EXPECT_EQ(count->text(), "0 of 9");
+    EXPECT_EQ(frame.windowTitle(), "Lists - List1");
+    QEvent activate(QEvent::ApplicationActivate);
+    QCoreApplication::sendEvent(qApp, &activate);
 }
 
 TEST_F(MdiFrameTest, CommandsTakeTheRouteAndAGreyedCommandDoesNothing) {
@@ -124,6 +157,20 @@ TEST_F(MdiFrameTest, CommandsTakeTheRouteAndAGreyedCommandDoesNothing) {
     EXPECT_EQ(document->contents, "xx");
     frame.UpdateCommandUI();
     EXPECT_FALSE(frame.CommandAction(ID_BUMP)->isEnabled());
+}
+
+TEST_F(MdiFrameTest, ACommandWhoseRuleOnlyChecksItBecomesAvailableWithItsList) {
+    frame.UpdateCommandUI();
+    QAction* toggle = frame.CommandAction(ID_TOGGLE);
+    EXPECT_FALSE(toggle->isEnabled()) << "no list, nobody handles it";
+
+    auto* document = static_cast<CountingDocument*>(docTemplate.OpenNewDocument());
+    frame.UpdateCommandUI();
+    EXPECT_TRUE(toggle->isEnabled());
+    toggle->trigger();
+    frame.UpdateCommandUI();
+    EXPECT_TRUE(document->toggled);
+    EXPECT_TRUE(toggle->isChecked());
 }
 
 TEST_F(MdiFrameTest, UntitledNamesCountUpAndSecondWindowsAreNumbered) {
@@ -185,4 +232,86 @@ TEST_F(MdiFrameTest, ARecentFileThatFailsToOpenLeavesTheList) {
     EXPECT_TRUE(docTemplate.Documents().empty());
     frame.UpdateCommandUI();
     EXPECT_EQ(first->text(), "Recent File");
+}
+
+TEST_F(MdiFrameTest, DroppedFilesOpenOneAfterTheOther) {
+    const std::string first = folder.File("first.lst"), second = folder.File("second.lst");
+    for (const auto& path : {first, second}) WriteBytes(path, std::string("\x01\x00\x02\x00hi", 6));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(first)), QUrl::fromLocalFile(QString::fromStdString(second))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &drop);
+    ASSERT_EQ(docTemplate.Documents().size(), 2u);
+    EXPECT_EQ(docTemplate.Documents()[0]->GetPathName(), first);
+    EXPECT_EQ(docTemplate.Documents()[1]->GetPathName(), second);
+    EXPECT_EQ(frame.GetActiveDocument(), docTemplate.Documents()[1]);
+}
+
+TEST_F(MdiFrameTest, InContextHelpModeACommandNamesItsTopicInsteadOfRunning) {
+    auto* document = static_cast<CountingDocument*>(docTemplate.OpenNewDocument());
+    frame.CommandAction(ID_BUMP)->setObjectName("ID_BUMP");
+    std::vector<QString> topics;
+    QObject::connect(&frame, &MdiFrame::HelpTopicRequested, [&](const QString& t) { topics.push_back(t); });
+    frame.ContextHelp().Enter();
+    frame.UpdateCommandUI();
+    EXPECT_EQ(message->text(), "Select an object on which to get Help");
+    frame.CommandAction(ID_BUMP)->trigger();
+    EXPECT_EQ(topics, std::vector<QString>{"ID_BUMP"});
+    EXPECT_EQ(document->contents, "");
+    EXPECT_FALSE(frame.ContextHelp().IsActive());
+    frame.CommandAction(ID_BUMP)->trigger();
+    EXPECT_EQ(document->contents, "x");
+}
+
+TEST_F(MdiFrameTest, ArrangeIconsLinesMinimizedWindowsUpAlongTheBottom) {
+    frame.resize(800, 600);
+    docTemplate.OpenNewDocument();
+    docTemplate.OpenNewDocument();
+    docTemplate.OpenNewDocument();
+    const auto windows = frame.MdiArea().subWindowList();
+    windows[0]->showMinimized();
+    windows[2]->showMinimized();
+    windows[0]->move(300, 10);
+    frame.ExecuteCommand(frame_cmd::WindowArrange);
+    const int bottom = frame.MdiArea().viewport()->height();
+    EXPECT_EQ(windows[0]->geometry().bottomLeft(), QPoint(0, bottom - 1));
+    EXPECT_EQ(windows[2]->geometry().bottomLeft(), QPoint(windows[0]->width(), bottom - 1));
+    EXPECT_FALSE(windows[1]->isMinimized());
+}
+
+TEST_F(MdiFrameTest, TileAndCascadeLeaveMinimizedWindowsInSight) {
+    frame.resize(800, 600);
+    for (int i = 0; i < 4; ++i) docTemplate.OpenNewDocument();
+    const auto windows = frame.MdiArea().subWindowList();
+    windows[0]->showMinimized();
+    windows[2]->showMinimized();
+    for (unsigned command : {frame_cmd::WindowTileHorz, frame_cmd::WindowCascade}) {
+        frame.MdiArea().setActiveSubWindow(windows[3]);
+        frame.ExecuteCommand(command);
+        for (QMdiSubWindow* icon : {windows[0], windows[2]}) {
+            ASSERT_TRUE(icon->isMinimized());
+            for (QMdiSubWindow* open : {windows[1], windows[3]})
+                EXPECT_FALSE(open->geometry().intersects(icon->geometry()))
+                    << command << ": " << open->windowTitle().toStdString() << " covers "
+                    << icon->windowTitle().toStdString();
+        }
+    }
+    frame.ExecuteCommand(frame_cmd::WindowTileHorz);
+    EXPECT_GT(windows[1]->height(), 200) << "tiles share the room above the icons";
+}
+
+TEST_F(MdiFrameTest, F1OnAHighlightedMenuItemAsksForItsCommandsHelp) {
+    QAction* recent = frame.CommandAction(frame_cmd::FileMruFirst);
+    recent->setObjectName("ID_FILE_MRU_FILE1");
+    QSignalSpy topics(&frame, &MdiFrame::HelpTopicRequested);
+    frameMenu->popup(frame.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frameMenu));
+    frameMenu->setActiveAction(recent);
+    QTest::keyClick(frameMenu, Qt::Key_F1);
+    ASSERT_EQ(topics.count(), 1);
+    EXPECT_EQ(topics[0][0].toString(), "ID_FILE_MRU_FILE1");
+    EXPECT_FALSE(frameMenu->isVisible());
 }

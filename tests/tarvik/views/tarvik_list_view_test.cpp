@@ -154,6 +154,17 @@ TEST_F(ShownListViewTest, DoubleClickTogglesTheCompletedMarkAndMarksTheListModif
     EXPECT_TRUE(list.doc.IsModified());
 }
 
+TEST_F(ShownListViewTest, OnlyTheLeftButtonDoubleClickTogglesTheCompletedMark) {
+    const QPoint row2(5, 2 * view.RowHeight() + 1);
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseDClick(view.viewport(), button, {}, row2);
+        EXPECT_EQ(list.doc.GetCurrentIndex(), 0) << button;
+        EXPECT_EQ(list.doc.GetShownItem(0)->m_bCompleted, 0) << button;
+        EXPECT_EQ(list.doc.GetShownItem(2)->m_bCompleted, 0) << button;
+        EXPECT_FALSE(list.doc.IsModified()) << button;
+    }
+}
+
 TEST(ListViewShortList, DoubleClickBelowTheLastRowTogglesTheCurrentItem) {
     ListFixture list;
     list.AddMany(3);

@@ -1,0 +1,15 @@
+# The tarvik program as a whole: its command line, and one run on a real X display.
+add_test(NAME tarvik.version COMMAND tarvik --version)
+set_tests_properties(tarvik.version PROPERTIES PASS_REGULAR_EXPRESSION "^Tarvik 2.00\n$")
+
+add_test(NAME tarvik.help COMMAND tarvik --help)
+set_tests_properties(tarvik.help PROPERTIES PASS_REGULAR_EXPRESSION "--version")
+
+find_program(XVFB_PROGRAM Xvfb)
+find_program(XDOTOOL_PROGRAM xdotool)
+if(XVFB_PROGRAM AND XDOTOOL_PROGRAM)
+  add_test(NAME tarvik.types_and_saves_a_list
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/tarvik_e2e_test.sh
+            $<TARGET_FILE:tarvik>)
+  set_tests_properties(tarvik.types_and_saves_a_list PROPERTIES TIMEOUT 60)
+endif()

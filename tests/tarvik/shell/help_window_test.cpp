@@ -1,0 +1,71 @@
+#include "tarvik/shell/help_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "platform/core/message_box.h"
+#include "tarvik/resources/command_ids.h"
+#include "tarvik/shell/main_frame.h"
+#include "tests/tarvik/shell/dialog_driver.h"
+
+using tarvik::HelpWindow;
+using tarvik::HelpWindows;
+
+TEST(HelpWindow, ShowsTheTopicsPageAndTheContentsForAnUnknownTopic) {
+    HelpWindow window;
+    const std::pair<QString, QString> cases[] = {
+        {"ID_FILE_OPEN", "command_open.html"},
+        {"dialog_search_options", "dialog_search_options.html"},
+        {"using_help", "using_help.html"},
+        {"no such topic", "index.html"},
+        {"", "index.html"},
+    };
+    for (const auto& [topic, page] : cases) {
+        window.ShowTopic(topic);
+        EXPECT_EQ(window.CurrentPage(), page) << topic.toStdString();
+    }
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), "Tarvik Help Contents - Tarvik Help");
+}
+
+TEST(HelpWindows, WhileADialogIsModalTheHelpOpensInAWindowOfThatDialog) {
+    HelpWindows help;
+    QDialog dialog;
+    HelpWindow* shown = nullptr;
+    WhenModal([&](QDialog& modal) {
+        help.ShowTopic("dialog_preferences");
+        shown = modal.findChild<HelpWindow*>();
+        EXPECT_TRUE(shown && shown->isVisible());
+        modal.reject();
+    });
+    dialog.exec();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->CurrentPage(), "dialog_preferences.html");
+    EXPECT_EQ(help.MainWindow(), nullptr);
+
+    help.ShowTopic("index");
+    ASSERT_TRUE(help.MainWindow());
+    EXPECT_FALSE(help.MainWindow()->parent());
+}
+
+TEST(ContextHelp, AClickOnAToolbarButtonNamesItsCommandAndLeavesTheMode) {
+    platform::ScriptedMessageBoxes boxes;
+    CMainFrame frame;
+    ASSERT_TRUE(frame.LoadFrame());
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QSignalSpy topics(&frame, &platform::MdiFrame::HelpTopicRequested);
+    QSignalSpy searches(frame.CommandAction(ID_VIEW_SEARCH), &QAction::triggered);
+
+    frame.ContextHelp().Enter();
+    QTest::mouseClick(frame.m_toolBar->widgetForAction(frame.CommandAction(ID_VIEW_SEARCH)), Qt::LeftButton);
+    ASSERT_EQ(topics.count(), 1);
+    EXPECT_EQ(topics[0][0].toString(), "ID_VIEW_SEARCH");
+    EXPECT_EQ(searches.count(), 0);
+    EXPECT_FALSE(frame.ContextHelp().IsActive());
+}

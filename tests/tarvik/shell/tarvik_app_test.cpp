@@ -1,0 +1,180 @@
+#include "tarvik/shell/tarvik_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/core/message_box.h"
+#include "platform/core/profile.h"
+#include "platform/core/shell_open_request.h"
+#include "tarvik/model/app_settings.h"
+#include "tarvik/shell/main_frame.h"
+#include "tests/platform/qt/scripted_file_dialogs.h"
+#include "tests/tarvik/model/profile_folder.h"
+#include "tests/tarvik/shell/dialog_driver.h"
+
+using platform::ScriptedMessageBoxes;
+
+namespace {
+constexpr unsigned IDS_ALREADY_RUNNING = 3;
+constexpr unsigned IDS_FILE_NOT_FOUND = 61729;
+constexpr unsigned IDS_ASK_TO_SAVE = 61699;
+
+class TarvikAppTest : public testing::Test {
+protected:
+    void SetUp() override { AppSettings() = TarvikAppSettings{}; }
+
+    // Starts an application as the command line asks, closing the about box it shows first.
+    std::unique_ptr<CTarvikApp> Start(const std::vector<std::string>& arguments, bool expectAboutBox = true) {
+        auto app = std::make_unique<CTarvikApp>(tarvik::ParseCommandLine(arguments));
+        if (expectAboutBox) WhenModal([](QDialog& about) { about.accept(); });
+        started = app->InitInstance();
+        return app;
+    }
+    std::string ListCopy(const std::string& name) {
+        const std::string path = profile.Dir().File(name);
+        WriteBytes(path, ReadBytes(TEST_FIXTURES_DIR "/two_items.tvk"));
+        return path;
+    }
+    static std::vector<platform::Document*> Lists(CTarvikApp& app) { return app.GetDocTemplate().Documents(); }
+    static bool ActiveMaximized(CTarvikApp& app) {
+        bool maximized = false;
+        app.m_pMainWnd->MDIGetActive(&maximized);
+        return maximized;
+    }
+
+    ProfileFolder profile;
+    ScriptedMessageBoxes boxes;
+    bool started = false;
+};
+}  // namespace
+
+TEST_F(TarvikAppTest, FirstStartShowsTheAboutBoxThenANewUntitledList) {
+    auto app = Start({});
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(app->m_pMainWnd->isVisible());
+    ASSERT_EQ(Lists(*app).size(), 1u);
+    EXPECT_EQ(Lists(*app)[0]->GetTitle(), "Tarvik1");
+    EXPECT_FALSE(ActiveMaximized(*app));
+    EXPECT_TRUE(boxes.Ids().empty());
+}
+
+TEST_F(TarvikAppTest, TheMostRecentListReopensMaximized) {
+    const std::string path = ListCopy("recent.tvk");
+    profile.Write("[Most Recent Trelk List]\nFile=" + path + "\n");
+    auto app = Start({});
+    ASSERT_EQ(Lists(*app).size(), 1u);
+    EXPECT_EQ(Lists(*app)[0]->GetPathName(), path);
+    EXPECT_TRUE(ActiveMaximized(*app));
+}
+
+TEST_F(TarvikAppTest, APathOpensExactlyThatListNotMaximized) {
+    profile.Write("[Most Recent Trelk List]\nFile=" + ListCopy("recent.tvk") + "\n");
+    const std::string path = ListCopy("named.tvk");
+    auto app = Start({path});
+    ASSERT_EQ(Lists(*app).size(), 1u);
+    EXPECT_EQ(Lists(*app)[0]->GetPathName(), path);
+    EXPECT_FALSE(ActiveMaximized(*app));
+}
+
+TEST_F(TarvikAppTest, TheShellSwitchOpensNothing) {
+    profile.Write("[Most Recent Trelk List]\nFile=" + ListCopy("recent.tvk") + "\n");
+    for (const std::string argument : {"-e", "/E", "-Embedding"}) {
+        auto app = Start({argument});
+        ASSERT_TRUE(started) << argument;
+        EXPECT_TRUE(Lists(*app).empty()) << argument;
+        app->m_pMainWnd->close();
+    }
+}
+
+TEST_F(TarvikAppTest, AMissingMostRecentListIsReportedAndLeavesNoList) {
+    profile.Write("[Most Recent Trelk List]\nFile=" + profile.Dir().File("gone.tvk") + "\n");
+    auto app = Start({});
+    ASSERT_TRUE(started);
+    EXPECT_EQ(boxes.Ids(), std::vector<unsigned>{IDS_FILE_NOT_FOUND});
+    EXPECT_TRUE(Lists(*app).empty());
+}
+
+TEST_F(TarvikAppTest, ASecondCopyIsRefusedAndRaisesTheFirst) {
+    auto first = Start({});
+    first->m_pMainWnd->showMinimized();
+    boxes.Clear();
+    const std::string before = ReadBytes(profile.Profile());
+
+    auto second = Start({ListCopy("other.tvk")}, false);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(boxes.Ids(), std::vector<unsigned>{IDS_ALREADY_RUNNING});
+    EXPECT_EQ(boxes.Requests()[0].icon, platform::MessageIcon::None);
+    QTRY_VERIFY(!first->m_pMainWnd->isMinimized());
+    EXPECT_EQ(Lists(*first).size(), 1u);  // the second copy's file is not opened anywhere
+    EXPECT_EQ(ReadBytes(profile.Profile()), before);
+}
+
+TEST_F(TarvikAppTest, ShellOpenHandsTheFileToTheRunningCopy) {
+    auto first = Start({"-e"});
+    const std::string path = ListCopy("handed.tvk");
+    auto second = Start({"-e", path}, false);
+    EXPECT_FALSE(started);
+    EXPECT_TRUE(boxes.Ids().empty());
+    QTRY_COMPARE(Lists(*first).size(), 1u);
+    EXPECT_EQ(Lists(*first)[0]->GetPathName(), path);
+
+    // A folder is no list file: nothing opens and nothing is said.
+    EXPECT_TRUE(platform::SendInstanceRequest(platform::RuntimeFilePath("tarvik.socket"),
+                                              platform::FormatOpenRequest(profile.Dir().Path().string())));
+    QTest::qWait(100);
+    EXPECT_EQ(Lists(*first).size(), 1u);
+    EXPECT_TRUE(boxes.Ids().empty());
+}
+
+TEST_F(TarvikAppTest, ShellOpenWithoutARunningCopyOpensTheFile) {
+    const std::string path = ListCopy("handed.tvk");
+    auto app = Start({"-e", path});
+    ASSERT_EQ(Lists(*app).size(), 1u);
+    EXPECT_EQ(Lists(*app)[0]->GetPathName(), path);
+}
+
+TEST_F(TarvikAppTest, ExitAsksForModifiedListsAndWritesSettingsOnlyThen) {
+    auto app = Start({});
+    Lists(*app)[0]->SetModifiedFlag();
+    AppSettings().m_nDefSortKey = 2;
+
+    boxes.Answer(platform::IDCANCEL);
+    EXPECT_FALSE(app->m_pMainWnd->close());
+    EXPECT_EQ(boxes.Ids(), std::vector<unsigned>{IDS_ASK_TO_SAVE});
+    EXPECT_EQ(Lists(*app).size(), 1u);
+    EXPECT_EQ(platform::GetProfileInt(profile.Profile(), "Settings", "DefSortKey", -1), -1);
+
+    boxes.Answer(platform::IDNO);
+    QSignalSpy closed(app->m_pMainWnd, &platform::MdiFrame::Closed);
+    EXPECT_TRUE(app->m_pMainWnd->close());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(app->ExitInstance(), 0);
+    EXPECT_EQ(platform::GetProfileInt(profile.Profile(), "Settings", "DefSortKey", -1), 2);
+    EXPECT_EQ(platform::GetProfileInt(profile.Profile(), "Settings", "ConfirmDelete", -1), 1);
+}
+
+TEST_F(TarvikAppTest, AMaximizedWindowKeepsTheSavedPosition) {
+    profile.Write("[Window Position]\nLeft=40\nTop=50\nWidth=600\nHeight=400\n");
+    auto app = Start({"-e"});
+    EXPECT_EQ(app->m_pMainWnd->geometry(), QRect(40, 50, 600, 400));
+    app->m_pMainWnd->showMaximized();
+    app->m_pMainWnd->close();
+    EXPECT_EQ(platform::GetProfileInt(profile.Profile(), "Window Position", "Width", -1), 600);
+    EXPECT_EQ(platform::GetProfileInt(profile.Profile(), "Window Position", "Left", -1), 40);
+}
+
+TEST_F(TarvikAppTest, SaveAsRecordsTheListAsMostRecentAndInTheFileMenu) {
+    auto app = Start({});
+    ScriptedFileDialogs dialogs;  // in place of the real ones that start-up installed
+    const std::string path = profile.Dir().File("saved.tvk");
+    dialogs.Answer(path);
+    app->m_pMainWnd->ExecuteCommand(57604);
+    EXPECT_EQ(platform::GetProfileString(profile.Profile(), "Most Recent Trelk List", "File"), path);
+    app->m_pMainWnd->close();
+    app->ExitInstance();
+    EXPECT_EQ(platform::GetProfileString(profile.Profile(), "Recent File List", "File1"), path);
+}
