@@ -39,7 +39,8 @@ QLabel* NewPane(QWidget* parent, unsigned sizingString) {
     pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pane->setAlignment(Qt::AlignCenter);
     const int margins = 2 * (pane->frameWidth() + pane->margin()) + pane->fontMetrics().averageCharWidth();
-    pane->setFixedWidth(pane->fontMetrics().horizontalAdvance(pane->text()) + margins);
+    // At least as wide as its sizing text; wider for a text that would not fit (a list of 10000 items or more).
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(pane->text()) + margins);
     return pane;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -114,6 +115,24 @@ TEST_F(MainFrameTest, AListBringsMenuTwoAndItsCounts) {
     EXPECT_EQ(MenuItems(3), (QStringList{"&New Window", "&Cascade", "&Tile", "&Arrange Icons", "&Split"}));
     EXPECT_EQ(Pane(ID_INDICATOR_COUNT), "5 of 12");
     EXPECT_EQ(frame->windowTitle(), "Tarvik Windows Application - Tarvik1");
+}
+
+TEST_F(MainFrameTest, TheCountPaneWidensForCountsBeyondItsSizingText) {
+    auto* countPane = frame->findChild<QLabel*>(QStringLiteral("pane_%1").arg(ID_INDICATOR_COUNT));
+    const int sizingWidth = countPane->fontMetrics().horizontalAdvance("0000 of 0000");
+    auto* document = static_cast<CTarvikDoc*>(docTemplate.OpenNewDocument());
+    for (int shown : {1, 32764}) {
+        while (document->m_allItems.size() < static_cast<size_t>(shown))
+            document->m_allItems.push_back(std::make_unique<CTarvikItem>());
+        document->m_shownItems.clear();
+        for (auto& item : document->m_allItems) document->m_shownItems.push_back(item.get());
+        frame->UpdateCommandUI();
+        frame->statusBar()->layout()->activate();
+        EXPECT_GE(countPane->contentsRect().width(), sizingWidth) << shown;
+        EXPECT_GE(countPane->contentsRect().width(), countPane->fontMetrics().horizontalAdvance(countPane->text()))
+            << countPane->text().toStdString();
+    }
+    EXPECT_EQ(Pane(ID_INDICATOR_COUNT), "32764 of 32764");
 }
 
 TEST_F(MainFrameTest, CtrlAAddsItemsThroughTheRoute) {
