@@ -13,7 +13,9 @@ FileDialogService*& Installed() {
 }
 
 QString NameFilters(const FileFilter& filter) {
-    return ToQString(filter.description) + QStringLiteral(";;") + ToQString(LoadString(61442));
+    // "*.*" stands for every file, but the dialog would read it as names with a dot in them.
+    const QString allFiles = ToQString(LoadString(61442)).replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
+    return ToQString(filter.description) + QStringLiteral(";;") + allFiles;
 }
 
 std::optional<std::string> Run(QFileDialog& dialog, const FileFilter& filter) {

@@ -128,6 +128,13 @@ TEST_F(MdiFrameTest, MenusPanesAndCaptionFollowTheActiveWindow) {
     frame.MDIGetActive()->showMaximized();
     frame.UpdateCommandUI();
     EXPECT_EQ(frame.windowTitle(), "Lists - [List1]");
+    Document* second = docTemplate.OpenNewDocument();
+    frame.UpdateCommandUI();
+    EXPECT_EQ(frame.windowTitle(), "Lists - [List2]");
+    docTemplate.CloseDocument(*second);
+    SettleDeletions();
+    frame.UpdateCommandUI();
+    EXPECT_EQ(frame.windowTitle(), "Lists - [List1]");
     frame.MDIGetActive()->showNormal();
     frame.UpdateCommandUI();
     EXPECT_EQ(frame.windowTitle(), "Lists - List1");

@@ -1,0 +1,40 @@
+#include "platform/qt/file_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include "platform/core/string_table.h"
+
+using namespace platform;
+
+namespace {
+// The patterns in the parentheses of one entry of a dialog's type list, as the dialog reads them.
+bool FilterMatches(const QString& filter, const QString& fileName) {
+    const QString patterns = QRegularExpression(QStringLiteral("\\((.*)\\)")).match(filter).captured(1);
+    for (const QString& pattern : patterns.split(' ', Qt::SkipEmptyParts))
+        if (QRegularExpression::fromWildcard(pattern).match(fileName).hasMatch()) return true;
+    return false;
+}
+}  // namespace
+
+TEST(QtFileDialogs, TheAllFilesTypeListsFilesWithoutAnExtensionToo) {
+    static const StringResource texts[] = {{61440, "Open"}, {61442, "All Files (*.*)"}};
+    RegisterStrings(texts);
+    QStringList filters;
+    QTimer::singleShot(0, [&filters] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            filters = dialog->nameFilters();
+            dialog->reject();
+        }
+    });
+    QtFileDialogs dialogs(nullptr);
+    EXPECT_FALSE(dialogs.AskOpenPath({"Lists (*.lst)", ".lst"}));
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_TRUE(FilterMatches(filters[0], "plans.lst"));
+    EXPECT_FALSE(FilterMatches(filters[0], "plans"));
+    for (const char* name : {"plans", "plans.lst", "notes.txt"}) EXPECT_TRUE(FilterMatches(filters[1], name)) << name;
+}
