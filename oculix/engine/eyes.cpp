@@ -62,9 +62,8 @@ void DrawEye(Surface& screen, const Surface& sheet, Eye& eye) {
         eye.frame = 1;
 
     const CellOrigin light = LightMasks[row], colour = ColourCells[row];
-    BitBlt(WorkBitmap, 0, 0, CELL_WIDTH, CELL_HEIGHT, screen, eye.x, eye.y, SRCCOPY);
-    BitBlt(WorkBitmap, 0, 0, CELL_WIDTH, CELL_HEIGHT, sheet, light.x, light.y, SRCPAINT);
-    BitBlt(WorkBitmap, 0, 0, CELL_WIDTH, CELL_HEIGHT, sheet, colour.x, colour.y, SRCAND);
+    BitBltCopyPaintAnd(WorkBitmap, 0, 0, CELL_WIDTH, CELL_HEIGHT, screen, eye.x, eye.y, sheet, light.x, light.y, sheet,
+                       colour.x, colour.y);
     BitBlt(screen, eye.x, eye.y, CELL_WIDTH, CELL_HEIGHT, WorkBitmap, 0, 0, SRCCOPY);
 }
 

@@ -69,6 +69,35 @@ void CombineRows(Surface& dst, int x, int y, const Surface& src, int srcX, int s
     }
 }
 
+inline void CopyPaintAndRow(uint32_t* d, const uint32_t* s, const uint32_t* p, const uint32_t* m, int width) {
+    int i = 0;
+    for (; i + 8 <= width; i += 8) {
+        Pixels8 a, b, c;
+        std::memcpy(&a, s + i, sizeof a);
+        std::memcpy(&b, p + i, sizeof b);
+        std::memcpy(&c, m + i, sizeof c);
+        a = (a | b) & c;
+        std::memcpy(d + i, &a, sizeof a);
+    }
+    for (; i < width; ++i) d[i] = (s[i] | p[i]) & m[i];
+}
+
+struct Source {
+    const Surface& surface;
+    int x, y;
+    const uint32_t* Row(int row) const { return surface.Row(y + row) + x; }
+};
+
+__attribute__((target_clones("avx2", "default")))
+void CopyPaintAndRows(Surface& dst, int x, int y, int width, int height, Source src, Source paint, Source mask) {
+    for (int row = 0; row < height; ++row)
+        CopyPaintAndRow(dst.Row(y + row) + x, src.Row(row), paint.Row(row), mask.Row(row), width);
+}
+
+bool Holds(const Surface& surface, int x, int y, int width, int height) {
+    return x >= 0 && y >= 0 && x + width <= surface.Width() && y + height <= surface.Height();
+}
+
 // Shrinks one axis of the blit so that both the destination and the source span lie inside.
 bool ClipAxis(int& dst, int& src, int& length, int dstLimit, int srcLimit) {
     const int skip = std::max({0, -dst, -src});
@@ -86,6 +115,21 @@ void BitBlt(Surface& dst, int x, int y, int width, int height, const Surface& sr
     if (!ClipAxis(x, srcX, width, dst.Width(), src.Width())) return;
     if (!ClipAxis(y, srcY, height, dst.Height(), src.Height())) return;
     CombineRows(dst, x, y, src, srcX, srcY, width, height, op);
+    dst.NoteTouched({x, y, width, height});
+}
+
+void BitBltCopyPaintAnd(Surface& dst, int x, int y, int width, int height, const Surface& src, int srcX, int srcY,
+                        const Surface& paint, int paintX, int paintY, const Surface& mask, int maskX, int maskY) {
+    const bool unclipped = width > 0 && height > 0 && Holds(dst, x, y, width, height) &&
+                           Holds(src, srcX, srcY, width, height) && Holds(paint, paintX, paintY, width, height) &&
+                           Holds(mask, maskX, maskY, width, height);
+    if (!unclipped) {
+        BitBlt(dst, x, y, width, height, src, srcX, srcY, SRCCOPY);
+        BitBlt(dst, x, y, width, height, paint, paintX, paintY, SRCPAINT);
+        BitBlt(dst, x, y, width, height, mask, maskX, maskY, SRCAND);
+        return;
+    }
+    CopyPaintAndRows(dst, x, y, width, height, {src, srcX, srcY}, {paint, paintX, paintY}, {mask, maskX, maskY});
     dst.NoteTouched({x, y, width, height});
 }
 

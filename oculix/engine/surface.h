@@ -59,4 +59,10 @@ enum RasterOp { SRCCOPY, SRCPAINT, SRCAND };
 void BitBlt(Surface& dst, int x, int y, int width, int height, const Surface& src, int srcX, int srcY,
             RasterOp op);
 
+// The three blits that compose a sprite over what lies below it: src with SRCCOPY, then paint with
+// SRCPAINT, then mask with SRCAND, all onto the same width x height rectangle of dst at (x, y). Where
+// none of them is clipped they run as one pass, which saves two trips over dst.
+void BitBltCopyPaintAnd(Surface& dst, int x, int y, int width, int height, const Surface& src, int srcX, int srcY,
+                        const Surface& paint, int paintX, int paintY, const Surface& mask, int maskX, int maskY);
+
 }  // namespace oculix

@@ -99,7 +99,7 @@ std::string UsageText() {
            "\n"
            "Winged eyes fly over a black screen, flapping and blinking.\n"
            "\n"
-           "  /s, -s, s        run the saver full screen until a key, a mouse button or a mouse move\n"
+           "  /s, -s, s        run the saver full screen until a key, a mouse button, the wheel or a mouse move\n"
            "                   (asks for the password first when the saver is password protected)\n"
            "  /c, -c, c        show the configuration dialog over the active window\n"
            "  (anything else)  show the configuration dialog on its own\n"

@@ -52,6 +52,7 @@ LRESULT DefScreenSaverProc(HWND window, unsigned message, WPARAM, LPARAM lParam)
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
+    case WM_MOUSEWHEEL:
         EndOnInput(window);
         break;
     case WM_MOUSEMOVE:

@@ -1,6 +1,6 @@
 #pragma once
 // The library's default handling of saver-window messages: it hides the cursor, ends the saver on
-// a key, a button or a mouse move that moves the pointer (after the password when the saver is
+// a key, a button, the wheel or a mouse move that moves the pointer (after the password when the saver is
 // protected) and ends the message loop when the window is destroyed.
 #include "oculix/saver/saver_window_api.h"
 

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTimer>
+#include <QWindow>
 
 #include "oculix/saver/saver_icon.h"
 #include "platform/qt/control_access.h"
@@ -21,8 +23,8 @@ SaverDialog::SaverDialog(SaverDialogId id, DLGPROC proc, QWidget* owner) : QDial
     platform::BuildDialog(SaverDialogTemplate(id), *this, options);
     // The window manager stacks its windows below one it does not manage, such as the saver's, so a
     // dialog over the saver must bypass it as well to be seen.
-    if (owner && owner->window()->windowFlags().testFlag(Qt::X11BypassWindowManagerHint))
-        setWindowFlags(windowFlags() | Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint);
+    m_overSaver = owner && owner->window()->windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
+    if (m_overSaver) setWindowFlags(windowFlags() | Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint);
     for (QWidget* control : platform::FormControls(*this)) {
         auto* button = qobject_cast<QAbstractButton*>(control);
         if (!button) continue;
@@ -40,6 +42,17 @@ void SaverDialog::Initialize() {
                 break;
             }
     }
+}
+
+void SaverDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A window that another program opens meanwhile may take the focus: what is typed, a password
+    // perhaps, must still reach this dialog. The grab needs the window on the screen, as it is once
+    // the dialog's event loop runs.
+    if (m_overSaver)
+        QTimer::singleShot(0, this, [this] {
+            if (QWindow* window = windowHandle()) window->setKeyboardGrabEnabled(true);
+        });
 }
 
 QWidget* SaverDialog::Item(int id) const { return platform::FindControl(*this, id); }

@@ -30,8 +30,12 @@ public:
 public slots:
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     DLGPROC m_proc;
+    bool m_overSaver = false;  // over the saver's window, which bypasses the window manager
 };
 
 // Runs a dialog modally and gives its result; tests replace how it runs so none blocks.

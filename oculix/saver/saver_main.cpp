@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLockFile>
 #include <QScreen>
+#include <QtMath>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <cstdio>
@@ -51,13 +52,16 @@ QString LockPath() {
 }
 
 // The screens the system lists and, on X11, the whole root window: a server with several screens may
-// list fewer monitors than it shows.
+// list fewer monitors than it shows. The root's size is in device pixels, the screens' in Qt's.
 QRect EveryScreen() {
     QRect area;
     for (const QScreen* screen : QGuiApplication::screens()) area |= screen->geometry();
-    if (const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
-        if (Display* display = x11->display())
-            area |= QRect(0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display)));
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (Display* display = x11 ? x11->display() : nullptr) {
+        const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+        const int screen = DefaultScreen(display);
+        area |= QRect(0, 0, qCeil(DisplayWidth(display, screen) / ratio), qCeil(DisplayHeight(display, screen) / ratio));
+    }
     return area;
 }
 

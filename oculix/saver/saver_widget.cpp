@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimerEvent>
+#include <QWheelEvent>
 
 #include "oculix/saver/password_prompts.h"
 #include "oculix/saver/screen_saver_proc.h"
@@ -152,6 +153,11 @@ void SaverWidget::mousePressEvent(QMouseEvent* event) {
                              : event->button() == Qt::MiddleButton ? WM_MBUTTONDOWN
                                                                    : WM_LBUTTONDOWN;
     Send(message, 0, MAKELPARAM(at.x(), at.y()));
+}
+
+void SaverWidget::wheelEvent(QWheelEvent* event) {
+    const QPoint at = event->globalPosition().toPoint();
+    Send(WM_MOUSEWHEEL, 0, MAKELPARAM(at.x(), at.y()));
 }
 
 void SaverWidget::mouseMoveEvent(QMouseEvent* event) {

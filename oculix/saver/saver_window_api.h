@@ -26,6 +26,7 @@ enum : unsigned {
     WM_LBUTTONDOWN = 0x0201,
     WM_RBUTTONDOWN = 0x0204,
     WM_MBUTTONDOWN = 0x0207,
+    WM_MOUSEWHEEL = 0x020A,
 };
 
 // A mouse message's lParam: x in the low 16 bits, y in the high 16 bits.

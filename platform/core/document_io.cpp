@@ -36,8 +36,10 @@ unsigned FileMessage(const FileException& e, bool reading, unsigned generic) {
     }
 }
 
-// The hourglass is gone before the message box shows.
-bool RunReportingFailure(const std::string& path, FileOperation operation, const std::function<void()>& work) {
+// The hourglass is gone before the message box shows. A template, so that passing the work
+// allocates nothing outside the try.
+template <class Work>
+bool RunReportingFailure(const std::string& path, FileOperation operation, const Work& work) {
     std::exception_ptr failure;
     {
         WaitCursor wait;

@@ -57,7 +57,7 @@ TemporaryFile CreateTemporary(const std::string& path, mode_t mode) {
     for (unsigned attempt = 0;; ++attempt) {
         std::string name = TemporaryName(path);
         int fd = Files().Open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0) return TemporaryFile(fd, name);
+        if (fd >= 0) return TemporaryFile(fd, std::move(name));  // a copy could fail with the file made
         if (errno != EEXIST || attempt == 100) throw FileCreateException(FileException::CauseFromErrno(errno), errno);
     }
 }
@@ -112,6 +112,7 @@ std::string ReadWholeFile(const std::string& path) {
 
 void WriteFileAtomically(const std::string& requestedPath, std::string_view bytes, mode_t newFileMode) {
     const std::string path = ResolveLink(requestedPath);
+    const std::string folder = FolderOf(path);  // taken now: after the rename nothing may fail
     struct stat old {};
     bool exists = Files().StatPath(path.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) throw FileCreateException(FileException::CauseFromErrno(errno), errno);
@@ -129,7 +130,7 @@ void WriteFileAtomically(const std::string& requestedPath, std::string_view byte
     if (Files().Close(fd) != 0) ThrowErrno();
     if (Files().Rename(temp.path().c_str(), path.c_str()) != 0) ThrowErrno();
     temp.Renamed();
-    SyncFolder(FolderOf(path));
+    SyncFolder(folder);
 }
 
 void CreateFolders(const std::string& folder, mode_t mode) {

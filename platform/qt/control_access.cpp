@@ -13,6 +13,12 @@
 #include "platform/core/dialog_template.h"
 
 namespace platform {
+namespace {
+// A lone CR or LF has no form of its own in a multi-line edit, which shows it as a line break: until
+// the user changes what the edit shows, its text is the one it was given, byte for byte.
+constexpr char kGivenTextProperty[] = "controlGivenText";
+constexpr char kShownTextProperty[] = "controlShownText";
+}  // namespace
 
 QString WithoutMnemonics(const QString& text) {
     QString out;
@@ -69,8 +75,12 @@ QString GetControlText(const QWidget* control) {
     const QVariant kept = control->property(kTextProperty);
     if (kept.isValid()) return kept.toString();
     if (auto* line = qobject_cast<const QLineEdit*>(control)) return line->text();
-    if (auto* text = qobject_cast<const QPlainTextEdit*>(control))
-        return text->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    if (auto* text = qobject_cast<const QPlainTextEdit*>(control)) {
+        QString shown = text->toPlainText();
+        const QVariant given = control->property(kGivenTextProperty);
+        if (given.isValid() && shown == control->property(kShownTextProperty).toString()) return given.toString();
+        return shown.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    }
     if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
     if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentText();
     return control->windowTitle();
@@ -81,6 +91,8 @@ void SetControlText(QWidget* control, const QString& text) {
         line->setText(text);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
         edit->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        control->setProperty(kGivenTextProperty, text);
+        control->setProperty(kShownTextProperty, edit->toPlainText());
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(text);
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {

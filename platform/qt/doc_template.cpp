@@ -113,9 +113,9 @@ QMdiSubWindow* MultiDocTemplate::AddFrame(Entry& entry) {
     const size_t viewsBefore = entry.document->GetViews().size();
     QMdiSubWindow* frame = m_makeFrame(*entry.document);
     if (!frame) return nullptr;
-    // The first update of the new window's views: a full refresh, as after any change.
+    // The new window's views gave themselves their first reading of the document when it made them;
+    // a second pass would repeat whatever that reading reports.
     const std::vector<View*> views = entry.document->GetViews();
-    for (size_t i = viewsBefore; i < views.size(); ++i) views[i]->OnUpdate(nullptr, 0, nullptr);
     QWidget* firstView = views.size() > viewsBefore ? dynamic_cast<QWidget*>(views[viewsBefore]) : nullptr;
     entry.frames.push_back(frame);
     frame->installEventFilter(this);

@@ -34,7 +34,8 @@ class MultiDocTemplate : public QObject {
     Q_OBJECT
 public:
     using DocumentFactory = std::function<std::unique_ptr<Document>()>;
-    // Makes a child window with its views on the document; null when that failed.
+    // Makes a child window with its views on the document, each having read it once; null when that
+    // failed.
     using FrameFactory = std::function<QMdiSubWindow*(Document&)>;
     using TargetsOfFrame = std::function<ChildTargets(QMdiSubWindow&)>;
 

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProxyStyle>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -29,10 +30,25 @@ void UpdateKeyPane(CmdUI& ui, bool on) {
     ui.Enable(on);
     ui.SetText(LoadString(ui.Id()));
 }
+
+// The menu bar puts the menus after a separator at its right end only where the style asks for it.
+class RightJustifyingMenuBarStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DrawMenuBarSeparator) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 }  // namespace
+
+const char* const MdiFrame::kRightJustifiedMenu = "rightJustifiedMenu";
 
 MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)) {
     setCentralWidget(m_area);
+    auto* menuBarStyle = new RightJustifyingMenuBarStyle;
+    menuBarStyle->setParent(menuBar());
+    menuBar()->setStyle(menuBarStyle);
     setAcceptDrops(true);
     connect(m_area, &QMdiArea::subWindowActivated, this, &MdiFrame::OnChildActivated);
     connect(&m_contextHelp, &ContextHelpMode::TopicChosen, this, &MdiFrame::HelpTopicRequested);
@@ -138,7 +154,10 @@ void MdiFrame::OnChildActivated() {
     if (child == m_showingChildMenus) return;
     m_showingChildMenus = child;
     menuBar()->clear();
-    for (QMenu* menu : child ? m_childMenus : m_frameMenus) menuBar()->addMenu(menu);
+    for (QMenu* menu : child ? m_childMenus : m_frameMenus) {
+        if (menu->property(kRightJustifiedMenu).toBool()) menuBar()->addSeparator();
+        menuBar()->addMenu(menu);
+    }
 }
 
 void MdiFrame::FillWindowMenu() {

@@ -48,7 +48,9 @@ public:
     bool ExecuteCommand(unsigned id);
 
     // The menus while no child window is active and while one is; the window menu gets the list
-    // of child windows appended whenever it opens.
+    // of child windows appended whenever it opens. A menu whose kRightJustifiedMenu property is
+    // true, and those after it, stand at the right end of the bar.
+    static const char* const kRightJustifiedMenu;
     void SetMenus(std::vector<QMenu*> frameMenus, std::vector<QMenu*> childMenus, QMenu* windowMenu);
     // A status pane that asks the route for its text at idle; disabled shows nothing.
     void AddStatusPane(unsigned id, QLabel* pane);

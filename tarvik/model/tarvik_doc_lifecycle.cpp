@@ -56,6 +56,10 @@ bool CTarvikDoc::OnOpenDocument(const std::string& path) {
 
 bool CTarvikDoc::OnSaveDocument(const std::string& path) {
     if (!Document::OnSaveDocument(path)) return false;
-    RecordMostRecent(path);
+    try {
+        RecordMostRecent(path);
+    } catch (...) {
+        ReportException(std::current_exception());  // the list is saved; only the profile missed it
+    }
     return true;
 }

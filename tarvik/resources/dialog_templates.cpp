@@ -156,11 +156,12 @@ DialogTemplate SortOptions() {
     return t;
 }
 
-// One month / day / year triple with its two "/" labels, starting at the month field's x.
-void AddDateFields(DialogTemplate& t, int monthId, int x, int y) {
+// One month / day / year triple with its two "/" labels, starting at the month field's x. The
+// year field is not at the same distance in both rows, so it comes with its own x.
+void AddDateFields(DialogTemplate& t, int monthId, int x, int yearX, int y) {
     t.items.push_back(Edit(monthId, {x, y, 15, 13}, ws::GROUP));
     t.items.push_back(Edit(monthId + 1, {x + 24, y, 14, 13}));
-    t.items.push_back(Edit(monthId + 2, {x + 50, y, 23, 13}));
+    t.items.push_back(Edit(monthId + 2, {yearX, y, 23, 13}));
     t.items.push_back(CentredText(IDC_STATIC, "/", {x + 16, y + 2, 8, 8}));
     t.items.push_back(CentredText(IDC_STATIC, "/", {x + 40, y + 2, 8, 8}));
 }
@@ -186,9 +187,9 @@ DialogTemplate SearchOptions() {
     add(Radio(IDC_THIS_RANGE, "This &Range:", {19, 154, 143, 11}));
     add(GroupBox("", {15, 148, 208, 33}, ws::GROUP));
     add(RightText("&From:", {18, 168, 22, 8}));
-    AddDateFields(t, IDC_FROM_MONTH, 43, 166);
+    AddDateFields(t, IDC_FROM_MONTH, 43, 93, 166);
     add(RightText("&To:", {121, 168, 18, 8}));
-    AddDateFields(t, IDC_TO_MONTH, 142, 166);
+    AddDateFields(t, IDC_TO_MONTH, 142, 191, 166);
     add(CheckBox(IDC_CASE_SENSITIVE, "&Case Sensitive Search", {15, 191, 89, 10}));
     add(CheckBox(IDC_WHOLE_WORD, "Whole Word &Search", {134, 191, 89, 10}, bs::LEFTTEXT));
     return t;

@@ -6,11 +6,13 @@ namespace tarvik {
 namespace {
 
 // Long paragraphs are single lines on purpose: the text display wraps them at its own width.
+// The lines of the others fit its 45 or so characters.
 constexpr char kWarrantyText[] =
     "TARVIK 2.00 -- WARRANTY INFORMATION\r\n"
     "\r\n"
-    "Please read this before you rely on Tarvik for anything that matters to you.\r\n"
-    "It says what you may do with Tarvik and what we promise.\r\n"
+    "Please read this before you rely on Tarvik\r\n"
+    "for anything that matters. It says what you\r\n"
+    "may do with Tarvik, and what we promise.\r\n"
     "\r\n"
     "Tarvik is given away free of charge. You may use it, copy it and pass it on to others, as long "
     "as you pass on the whole program with this text and do not ask for money for it beyond the cost "
@@ -34,18 +36,23 @@ constexpr char kWarrantyText[] =
     "forgotten item could hurt someone.\r\n"
     "\r\n"
     "YOUR LISTS\r\n"
-    "Tarvik keeps each list in a file of its own. Keep copies of the lists you care about,\r\n"
-    "and make a fresh copy before you try a new version of the program. A list file that\r\n"
-    "was damaged, for example by a full disk, may not open again.\r\n"
-    "Tarvik 2.00 cannot read the lists made with Tarvik 1.00 at all.\r\n"
+    "Tarvik keeps each list in a file of its own.\r\n"
+    "Keep copies of the lists you care about, and\r\n"
+    "make a fresh copy before you try a new\r\n"
+    "version of the program. A list file that was\r\n"
+    "damaged, for example by a full disk, may not\r\n"
+    "open again. Tarvik 2.00 cannot read the\r\n"
+    "lists made with Tarvik 1.00 at all.\r\n"
     "\r\n"
     "SUGGESTIONS\r\n"
-    "We are glad to hear what you think of Tarvik, and we read every\r\n"
-    "suggestion, but we cannot promise to answer each one or to fix\r\n"
+    "We are glad to hear what you think of\r\n"
+    "Tarvik, and we read every suggestion, but we\r\n"
+    "cannot promise to answer each one or to fix\r\n"
     "every problem that is reported.\r\n"
     "\r\n"
-    "If any part of this statement cannot be enforced where you\r\n"
-    "live, the rest of it still applies.\r\n";
+    "If any part of this statement cannot be\r\n"
+    "enforced where you live, the rest of it\r\n"
+    "still applies.\r\n";
 
 constexpr const char* kCreditLines[] = {
     "Keeps your to-do lists in order.",

@@ -84,6 +84,7 @@ void CMainFrame::CreateMenus() {
         std::vector<QMenu*> menus;
         for (const auto& popup : tarvik::GetMenu(resourceId)) {
             auto* menu = new QMenu(platform::ToQString(popup.title), this);
+            menu->setProperty(kRightJustifiedMenu, popup.rightJustified);
             for (const auto& item : popup.items) {
                 if (item.separator) {
                     menu->addSeparator();

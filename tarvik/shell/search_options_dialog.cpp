@@ -18,6 +18,8 @@ constexpr uint16_t kUrgentBit = 1, kImportantBit = 2, kOptionalBit = 4;
 
 constexpr int kTypedFields[] = {IDC_FIND_TASK, IDC_FIND_NOTE, IDC_FROM_MONTH, IDC_FROM_DAY,
                                 IDC_FROM_YEAR, IDC_TO_MONTH,  IDC_TO_DAY,     IDC_TO_YEAR};
+constexpr int kPlainChoices[] = {IDC_TODAY,      IDC_THIS_WEEK,      IDC_THIS_MONTH,
+                                 IDC_THIS_RANGE, IDC_CASE_SENSITIVE, IDC_WHOLE_WORD};
 }  // namespace
 
 CSearchOptionsDialog::CSearchOptionsDialog(QWidget* parent)
@@ -32,6 +34,10 @@ CSearchOptionsDialog::CSearchOptionsDialog(QWidget* parent)
     OnClicked(IDC_SEARCH_IMPORTANT, [this] { OnImportant(); });
     OnClicked(IDC_SEARCH_OPTIONAL, [this] { OnOptional(); });
     OnClicked(IDC_SEARCH_URGENT, [this] { OnUrgent(); });
+    // Putting back a refused keystroke rewrites every control from its member, so the choices
+    // that have no handler of their own keep their members in step; otherwise the undo would
+    // also undo them.
+    for (int id : kPlainChoices) OnClicked(id, [this] { UpdateData(true); });
 }
 
 void CSearchOptionsDialog::DoDataExchange(platform::DataExchange* pDX) {

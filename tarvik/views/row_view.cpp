@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace {
 platform::RowKey RowKeyOf(int key) {
@@ -56,8 +57,10 @@ void CRowView::GetRowsInRect(const platform::Rect& rect, int& nFirst, int& nLast
 }
 
 platform::Rect CRowView::GetRowDeviceRect(platform::DeviceContext& dc, int nRow) const {
-    const platform::Rect logical{0, GetRowTop(nRow), dc.GetDeviceCaps(platform::DeviceCap::HorzRes),
-                                 GetRowTop(nRow + 1)};
+    // A screen's width would cover the window at any scroll position, but our client device is only
+    // as wide as the viewport: the row's own width keeps a row scrolled sideways covered to the right.
+    const int right = std::max(dc.GetDeviceCaps(platform::DeviceCap::HorzRes), m_geometry.RowWidth());
+    const platform::Rect logical{0, GetRowTop(nRow), right, GetRowTop(nRow + 1)};
     return dc.LPtoDP(logical);
 }
 

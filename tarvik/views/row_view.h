@@ -56,6 +56,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab leave the keyboard here: the active pane changes by Switch View, the pane
+    // commands or a click.
+    bool focusNextPrevChild(bool) override { return true; }
     void mousePressEvent(QMouseEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 

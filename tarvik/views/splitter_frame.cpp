@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QSplitter>
 #include <cstdint>
+#include <new>
 
 namespace {
 // Keyboard tracking of the divider moves it this far per arrow key, or one pixel with Ctrl.
@@ -95,9 +96,14 @@ void CSplitterFrame::UpdateForActivePane(platform::CmdUI& ui, unsigned itemText,
         text = itemText, enable = true;
     else if (m_pActiveView == m_pListPane)
         text = listText, enable = true;
-    // A text that cannot be loaded abandons the update: the item keeps its text and state.
-    if (!platform::HasString(text)) return;
-    ui.SetText(platform::LoadString(text));
+    // A text that cannot be loaded, or no memory for it, abandons the update: the item keeps its
+    // text and state.
+    try {
+        if (!platform::HasString(text)) return;
+        ui.SetText(platform::LoadString(text));
+    } catch (const std::bad_alloc&) {
+        return;
+    }
     ui.Enable(enable);
 }
 

@@ -51,6 +51,20 @@ void CTarvikItemView::focusInEvent(QFocusEvent* event) {
     target->setFocus(event->reason());
 }
 
+bool CTarvikItemView::focusNextPrevChild(bool next) {
+    QWidget* from = QApplication::focusWidget();
+    if (!from || !Form().isAncestorOf(from)) return QScrollArea::focusNextPrevChild(next);
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (Form().isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(&Form())) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            ensureWidgetVisible(w);
+            return true;
+        }
+    }
+    return true;
+}
+
 void CTarvikItemView::OnInitialUpdate() {
     UpdateData(false);
     OnUpdate(nullptr, 0, nullptr);

@@ -36,6 +36,8 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    // Tab and Shift+Tab go round the form's fields and never leave the pane.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Stores the members that differ from the item; true when the sort key's field changed.

@@ -17,4 +17,15 @@ if(XVFB_PROGRAM)
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh $<TARGET_FILE:oculix_window_smoke> $<TARGET_FILE:oculix>)
   set_tests_properties(oculix.draws_into_foreign_window PROPERTIES
     ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-config")
+
+  find_program(XDOTOOL_PROGRAM xdotool)
+  if(XDOTOOL_PROGRAM)
+    add_executable(oculix_prompt_smoke ${CMAKE_CURRENT_LIST_DIR}/oculix/password_prompt_smoke.cpp)
+    target_link_libraries(oculix_prompt_smoke PRIVATE X11::X11 PkgConfig::SODIUM)
+    add_test(NAME oculix.password_prompt_keeps_the_keyboard
+      COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh $<TARGET_FILE:oculix_prompt_smoke> $<TARGET_FILE:oculix>
+              ${XDOTOOL_PROGRAM})
+    set_tests_properties(oculix.password_prompt_keeps_the_keyboard PROPERTIES
+      ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-prompt-config;XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}")
+  endif()
 endif()

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #ifdef TEST_WITH_QT
-#include <QApplication>
+#include "platform/qt/guarded_application.h"
 #endif
 
 namespace {
@@ -37,7 +37,10 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
 #ifdef TEST_WITH_QT
     if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
+    // A failure that leaves an event handler fails the running test instead of ending the run.
+    platform::GuardedApplication app(argc, argv, [](std::exception_ptr) {
+        ADD_FAILURE() << "a failure left an event handler";
+    });
 #endif
     int rc = RUN_ALL_TESTS();
     std::error_code ignored;

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "platform/core/string_table.h"
+#include "platform/qt/guarded_application.h"
 #include "platform/qt/idle_hook.h"
 #include "platform/qt/qt_services.h"
 #include "tarvik/model/document_dialogs.h"
+#include "tarvik/model/report_exception.h"
 #include "tarvik/resources/command_strings.h"
 #include "tarvik/resources/tarvik_strings.h"
 #include "tarvik/resources/version_info.h"
@@ -27,7 +29,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    QApplication application(argc, argv);
+    platform::GuardedApplication application(argc, argv, [](std::exception_ptr e) { ReportException(e); });
     // The program ends with its main window, not with whichever window closes last.
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterTarvikStrings();

@@ -62,3 +62,32 @@ TEST(Surface, FillClipsAndRecordingIsOptIn) {
     EXPECT_EQ(s.TakeTouched(), (std::vector<Rect>{{1, 1, 2, 2}}));
     EXPECT_TRUE(s.TakeTouched().empty());
 }
+
+TEST(Surface, CopyPaintAndEqualsItsThreeBlits) {
+    // Every pixel different, so that a wrong row, column or source shows.
+    auto pattern = [](int width, int height, uint32_t seed) {
+        Surface s(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) s.SetPixel(x, y, 0xFF000000u | ((seed + x * 40503u + y * 9973u) * 2654435761u >> 8));
+        return s;
+    };
+    struct Case { int screenW, screenH, sheetW, sheetH, x, y; };
+    const Case cases[] = {
+        {200, 100, 192, 80, 37, 50},  // wholly inside: one pass
+        {200, 100, 192, 80, 150, 80},  // past the screen's edge
+        {40, 20, 192, 80, 0, 0},      // a screen smaller than a cell
+        {200, 100, 0, 0, 5, 5},       // no sheet
+    };
+    for (const auto& c : cases) {
+        const Surface screen = pattern(c.screenW, c.screenH, 1), sheet = pattern(c.sheetW, c.sheetH, 2);
+        Surface threeBlits = pattern(61, 25, 3), onePass = threeBlits;
+        BitBlt(threeBlits, 0, 0, 61, 25, screen, c.x, c.y, SRCCOPY);
+        BitBlt(threeBlits, 0, 0, 61, 25, sheet, 64, 27, SRCPAINT);
+        BitBlt(threeBlits, 0, 0, 61, 25, sheet, 1, 27, SRCAND);
+        BitBltCopyPaintAnd(onePass, 0, 0, 61, 25, screen, c.x, c.y, sheet, 64, 27, sheet, 1, 27);
+        int differing = 0;
+        for (int y = 0; y < 25; ++y)
+            for (int x = 0; x < 61; ++x) differing += onePass.Pixel(x, y) != threeBlits.Pixel(x, y);
+        EXPECT_EQ(differing, 0) << c.screenW << "x" << c.screenH << " at " << c.x << "," << c.y;
+    }
+}

@@ -1,7 +1,9 @@
 #include "oculix/saver/saver_widget.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "oculix/engine/eyes.h"
 #include "oculix/saver/def_screen_saver_proc.h"
@@ -50,6 +52,12 @@ TEST_F(SaverWidgetTest, KeyOrMouseEndsTheSaver) {
     EXPECT_EQ(window.cursor().shape(), Qt::BlankCursor);
     QTest::mouseClick(&window, Qt::RightButton);
     EXPECT_TRUE(window.IsDestroyed());
+
+    SaverWidget wheeled(QRect(0, 0, 320, 240), prompts);
+    wheeled.Start();
+    QWheelEvent turn(QPointF(5, 5), QPointF(5, 5), {}, QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&wheeled, &turn);
+    EXPECT_TRUE(wheeled.IsDestroyed());
 }
 
 TEST_F(SaverWidgetTest, WrongPasswordKeepsItRunning) {

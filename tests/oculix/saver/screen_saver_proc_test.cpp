@@ -86,7 +86,7 @@ TEST_F(ScreenSaverProcTest, TimerThatFailedIsNotStopped) {
 }
 
 TEST_F(ScreenSaverProcTest, KeysButtonsAndRealMovesEndTheSaver) {
-    for (unsigned message : {WM_KEYDOWN, WM_SYSKEYDOWN, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN}) {
+    for (unsigned message : {WM_KEYDOWN, WM_SYSKEYDOWN, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN, WM_MOUSEWHEEL}) {
         FakeSaverWindow fresh(100, 100);
         SCREENSAVERPROC(&fresh, message, 0, 0);
         EXPECT_TRUE(fresh.destroyed) << message;

@@ -1,32 +1,13 @@
 #include "platform/core/collation_keys.h"
 
 #include "platform/core/collation.h"
+#include "tests/support/failing_allocation.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <numeric>
 #include <random>
-
-namespace {
-// When positive, the allocation that brings it to zero fails; every other one goes through.
-// Replacing the global allocation functions lets a test fail one allocation on any thread.
-std::atomic<long> g_allocationsUntilFailure{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_allocationsUntilFailure.load() > 0 && g_allocationsUntilFailure.fetch_sub(1) == 1) throw std::bad_alloc();
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // the new above takes its memory from malloc
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using platform::CollationKeys;
 
@@ -93,13 +74,13 @@ TEST(CollationKeys, AFailedAllocationIsThrownToTheCaller) {
     for (long failing = 1;; ++failing) {
         std::vector<uint32_t> order;
         bool failed = false;
-        g_allocationsUntilFailure = failing;
+        test_support::FailAllocation(failing);
         try {
             order = CollationKeys(pointers).SortedOrder();
         } catch (const std::bad_alloc&) {
             failed = true;
         }
-        const bool failureUnused = g_allocationsUntilFailure.exchange(0) > 0;
+        const bool failureUnused = test_support::StopFailingAllocations();
         if (!failed) {
             EXPECT_EQ(order, expected) << failing;
         }

@@ -11,10 +11,12 @@
 #include <cstring>
 
 #include "platform/core/exceptions.h"
+#include "platform/core/file_io.h"
 #include "platform/core/file_system.h"
 #include "platform/core/message_box.h"
 #include "platform/core/string_table.h"
 #include "tests/platform/core/test_document.h"
+#include "tests/support/failing_allocation.h"
 #include "tests/support/temp_folder.h"
 
 using platform::ScriptedMessageBoxes;
@@ -318,4 +320,53 @@ TEST_F(DocumentFiles, WhatIsSavedOpensAgainAndOpeningClearsModified) {
     EXPECT_TRUE(doc.OnNewDocument());
     EXPECT_TRUE(doc.contents.empty());
     EXPECT_TRUE(boxes.Ids().empty());
+}
+
+// Out of memory at any point of replacing a file: either the new bytes are in place and the
+// write returns, or it throws and the old file is as it was; never a replaced file reported
+// as a failure, never a temporary left behind.
+TEST_F(DocumentFiles, AFailedAllocationNeverSplitsWhatIsReportedFromWhatIsWritten) {
+    const std::string path = dir.File("list.tvk");
+    for (long failing = 1;; ++failing) {
+        WriteBytes(path, kOld);
+        bool written = true;
+        test_support::FailAllocation(failing);
+        try {
+            platform::WriteFileAtomically(path, "new", 0666);
+        } catch (const std::bad_alloc&) {
+            written = false;
+        }
+        const bool failureUnused = test_support::StopFailingAllocations();
+        EXPECT_EQ(ReadBytes(path), written ? "new" : kOld) << failing;
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"list.tvk"}) << failing;
+        if (failureUnused) break;
+    }
+}
+
+// Out of memory at any point of a save or an open lets no exception out of the document: it
+// answers true with the work done, or false with the old file kept and the document modified.
+TEST_F(DocumentFiles, OpenAndSaveLetNoFailedAllocationOut) {
+    const std::string path = dir.File("list.tvk");
+    const std::string contents = "new contents, too long to be held without memory of its own";
+    const std::string newBytes = std::string("\x01\x00", 2) + static_cast<char>(contents.size()) + contents;
+    ScriptedMessageBoxes boxes;
+    for (long failing = 1;; ++failing) {
+        WriteBytes(path, kOld);
+        TestDocument doc;
+        doc.contents = contents;
+        doc.SetModifiedFlag();
+        bool saved = false, modifiedAfterSave = false, opened = false;
+        test_support::FailAllocation(failing);
+        EXPECT_NO_THROW(saved = doc.OnSaveDocument(path)) << failing;
+        modifiedAfterSave = doc.IsModified();
+        EXPECT_NO_THROW(opened = doc.OnOpenDocument(path)) << failing;
+        const bool failureUnused = test_support::StopFailingAllocations();
+        EXPECT_EQ(ReadBytes(path), saved ? newBytes : kOld) << failing;
+        EXPECT_EQ(modifiedAfterSave, !saved) << failing;
+        if (opened) {
+            EXPECT_EQ(doc.contents, saved ? contents : "old contents\n") << failing;
+        }
+        EXPECT_EQ(doc.IsModified(), !opened) << failing;
+        if (failureUnused) break;
+    }
 }

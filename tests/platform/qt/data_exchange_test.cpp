@@ -183,3 +183,24 @@ TEST_F(DataExchangeTest, FailWhileShowingLeavesTheFocusAlone) {
     EXPECT_EQ(form.focusWidget(), Control(306));
     EXPECT_THROW(DataExchange(form, true).PrepareCtrl(999), std::invalid_argument);
 }
+
+TEST_F(DataExchangeTest, LineBreakBytesOfAnUneditedNoteComeBackAsTheyWere) {
+    auto* field = Control<QPlainTextEdit>(307);
+    for (const std::string note : {"a\nb", "a\rb", "a\r\r\nb", "a\r\nb\n"}) {
+        exchange.note = note;
+        ASSERT_TRUE(exchange.UpdateData(false));
+        ASSERT_TRUE(exchange.UpdateData(true));
+        EXPECT_EQ(exchange.note, note);
+        // Set again unchanged: no change notification, which would count as typing.
+        QSignalSpy spy(field, &QPlainTextEdit::textChanged);
+        ASSERT_TRUE(exchange.UpdateData(false));
+        EXPECT_EQ(spy.count(), 0);
+    }
+    // Once the user edits the note, its line breaks are the field's own: CR LF.
+    exchange.note = "a\nb";
+    ASSERT_TRUE(exchange.UpdateData(false));
+    field->moveCursor(QTextCursor::End);
+    QTest::keyClick(field, Qt::Key_C);
+    ASSERT_TRUE(exchange.UpdateData(true));
+    EXPECT_EQ(exchange.note, "a\r\nbc");
+}

@@ -322,3 +322,19 @@ TEST_F(MdiFrameTest, F1OnAHighlightedMenuItemAsksForItsCommandsHelp) {
     EXPECT_EQ(topics[0][0].toString(), "ID_FILE_MRU_FILE1");
     EXPECT_FALSE(frameMenu->isVisible());
 }
+
+TEST(MdiFrameMenuBar, ARightJustifiedMenuStandsAtTheRightEndOfTheBar) {
+    MdiFrame frame;
+    auto* file = new QMenu("&File", &frame);
+    auto* help = new QMenu("&Help", &frame);
+    help->setProperty(MdiFrame::kRightJustifiedMenu, true);
+    frame.SetMenus({file, help}, {file, help}, nullptr);
+    frame.resize(600, 300);
+    frame.show();
+    QCoreApplication::processEvents();
+
+    QMenuBar* bar = frame.menuBar();
+    EXPECT_LT(bar->actionGeometry(file->menuAction()).right(), bar->width() / 2);
+    EXPECT_GT(bar->actionGeometry(help->menuAction()).left(), bar->width() / 2);
+    EXPECT_GE(bar->actionGeometry(help->menuAction()).right(), bar->width() - 20);
+}

@@ -3,6 +3,7 @@
 
 #include "tarvik/model/most_recent_list.h"
 #include "tarvik/resources/command_ids.h"
+#include "tests/support/failing_allocation.h"
 #include "tests/tarvik/model/doc_fixture.h"
 
 namespace {
@@ -110,4 +111,25 @@ TEST_F(DocTest, AFailedSaveKeepsModifiedTheOldFileAndTheMostRecentList) {
     EXPECT_EQ(boxes.Ids(), std::vector<unsigned>{kNoWrite});
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(GetMostRecentList(), Fixture("two_items.tvk"));
+}
+
+// Out of memory at any point of a save lets no exception out: either the list is saved (and
+// recorded when there was memory for that) or the old file stays and the list stays modified.
+TEST_F(DocTest, SaveLetsNoFailedAllocationOut) {
+    ASSERT_TRUE(doc.OnOpenDocument(Fixture("two_items.tvk")));
+    const std::string path = profile.Dir().File("list.tvk");
+    WriteBytes(path, "old");
+    doc.OnAddItem();
+    for (long failing = 1;; ++failing) {
+        doc.SetModifiedFlag();
+        WriteBytes(path, "old");
+        bool saved = false;
+        test_support::FailAllocation(failing);
+        EXPECT_NO_THROW(saved = doc.OnSaveDocument(path)) << failing;
+        const bool failureUnused = test_support::StopFailingAllocations();
+        EXPECT_EQ(doc.IsModified(), !saved) << failing;
+        EXPECT_EQ(ReadBytes(path) == "old", !saved) << failing;
+        if (failureUnused) break;
+    }
+    EXPECT_EQ(GetMostRecentList(), path);
 }

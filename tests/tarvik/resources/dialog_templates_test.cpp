@@ -151,3 +151,32 @@ TEST(DialogTemplates, AboutBoxNamesTheProductAndVersion) {
     EXPECT_EQ(about.Find(IDC_REVISION_LABEL)->text, "[ rev. 3 ]");
     EXPECT_EQ(about.caption, "About Tarvik");
 }
+
+// The rectangles that the templates compute rather than state: the button columns and the two
+// date rows with their "/" labels.
+TEST(DialogTemplates, ComputedControlsSitWhereTheLayoutPutsThem) {
+    struct Place {
+        int templateId;
+        size_t index;  // in template order
+        int id;
+        int x, y, cx, cy;
+    };
+    const int S = IDC_STATIC;
+    const Place places[] = {
+        {103, 0, 1, 176, 41, 50, 14},      {103, 1, 2, 176, 60, 50, 14},      {103, 2, 57669, 176, 79, 50, 14},
+        {104, 0, 1, 79, 15, 50, 14},       {104, 1, 2, 79, 32, 50, 14},       {104, 2, 57669, 79, 50, 50, 14},
+        {105, 0, 1, 237, 65, 50, 14},      {105, 1, 2, 237, 83, 50, 14},      {105, 2, 57669, 237, 101, 50, 14},
+        {105, 20, 130, 43, 166, 15, 13},   {105, 21, 131, 67, 166, 14, 13},   {105, 22, 132, 93, 166, 23, 13},
+        {105, 23, S, 59, 168, 8, 8},       {105, 24, S, 83, 168, 8, 8},       {105, 26, 133, 142, 166, 15, 13},
+        {105, 27, 134, 166, 166, 14, 13},  {105, 28, 135, 191, 166, 23, 13},  {105, 29, S, 158, 168, 8, 8},
+        {105, 30, S, 182, 168, 8, 8},
+    };
+    for (const Place& p : places) {
+        const auto& items = GetDialogTemplate(p.templateId).items;
+        ASSERT_LT(p.index, items.size());
+        const DialogItem& item = items[p.index];
+        EXPECT_EQ(item.id, p.id) << p.templateId << " #" << p.index;
+        EXPECT_EQ(std::vector<int>({item.x, item.y, item.cx, item.cy}), std::vector<int>({p.x, p.y, p.cx, p.cy}))
+            << p.templateId << " #" << p.index << " (" << p.id << ")";
+    }
+}

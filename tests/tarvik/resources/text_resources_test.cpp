@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tarvik/resources/version_info.h"
 #include "tarvik/resources/warranty_text.h"
@@ -36,6 +37,23 @@ TEST(WarrantyText, ParagraphsAreSeparatedAndSomeAreOneLongLine) {
         start = end + 2;
     }
     EXPECT_GE(longLines, 2);
+}
+
+// The text display is about 45 average characters wide. A line longer than that is wrapped by
+// the field, which only reads well when the line ends its paragraph; every other line must fit.
+TEST(WarrantyText, OnlyWholeParagraphsAreLeftToTheFieldToWrap) {
+    constexpr size_t kFieldChars = 45;
+    std::string_view text = WarrantyText();
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() <= kFieldChars) continue;
+        EXPECT_TRUE(i + 1 == lines.size() || lines[i + 1].empty()) << "wraps in mid-paragraph: " << lines[i];
+    }
 }
 
 TEST(WarrantyText, FoundByNameWithoutRegardToCase) {

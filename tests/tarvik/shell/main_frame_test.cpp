@@ -46,15 +46,22 @@ protected:
         frame->UpdateCommandUI();
     }
 
+    // The menus on the bar, without the separator that puts Help at its right end.
+    QList<QAction*> BarMenus() const {
+        QList<QAction*> menus;
+        for (QAction* a : frame->menuBar()->actions())
+            if (a->menu()) menus << a;
+        return menus;
+    }
     QStringList MenuTitles() const {
         QStringList titles;
-        for (QAction* a : frame->menuBar()->actions()) titles << a->text();
+        for (QAction* a : BarMenus()) titles << a->text();
         return titles;
     }
     // A menu's entries as text, "-" for a separator.
     QStringList MenuItems(int index) const {
         QStringList items;
-        for (QAction* a : frame->menuBar()->actions().at(index)->menu()->actions()) {
+        for (QAction* a : BarMenus().at(index)->menu()->actions()) {
             if (!a->isVisible()) continue;
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
         }

@@ -84,6 +84,19 @@ TEST_F(SearchOptionsTest, ShowAllTogglesExactlyTheCriteriaAndKeepsTheirContents)
     EXPECT_EQ(Edit(IDC_FROM_YEAR)->text(), "1994");
 }
 
+// Tab visits the tab stops in template order, the date choices only at the checked one.
+TEST_F(SearchOptionsTest, TabWalksTheControlsInTemplateOrder) {
+    OpenForCriteria();
+    Control(dialog, IDOK)->setFocus();
+    std::vector<int> visited;
+    for (int n = 0; n < 20; ++n) {
+        visited.push_back(platform::ControlId(dialog.focusWidget()));
+        PressKey(dialog, Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, (std::vector<int>{1, 2, 57669, 120, 121, 122, 123, 124, 125, 129, 130, 131, 132, 133, 134, 135,
+                                         136, 137, 1, 2}));
+}
+
 TEST_F(SearchOptionsTest, OtherDateChoicesLeaveTheRangeFieldsEnabledAndFilled) {
     dialog.m_dateFrom = MakeDate(5, 1, 1994);
     OpenForCriteria();
@@ -140,6 +153,28 @@ TEST_F(SearchOptionsTest, KeystrokeThatMakesAFieldInvalidIsRefusedAndUndone) {
         EXPECT_EQ(dialog.m_dateTo, dialog.m_lastTo) << c.what;
         boxes.Clear();
     }
+}
+
+// Putting the last valid text back rewrites every control from its member; the choices that have
+// no handler of their own must not fall back to what they were when the dialog opened.
+TEST_F(SearchOptionsTest, RefusedKeystrokeLeavesTheOtherChoicesAsTheUserSetThem) {
+    dialog.m_strFindTask = "abcdefghijklmnopqrst";
+    OpenForCriteria();
+    ClickOn(Control(dialog, IDC_THIS_RANGE));
+    PressKey(dialog, Qt::Key_Up);  // to This Month, as the arrow keys move within the group
+    TypeInto(IDC_FIND_TASK, "u");  // refused before the date choice is read
+    ClickOn(Control(dialog, IDC_CASE_SENSITIVE));
+    ClickOn(Control(dialog, IDC_WHOLE_WORD));
+    TypeInto(IDC_TO_DAY, "x");  // refused before the two switches are read
+    EXPECT_EQ(boxes.Ids(), (std::vector<unsigned>{kTooLong, kBadDay}));
+    EXPECT_TRUE(Control<QRadioButton>(dialog, IDC_THIS_MONTH)->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>(dialog, IDC_CASE_SENSITIVE)->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>(dialog, IDC_WHOLE_WORD)->isChecked());
+    ClickOn(Control(dialog, IDOK));
+    EXPECT_EQ(dialog.result(), IDOK);
+    EXPECT_EQ(dialog.m_nDateMode, 2);
+    EXPECT_EQ(dialog.m_bCaseSensitive, 1);
+    EXPECT_EQ(dialog.m_bWholeWord, 1);
 }
 
 // A real box runs its own event loop while the field's change is still being handled.
@@ -211,6 +246,17 @@ TEST_F(SearchOptionsTest, ReversedRangeIsRefusedAtOkWhateverTheDateChoice) {
     EXPECT_EQ(dialog.result(), IDOK);
     EXPECT_EQ(dialog.m_nDateMode, 0);
     EXPECT_EQ(dialog.m_dateTo, MakeDate(1, 1, 1995));
+}
+
+TEST_F(SearchOptionsTest, ReversedRangeIsRefusedEvenWithShowAllOn) {
+    dialog.m_dateFrom = MakeDate(12, 31, 1994);
+    dialog.m_dateTo = MakeDate(1, 1, 1994);
+    Open();
+    PressKey(dialog, Qt::Key_Return);
+    EXPECT_EQ(boxes.Ids(), std::vector<unsigned>{kBadRange});
+    EXPECT_TRUE(dialog.isVisible());
+    ClickOn(Control(dialog, IDCANCEL));
+    EXPECT_EQ(dialog.result(), IDCANCEL);
 }
 
 TEST_F(SearchOptionsTest, OneSidedRangeClosesWithoutAMessage) {

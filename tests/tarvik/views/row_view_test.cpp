@@ -74,6 +74,16 @@ TEST_F(RowViewTest, ChangingTheCurrentRowRepaintsExactlyTheTwoRows) {
     EXPECT_EQ(ViewTop(), 0);
 }
 
+TEST_F(RowViewTest, RowsScrolledSidewaysRepaintAcrossTheWholeWindow) {
+    ASSERT_GT(view.cx, view.viewport()->width());
+    view.horizontalScrollBar()->setValue(100);
+    recorder.Flush();
+    view.current = 5;
+    view.RefreshRow(5);  // in sight: the horizontal position stays
+    ASSERT_EQ(view.horizontalScrollBar()->value(), 100);
+    EXPECT_EQ(recorder.Flush(), RowRect(5) + RowRect(0));
+}
+
 TEST_F(RowViewTest, RefreshedRowOutOfSightBecomesBottomOrTopRow) {
     const int client = view.viewport()->height();
     view.horizontalScrollBar()->setValue(50);

@@ -9,6 +9,8 @@
 
 #include "platform/core/message_box.h"
 #include "platform/qt/control_access.h"
+#include "platform/qt/doc_template.h"
+#include "tests/support/failing_allocation.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -123,6 +125,24 @@ TEST_F(SplitterFrameTest, TwoFramesOnOneDocumentSwitchIndependently) {
     EXPECT_EQ(second->GetActiveView(), second->ItemView());
 }
 
+TEST_F(SplitterFrameTest, TabKeepsTheKeyboardInsideTheActivePane) {
+    area.setActiveSubWindow(first);
+    first->SetActiveView(first->ItemView());
+    platform::FindControl(first->ItemView()->Form(), IDC_NOTE)->setFocus();
+    // The form's tab stops in a ring: the note leads back to the month, and back again.
+    Press(first, QKeyCombination(Qt::Key_Tab));
+    EXPECT_EQ(platform::ControlId(QApplication::focusWidget()), IDC_MONTH);
+    Press(first, QKeyCombination(Qt::Key_Backtab));
+    EXPECT_EQ(platform::ControlId(QApplication::focusWidget()), IDC_NOTE);
+    EXPECT_EQ(first->GetActiveView(), first->ItemView());
+
+    first->SetActiveView(first->ListView());
+    Press(first, QKeyCombination(Qt::Key_Tab));
+    Press(first, QKeyCombination(Qt::Key_Backtab));
+    EXPECT_EQ(QApplication::focusWidget(), first->ListView());
+    EXPECT_EQ(first->GetActiveView(), first->ListView());
+}
+
 TEST(SplitterFrameNoActiveView, SwitchViewIsDisabledAndReadsSwitchView) {
     ListFixture list;
     CSplitterFrame frame(list.doc);
@@ -131,6 +151,26 @@ TEST(SplitterFrameNoActiveView, SwitchViewIsDisabledAndReadsSwitchView) {
     EXPECT_EQ(MenuState(frame, ID_INDICATOR_VIEW), (std::pair<std::string, bool>{"VIEW", false}));
     frame.OnSwitchView();
     EXPECT_EQ(frame.GetActiveView(), nullptr);
+}
+
+// Out of memory while an update handler runs abandons that update; nothing escapes to the idle loop.
+TEST_F(SplitterFrameTest, UpdatesThatRunOutOfMemoryAreAbandoned) {
+    first->SetActiveView(first->ItemView());
+    using Handler = void (CSplitterFrame::*)(platform::CmdUI&);
+    for (const auto& [handler, id] : {std::pair<Handler, unsigned>{&CSplitterFrame::OnUpdateSwitchView, ID_VIEW_SWITCH_VIEW},
+                                      std::pair<Handler, unsigned>{&CSplitterFrame::OnUpdateViewIndicator, ID_INDICATOR_VIEW}}) {
+        for (long failing = 1;; ++failing) {
+            platform::CmdUI ui(id);
+            test_support::FailAllocation(failing);
+            EXPECT_NO_THROW((first->*handler)(ui)) << id << " " << failing;
+            const bool failureUnused = test_support::StopFailingAllocations();
+            EXPECT_EQ(ui.Text().has_value(), ui.Enabled().has_value()) << id << " " << failing;
+            if (failureUnused) {
+                EXPECT_TRUE(ui.Enabled().value_or(false)) << id;
+                break;
+            }
+        }
+    }
 }
 
 TEST_F(SplitterFrameTest, SplitMovesTheDividerWithArrowsAndEnterKeepsEscapeRestores) {
@@ -150,4 +190,17 @@ TEST_F(SplitterFrameTest, SplitMovesTheDividerWithArrowsAndEnterKeepsEscapeResto
     Press(first, QKeyCombination(Qt::Key_Return));
     EXPECT_FALSE(first->IsTrackingSplit());
     EXPECT_EQ(first->Splitter()->sizes()[0], before[0] - 8);
+}
+
+TEST(SplitterFrameOpened, ADamagedDateOfTheFirstItemIsReportedOnce) {
+    platform::ScriptedMessageBoxes boxes;
+    platform::MultiDocTemplate docTemplate(
+        "\nList\nList\nList Files (*.tvk)\n.tvk\nTarvikFileType\nTarvik List",
+        [] { return std::make_unique<CTarvikDoc>(); },
+        [](platform::Document& doc) -> QMdiSubWindow* { return new CSplitterFrame(static_cast<CTarvikDoc&>(doc)); },
+        [](QMdiSubWindow&) { return platform::ChildTargets{}; });
+    platform::Document* doc = docTemplate.OpenDocumentFile(TEST_FIXTURES_DIR "/odd_values.tvk");
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(boxes.Ids(), std::vector<unsigned>{4});  // the month of the first item
+    ASSERT_TRUE(docTemplate.CloseDocument(*doc));
 }

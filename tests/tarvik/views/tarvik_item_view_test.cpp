@@ -195,3 +195,11 @@ TEST_F(ItemViewTest, TypingInTheMiddleOfTheNoteKeepsTheCaretWhereItIs) {
     EXPECT_EQ(edited->m_strNote, "hellox world");
     EXPECT_EQ(note->textCursor().position(), 6);
 }
+
+TEST_F(ItemViewTest, ChangingAnotherFieldLeavesTheNoteBytesAlone) {
+    edited->m_strNote = "from a hand-made list\nwith a bare line feed";
+    view->OnUpdate(nullptr, 0, nullptr);
+    QTest::mouseClick(Control(IDC_URGENT), Qt::LeftButton);
+    EXPECT_EQ(edited->m_nPriority, PRIORITY_URGENT);
+    EXPECT_EQ(edited->m_strNote, "from a hand-made list\nwith a bare line feed");
+}
