@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QScreen>
+#include <utility>
 
 #include "platform/core/message_box.h"
 #include "platform/core/profile.h"
@@ -90,6 +91,17 @@ bool CTarvikApp::InitInstance() {
         return false;
     }
 
+    // Listening starts before the about box, so that a file handed over while it is up (two files
+    // opened at once) is not refused; it waits until the first list is open.
+    connect(&m_instanceServer, &platform::InstanceServer::OpenRequested, this, [this](const std::string& path) {
+        if (m_bStarted)
+            OpenHandedOverFile(path);
+        else
+            m_pendingOpens.push_back(path);
+    });
+    connect(&m_instanceServer, &platform::InstanceServer::ActivateRequested, this, &CTarvikApp::BringToFront);
+    m_instanceServer.Listen(SocketPath());
+
     ShowAboutBox();
 
     m_pMainWnd = m_pMainFrame.get();
@@ -112,11 +124,9 @@ bool CTarvikApp::InitInstance() {
     m_pMainWnd->show();
     m_pMainWnd->UpdateCommandUI();
 
-    connect(&m_instanceServer, &platform::InstanceServer::OpenRequested, this, &CTarvikApp::OpenHandedOverFile);
-    connect(&m_instanceServer, &platform::InstanceServer::ActivateRequested, this, &CTarvikApp::BringToFront);
-    m_instanceServer.Listen(SocketPath());
-
     OpenFirstList();
+    m_bStarted = true;
+    for (const std::string& path : std::exchange(m_pendingOpens, {})) OpenHandedOverFile(path);
     return true;
 }
 

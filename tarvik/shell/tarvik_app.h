@@ -4,6 +4,7 @@
 #include <QObject>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/command_target.h"
 #include "platform/core/recent_file_list.h"
@@ -62,5 +63,7 @@ private:
     std::unique_ptr<platform::QtFileDialogs> m_fileDialogs;
     platform::InstanceLock m_instanceLock;
     platform::InstanceServer m_instanceServer;
+    bool m_bStarted = false;                   // the first list is open; handed-over files open at once
+    std::vector<std::string> m_pendingOpens;  // handed over before that
     tarvik::HelpWindows m_help;
 };

@@ -132,6 +132,25 @@ TEST_F(TarvikAppTest, ShellOpenHandsTheFileToTheRunningCopy) {
     EXPECT_TRUE(boxes.Ids().empty());
 }
 
+// Two files opened at once from the file manager: the second copy hands its file over while the
+// first copy still shows its about box.
+TEST_F(TarvikAppTest, AFileHandedOverDuringTheAboutBoxOpensAfterTheFirstList) {
+    const std::string first = ListCopy("first.tvk");
+    const std::string second = ListCopy("second.tvk");
+    auto app = std::make_unique<CTarvikApp>(tarvik::ParseCommandLine({"-e", first}));
+    WhenModal([&second](QDialog& about) {
+        EXPECT_TRUE(platform::SendInstanceRequest(platform::RuntimeFilePath("tarvik.socket"),
+                                                  platform::FormatOpenRequest(second)));
+        QTest::qWait(100);
+        about.accept();
+    });
+    ASSERT_TRUE(app->InitInstance());
+    QTRY_COMPARE(Lists(*app).size(), 2u);
+    EXPECT_EQ(Lists(*app)[0]->GetPathName(), first);
+    EXPECT_EQ(Lists(*app)[1]->GetPathName(), second);
+    EXPECT_TRUE(boxes.Ids().empty());
+}
+
 TEST_F(TarvikAppTest, ShellOpenWithoutARunningCopyOpensTheFile) {
     const std::string path = ListCopy("handed.tvk");
     auto app = Start({"-e", path});
