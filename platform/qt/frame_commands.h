@@ -22,5 +22,6 @@ constexpr unsigned IndicatorScrl = 59139;
 // Texts of the message pane.
 constexpr unsigned IdleMessage = 57345;
 constexpr unsigned ContextHelpMessage = 57346;
+constexpr unsigned WindowListPrompt = 61215;  // the prompt of each window in the Window menu
 
 }  // namespace platform::frame_cmd

@@ -169,6 +169,7 @@ void MdiFrame::FillWindowMenu() {
     for (qsizetype i = 0; i < windows.size(); ++i) {
         QMdiSubWindow* window = windows[i];
         QAction* action = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
+        action->setStatusTip(ToQString(LoadString(frame_cmd::WindowListPrompt)));
         action->setCheckable(true);
         action->setChecked(window == MDIGetActive());
         connect(action, &QAction::triggered, this, [this, window] { m_area->setActiveSubWindow(window); });

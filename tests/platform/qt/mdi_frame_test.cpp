@@ -63,7 +63,8 @@ protected:
                       [] { return std::make_unique<CountingDocument>(); },
                       [](Document&) { return new QMdiSubWindow; }, [](QMdiSubWindow&) { return ChildTargets{}; }) {
         static const StringResource texts[] = {{61699, "Save changes to %1?"}, {57345, "For Help, press F1"},
-                                               {57346, "Select an object on which to get Help"}};
+                                               {57346, "Select an object on which to get Help"},
+                                               {61215, "Activate this window"}};
         RegisterStrings(texts);
         frame.SetDocTemplate(&docTemplate);
         frame.SetAppTitle("Lists");
@@ -156,6 +157,19 @@ TEST_F(MdiFrameTest, AnotherProgramTakingTheFocusLeavesTheListActive) {
     EXPECT_EQ(frame.windowTitle(), "Lists - List1");
     QEvent activate(QEvent::ApplicationActivate);
     QCoreApplication::sendEvent(qApp, &activate);
+}
+
+TEST_F(MdiFrameTest, TheWindowMenuListsTheWindowsWithTheirPrompt) {
+    docTemplate.OpenNewDocument();
+    docTemplate.OpenNewDocument();
+    emit windowMenu->aboutToShow();
+    QStringList entries;
+    for (QAction* a : windowMenu->actions()) {
+        if (a->isSeparator()) continue;
+        entries << a->text() + (a->isChecked() ? " *" : "");
+        EXPECT_EQ(a->statusTip(), "Activate this window");
+    }
+    EXPECT_EQ(entries, (QStringList{"&1 List1", "&2 List2 *"}));
 }
 
 TEST_F(MdiFrameTest, CommandsTakeTheRouteAndAGreyedCommandDoesNothing) {
