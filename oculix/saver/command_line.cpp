@@ -87,7 +87,7 @@ SaverLaunch ParseCommandLine(const std::vector<std::string>& args, const char* x
         SaverLaunch launch;
         if (arg == "/s" || arg == "-s" || arg == "s") launch.mode = SaverMode::Saver;
         if (arg == "/c" || arg == "-c" || arg == "c") launch.mode = SaverMode::Configure;
-        if (arg == "--help" || arg == "-help" || arg == "-h") launch.mode = SaverMode::Help;
+        if (arg == "--help") launch.mode = SaverMode::Help;
         if (launch.mode != SaverMode::ConfigureUnowned) return launch;
     }
     return ParseXScreenSaverFlags(args, xscreensaverWindow);

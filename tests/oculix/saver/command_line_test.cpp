@@ -16,6 +16,8 @@ TEST(CommandLine, ModesIgnoreCase) {
         {{"/p", "1234"}, nullptr, SaverMode::ConfigureUnowned, 0},
         {{"/s", "extra"}, nullptr, SaverMode::ConfigureUnowned, 0},
         {{"--help"}, nullptr, SaverMode::Help, 0},
+        {{"-h"}, nullptr, SaverMode::ConfigureUnowned, 0},  // only --help prints the usage
+        {{"-help"}, nullptr, SaverMode::ConfigureUnowned, 0},
         {{"-root"}, nullptr, SaverMode::RootWindow, 0},
         {{"--ROOT"}, nullptr, SaverMode::RootWindow, 0},
         {{"-window-id", "0x1A00003"}, nullptr, SaverMode::ForeignWindow, 0x1A00003},
