@@ -6,5 +6,6 @@ add_test(NAME packaging.help_topics_and_links
 add_test(NAME packaging.desktop_install
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
           -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/desktop-install
-          -DDATADIR=${CMAKE_INSTALL_DATADIR} -DMANDIR=${CMAKE_INSTALL_MANDIR}
-          -P ${CMAKE_CURRENT_LIST_DIR}/scripts/check_desktop_install.cmake)
+          -DCOMPONENT=desktop
+          "-DFILES=${CMAKE_INSTALL_DATADIR}/applications/tarvik.desktop|${CMAKE_INSTALL_DATADIR}/mime/packages/tarvik-mime.xml|${CMAKE_INSTALL_MANDIR}/man1/tarvik.1|${CMAKE_INSTALL_MANDIR}/man1/tvk.1|${CMAKE_INSTALL_DATADIR}/tarvik/help/index.html|${CMAKE_INSTALL_DATADIR}/tarvik/help/help.css|${CMAKE_INSTALL_DATADIR}/tarvik/help/topics.txt"
+          -P ${CMAKE_CURRENT_LIST_DIR}/scripts/check_component_install.cmake)
