@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+# SPDX-License-Identifier: MIT
 # embed_file(TARGET tgt FILE path SYMBOL name): compiles the bytes of path into tgt as
 #   extern const unsigned char name[]; extern const std::size_t name_size;
 # The file is read again whenever it changes.

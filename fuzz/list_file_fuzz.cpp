@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // Reads arbitrary bytes as a list file. Beyond the sanitizers' own checks it aborts when the
 // reader allocates more than the input can justify, or when a document it accepted holds a null
 // or repeated item, or does not read back the same after being written.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // Reads arbitrary bytes as a profile. Beyond the sanitizers' own checks it aborts when the text
 // does not come back byte for byte, or when a value that was set does not read back, from the
 // same text or from its bytes parsed again, or when setting one key loses another.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // Reading, writing, sorting, searching and one sorted insertion on the largest list a file can hold.
 #include "list_generator.h"
 

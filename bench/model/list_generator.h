@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Large to-do lists for benchmarks, the same for the same seed on every machine: tasks of 10-50
 // characters, notes of 0-500 with line breaks, dates over four decades with some parts not set,

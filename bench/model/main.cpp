@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // The one main of the model's benchmark program; "--make COUNT FILE [SEED]" writes a generated list
 // file instead of running the benchmarks.
 #include "list_generator.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // Reading settings from a profile that is already parsed, writing one key atomically, and saving
 // a list of the largest size a file can hold.
 #include <benchmark/benchmark.h>

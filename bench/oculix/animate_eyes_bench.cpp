@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // One animation tick of the saver at its largest: 50 eyes on a 1920 x 1080 screen.
 #include <benchmark/benchmark.h>
 

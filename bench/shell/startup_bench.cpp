@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // The whole tarvik start with the largest list named on the command line: a fresh process starts,
 // closes its about box at once, opens the list, paints the list window and ends after the first
 // paint. Each run is a child process of this program, so that loading and Qt's set-up count too.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // Painting the list view of the largest list: one full repaint of a window 1080 pixels high in
 // the middle of the list, and one change of the current row (its two row repaints).
 #include "tarvik/model/tarvik_doc.h"

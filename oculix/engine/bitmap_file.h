@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading an uncompressed 4-bit Windows bitmap file (.bmp) into a surface.
 #include <cstdint>

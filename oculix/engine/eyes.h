@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The winged eyes: their records, the program-wide animation state and one tick of animation.
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The saver's four settings, described once: where each lives in the profile, how a stored value
 // is brought into range, and which control of the configuration dialog shows it.

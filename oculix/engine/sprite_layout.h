@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the three frames lie on the "EYES" sprite sheet, in each of their three forms.
 #include <array>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The standard 16-colour palette in palette order, as 0x00RRGGBB.
 #include <array>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A 32-bit pixel surface with the three raster operations the eyes are drawn with.
 // Pixels are 0xFFRRGGBB: black is all zeros and white all ones in the colour bits, and the constant

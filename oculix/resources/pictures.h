@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pictures built into the program: the "EYES" sprite sheet (a 4-bit bitmap file) and icon 100
 // (a PNG file).

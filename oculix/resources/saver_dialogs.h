@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The saver's dialog templates: configuration (2003), its about box, and the three password dialogs.
 #include "platform/core/dialog_template.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #include "oculix/resources/saver_strings.h"
 
 #include "platform/core/string_table.h"

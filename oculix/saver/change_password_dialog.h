@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The library's password dialogs: changing the password (2000) and, for a protected saver, asking
 // for it (2001) and telling that it was wrong (2002).

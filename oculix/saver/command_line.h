@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the saver was started to do, from its command line and $XSCREENSAVER_WINDOW.
 #include <string>

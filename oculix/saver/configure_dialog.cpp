@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #include "oculix/saver/configure_dialog.h"
 
 #include "oculix/engine/saver_settings.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The configuration dialog (2003) and its about box, as dialog procedures.
 #include "oculix/saver/saver_dialog.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #include "oculix/saver/def_screen_saver_proc.h"
 
 #include <chrono>

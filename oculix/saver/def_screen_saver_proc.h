@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The library's default handling of saver-window messages: it hides the cursor, ends the saver on
 // a key, a button, the wheel or a mouse move that moves the pointer (after the password when the saver is

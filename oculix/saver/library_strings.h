@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The texts the saver library takes from the program, each cut to its limit as it is loaded.
 #include <string>

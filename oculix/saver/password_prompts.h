@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The two password dialogs of a protected saver, replaceable so that tests can answer them.
 #include <string>

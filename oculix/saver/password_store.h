@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The saver password, kept under "Password" in section "ScreenSaver" of control.ini as an
 // Argon2id hash string. The clear text is never written or kept: every function wipes the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Dialogs run by a dialog procedure, as the saver's configuration and password dialogs are written:
 // the dialog is built from its template, WM_INITDIALOG starts it and every button click comes in

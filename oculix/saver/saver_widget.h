@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The saver's own window: black, topmost and over every screen, with its pixels on a surface that
 // the animation draws into. Qt events become the saver messages; a tick repaints only what it touched.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the saver's window procedures need from a window: the saver's own full-screen window and the
 // window XScreenSaver hands over both provide it. Messages carry the numbers of the platform the

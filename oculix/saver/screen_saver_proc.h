@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window procedure of the saver window: sets the animation up, keeps the background black,
 // runs one tick per timer message and releases everything at the end.

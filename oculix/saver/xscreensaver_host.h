@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs the saver inside a window that XScreenSaver (or any other program) owns: no window of our own,
 // no input and no password. The window's size is followed; SIGTERM or SIGINT end the run cleanly.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Letter case and letter-or-digit tests on Windows-1252 bytes, one byte at a time.
 #include <array>

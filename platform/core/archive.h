@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reader and writer of the archive byte format over memory buffers: little-endian words, counted
 // texts, and objects tagged with a class description the first time and a class reference after.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The warning beep, behind a service so that tests can count beeps instead of hearing them.
 namespace platform {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Ordering of Windows-1252 texts by the user's language: an ICU collator at tertiary strength with
 // ties broken by the bytes, so that the order is total and tells upper from lower case.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sorting many Windows-1252 texts by the user's collation: their keys, made once (on a few
 // threads for long lists), and the order those keys give.

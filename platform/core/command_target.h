@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Commands by number: each target class has a static table of handlers, and a route hands a
 // command (or the question whether it is available) to a chain of targets in order.

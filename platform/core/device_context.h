@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The drawing surface that views draw through: a window, a printer page, a print preview page or,
 // in tests, a recorder. Coordinates are logical units: device pixels shifted by the viewport origin.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A dialog or form laid out in dialog units, as data; platform/qt builds widgets from it.
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Dialog units to pixels: a horizontal unit is a quarter of the dialog font's average character
 // width, a vertical unit an eighth of its height.

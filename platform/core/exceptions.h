@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The failure kinds that operations throw and the error report tells apart.
 // Out of memory is std::bad_alloc itself; MemoryException exists for code that must throw one.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The few system calls that reading and replacing files go through, so that a test can make any
 // one of them fail. Each returns what the call it stands for returns, with errno set on failure.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Points, sizes and rectangles in integer device or logical units; a rectangle's right and bottom
 // edges are exclusive.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Message boxes chosen by string number. The program installs a service that shows real boxes;
 // tests install ScriptedMessageBoxes, which records what was asked and answers from a script.

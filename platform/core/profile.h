@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Private profile files: settings kept as "Key=Value" lines under "[Section]" headers.
 // Reading never fails: a missing file, an unreadable one or a damaged line reads as absent.

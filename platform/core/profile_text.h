@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text of a private profile file: "[Section]" lines followed by "Key=Value" lines.
 // Every line is kept as it was, so a change touches only the line it changes; lines that cannot

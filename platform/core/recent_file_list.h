@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The most recently used files under the File menu: newest first, each path once, kept in a
 // profile section as "File1" ... "FileN".

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A device context for tests: records every call with its arguments and answers with fixed,
 // configurable metrics (by default every character 8 wide and 16 high).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // How much memory and how many resources the program can still take. The program asks the
 // installed probe; tests install a scripted one.

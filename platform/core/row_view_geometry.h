@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Arithmetic of a scrolling view of equal-height rows: which rows a band covers, the scroll
 // extent and steps, when a refreshed row must scroll into sight, where pages break on paper.

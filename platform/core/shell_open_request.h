@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The request by which another copy of a program asks the running one to open a file:
 // exactly [open("PATH")], with an absolute path.

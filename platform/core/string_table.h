@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Numbered texts (Windows-1252 bytes) that a program shows, registered once at start-up.
 #include <span>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where draw-text puts each piece of a text: line breaking, alignment, tab stops and "&" prefixes,
 // computed from a width measure so that any device can draw or measure the same way.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The hourglass shown while a long operation runs. The toolkit installs a service that changes
 // the real cursor; without one (tests, the command line) nothing happens.

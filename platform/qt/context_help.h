@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Context-help mode: after it is entered, the next click names a help topic instead of acting.
 // A widget's topic is the "helpTopic" property of it or its nearest parent that has one; a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a built control keeps of its template (class, style, id, order) and the operations that
 // treat every kind of control alike: window text, check state, selection.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Dialog data exchange over a built form, addressed by control id: one routine serves both
 // directions, controls to members (with checks) and members to controls.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Builds the widgets of a dialog template: into a QDialog, or into a plain widget that a scroll
 // area holds as a form. Positions and sizes come from dialog units and the template font's base

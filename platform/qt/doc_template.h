@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The multiple-document template: makes a document for every new or opened file and one child
 // window per window of it, names untitled documents, keeps the captions, asks to save changes,

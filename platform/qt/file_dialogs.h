@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The file dialogs of Open and Save As. The program installs the Qt dialogs; tests install
 // scripted answers; with none installed every dialog is cancelled.

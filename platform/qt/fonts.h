@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Classic font faces mapped to the faces installed here, and font descriptions made into QFonts.
 #include <QFont>

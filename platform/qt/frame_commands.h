@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The standard command and pane numbers that the platform's frame answers itself.
 namespace platform::frame_cmd {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application object that keeps a failure from leaving an event handler: Qt cannot carry an
 // exception through its event loop, and the program would end with the user's unsaved lists.

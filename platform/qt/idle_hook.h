@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs a function each time the event loop has nothing left to do and is about to wait.
 #include <QObject>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether Caps Lock, Num Lock and Scroll Lock are on, as the keyboard's indicators show them.
 namespace platform {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window of a multiple-document program: child windows in an MDI area, one QAction per
 // command number shared by menus, toolbar and keys, and the command route from the active view

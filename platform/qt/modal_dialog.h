@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A modal dialog built from a template whose members are exchanged with its controls: the
 // controls are filled just before the dialog first shows, OK (control 1, Enter) exchanges back

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The device context on a QPainter: a widget being painted, a printer page or a preview page.
 #include <QFont>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Message boxes and the warning beep on Qt, installed by each program at start-up.
 #include <QMessageBox>

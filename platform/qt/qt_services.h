@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What both programs install at start-up, after the QApplication and before the first widget:
 // the font substitutions, message boxes with the program's title, and the beep.

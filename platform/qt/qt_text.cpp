@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #include "platform/qt/qt_text.h"
 
 #include "platform/core/cp1252.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // One running copy per user: a lock file decides which copy runs, and the running copy listens on
 // a local socket for the requests of later copies. Both live in the user's runtime folder.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The widgets that stand for template controls where a plain Qt widget behaves otherwise.
 #include <QCheckBox>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A device context on a widget outside its paint event, for measuring text and converting
 // coordinates: it draws nothing, and its device is as large as the widget.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // tvk add: a new item, as Add Item makes it, with the fields the item form would take.
 #include <optional>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The words after a subcommand's name: options (--name, --name value, --name=value) in any place,
 // positional words in order, and "--" ending the options.

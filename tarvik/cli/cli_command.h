@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The subcommands of tvk. Each lives in its own source file and registers itself with a static
 // CliCommandRegistration, so adding one needs no edit elsewhere.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // tvk complete: Item Completed on one item, which toggles its mark.
 #include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/edit_session.h"

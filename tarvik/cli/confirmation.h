@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The answers to the program's Yes/No questions for tvk's editing commands: Yes with --yes, the
 // user's answer when standard input is a terminal, otherwise No. Every other box goes on to the

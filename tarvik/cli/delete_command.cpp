@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // tvk delete: Delete Item on one item, with the program's question when ConfirmDelete is on.
 #include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/edit_session.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A list edited by tvk the way the program edits it: the profile's settings, the document's own
 // commands with their checks and questions, and a save that replaces the file atomically and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // tvk export: every field of every item as JSON on standard output.
 #include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/json_format_option.h"

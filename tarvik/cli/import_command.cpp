@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // tvk import: a list file written from items in JSON, all or nothing.
 #include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/json_format_option.h"

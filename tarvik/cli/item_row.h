@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // An item as the list window draws its row, as text: "*" at column 1 when completed, "+" at 3
 // when it has a note, the date from 5, the priority from 16, the task from 27. A later text

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #include "tarvik/cli/json_format_option.h"
 
 void RequireJsonFormat(const Arguments& args) {

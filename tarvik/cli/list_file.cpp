@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #include "tarvik/cli/list_file.h"
 
 #include "platform/core/archive.h"

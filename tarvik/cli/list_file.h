@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading and writing list files the way the program does: failures are told through the
 // message boxes with the program's texts, and a file is replaced atomically or not at all.

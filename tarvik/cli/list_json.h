@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A list's items as JSON, every stored value kept:
 //   {"items": [{"task": "Call", "note": "", "date": {"month": 5, "day": 7, "year": 1994,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // tvk: shows, exports, imports and edits Tarvik list files from a shell.
 #include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/stderr_message_boxes.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // tvk new: a new list as File New makes it, saved to a file that does not exist yet.
 #include <cstdio>
 #include <filesystem>

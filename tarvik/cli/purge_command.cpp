@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // tvk purge: Delete All Completed Items, which always asks first.
 #include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/edit_session.h"

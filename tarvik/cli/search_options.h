@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The search options of tvk show, set into a document's criteria as the Search dialog sets them.
 #include "tarvik/cli/arguments.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // tvk show: the list's items as the list window's rows, optionally sorted and searched first.
 #include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/item_row.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Message boxes of a command-line program: the text goes to standard error in UTF-8. A box that
 // asks a question gets its refusing answer (No, Cancel), so nothing is done unasked.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application's settings that documents read when they are created or opened, kept under
 // "Settings" in Tarvik's profile.

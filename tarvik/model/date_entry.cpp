@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #include "tarvik/model/date_entry.h"
 
 #include "tarvik/resources/tarvik_strings.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Entry of a date through three text fields (month, day, year), without any toolkit: the checks
 // that the fields' data exchange runs and the texts it shows. Widgets call these.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dialogs that the document's Sort Options and Search commands open. The shell installs the
 // real ones; tests install scripted answers; with none installed every dialog is cancelled.

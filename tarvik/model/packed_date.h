@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A calendar date in 32 bits: year in bits 16-31, month in 8-15, day in 0-7; a part that is not
 // set holds all ones. Dates order as plain unsigned integers, so unset parts sort last.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The document of one to-do list: it owns every item, keeps the subset that the search filter
 // lets through with a current item in it, and holds the sort state and the search criteria.

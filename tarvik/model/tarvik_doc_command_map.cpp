@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // The document's command table: the item commands, the sort and search commands, the counter pane.
 #include "tarvik/model/tarvik_doc.h"
 #include "tarvik/resources/command_ids.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // The item commands of the Edit menu and toolbar, their update rules and the item counter.
 #include <algorithm>
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // The search filter: which items of m_allItems the shown list holds.
 #include "tarvik/model/tarvik_doc.h"
 #include "tarvik/resources/tarvik_strings.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // New, open and save: a new list starts with one fresh item; an opened list is shown unfiltered,
 // sorted when auto sort is on; every successful open and save becomes the most recent list.
 #include <filesystem>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // The two notices the document sends its views.
 #include "tarvik/model/tarvik_doc.h"
 #include "tarvik/model/update_one_item_hint.h"

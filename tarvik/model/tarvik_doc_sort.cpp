@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // Ordering of the document's lists by m_nSortKey. A single item is placed by a linear walk that
 // stops at the first greater element; a whole list is ordered by a stable sort on precomputed keys,
 // which gives the same order as inserting its items one by one into an empty list.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // Auto Sort, Sort, Sort Options and Search: ordering and filtering on the user's demand.
 // None of them marks the document modified.
 #include "platform/core/wait_cursor.h"

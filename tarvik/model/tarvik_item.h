@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // One to-do item: a task, a note, a date, a completed mark and a priority; texts are
 // Windows-1252 bytes and a note's line breaks are CR LF.

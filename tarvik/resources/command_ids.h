@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Command numbers of Tarvik's menus, toolbar and keys, and the status-bar pane numbers.
 // The numbers below 0xE000 are the program's own; the rest follow the platform's standard numbering.

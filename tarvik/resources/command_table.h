@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every command of Tarvik's menus, toolbar and keys with its texts, as one table.
 #include <span>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Tarvik's dialog templates in dialog units: the about box (100), the text display (101), the item
 // form (102), preferences (103), sort options (104) and search options (105).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window's two menu bars as data: menu 1 while no list window is active, menu 2 while one is.
 #include <string>

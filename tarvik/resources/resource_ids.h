@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Numbers of Tarvik's resources: the two resource sets, the dialog templates and their controls.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Tarvik's version block: the numeric versions and the US English (code page 1252) strings.
 #include <array>

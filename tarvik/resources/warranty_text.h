@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Tarvik's text resources (the warranty text) and the about box's credit lines.
 #include <optional>

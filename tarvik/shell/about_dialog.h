@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The about box: the program's name, version and credits, a revision label that a click on the
 // icon (or V) shows and hides, and "Warranty Info", which ends the box with 102.

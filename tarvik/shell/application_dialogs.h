@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application's two dialog commands: About (also the start-up screen) and Preferences.
 #include "tarvik/model/app_settings.h"

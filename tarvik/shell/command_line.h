@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What Tarvik's command line asks for. The arguments are joined with spaces into one line, which
 // is then read the classic way: empty, "-e" in either case with anything after it ("/e" likewise,

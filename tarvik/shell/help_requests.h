@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one door from the dialogs' Help buttons to the application's help. The shell installs the
 // handler that shows the help window; until then a request does nothing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The help window: the embedded help pages in a browser with Contents, Back and Forward.
 #include <QPointer>

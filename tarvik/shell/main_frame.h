@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Tarvik's main window: the MDI frame with menus 1 and 2, the toolbar and the status bar.
 #include "platform/qt/mdi_frame.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A modal dialog of the program, built from its template by number; "&Help" and F1 ask for the
 // dialog's help topic.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Edits the three application settings: confirm before deleting, and the auto-sort state and sort
 // key that lists start with.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Edits a list's search criteria. It keeps itself valid while the user types: a change that makes
 // a field invalid is refused with its message and undone, all three priorities cannot be turned

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The document's Sort Options and Search questions, answered with the real dialogs. The shell
 // installs one of these with SetDocumentDialogs at start-up.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's icons, embedded in the shell, by the number that the templates name them with.
 #include <QPixmap>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Check boxes and radio groups exchanged with the 16-bit flags and choices that the program keeps.
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #include "tarvik/shell/sort_options_dialog.h"
 
 #include "tarvik/resources/resource_ids.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Chooses one of the three sort keys: for the active list, or as the key new lists start with.
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application object: start-up in its fixed order, the single instance, the application's
 // commands, idle processing, and the settings written at exit.

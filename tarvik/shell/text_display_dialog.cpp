@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #include "tarvik/shell/text_display_dialog.h"
 
 #include "platform/core/beep.h"

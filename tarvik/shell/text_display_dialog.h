@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A read-only viewer for one of the program's text resources (the warranty text), with an
 // optional "More" button that ends the dialog with 105.

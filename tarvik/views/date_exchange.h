@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Exchange of a date with a triple of edit controls (month, day, year at consecutive ids), and
 // of one number field, over a built form.

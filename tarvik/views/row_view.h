@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A scrolling view of equal-height rows with one current row. It owns geometry, scrolling,
 // painting only the rows in the clip box, keys and clicks, and printing page by page; the

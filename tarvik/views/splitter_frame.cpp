@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #include "tarvik/views/splitter_frame.h"
 
 #include "tarvik/resources/command_ids.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The child window of an open list: the item form on the left and the list on the right, one of
 // them the active view; Switch View moves the activation to the other pane.

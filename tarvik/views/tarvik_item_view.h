@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The left-hand pane of a list window: the current item in the form of template 102. Every
 // accepted keystroke or click is stored into the item at once; there is no OK step.

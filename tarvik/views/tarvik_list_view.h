@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The right-hand pane of a list window: one text row per shown item of the document, the
 // current item highlighted; a double click toggles an item's completed mark.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+# SPDX-License-Identifier: MIT
 # The oculix program as a whole: its command line, its install and a run inside a foreign window.
 add_test(NAME oculix.help COMMAND oculix --help)
 set_tests_properties(oculix.help PROPERTIES PASS_REGULAR_EXPRESSION "--window-id ID")

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+# SPDX-License-Identifier: MIT
 # The tarvik program as a whole: its command line, and one run on a real X display.
 add_test(NAME tarvik.version COMMAND tarvik --version)
 set_tests_properties(tarvik.version PROPERTIES PASS_REGULAR_EXPRESSION "^Tarvik 2.00\n$")

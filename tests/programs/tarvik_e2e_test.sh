@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+# SPDX-License-Identifier: MIT
 # The real tarvik on an X display, driven by keys as a user would: close the about box, add an
 # item, type its task, save under a new name, quit; then the file must hold exactly those items.
 # Usage: tarvik_e2e_test.sh TARVIK   (DISPLAY must name a display without a window manager)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+# SPDX-License-Identifier: MIT
 # tvk run on the fixtures: a table of command lines with their exit status, output and messages,
 # then the scripted checks (JSON round trip of every readable fixture, import refusals, the
 # date windows of today).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+# SPDX-License-Identifier: MIT
 # tvk's editing commands, run as a user runs them, against a profile of their own.
 if(TARGET tvk)
   add_test(NAME tvk.EditCommands

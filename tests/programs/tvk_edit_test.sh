@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+# SPDX-License-Identifier: MIT
 # Usage: tvk_edit_test.sh TVK. Fails with the first expectation that does not hold.
 set -u
 TVK=$1

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Out of memory on demand: the global operator new of a test binary that uses these fails one
 // chosen allocation, on whichever thread makes it, so that tests reach the failure paths.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A fresh folder for one test, removed with everything in it when the test ends.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // Shared test main: pins the time zone and the locale so that dates and collation are repeatable,
 // and points the per-user folders at a fresh temporary folder.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // Builds the "EYES" sprite sheet from its pixel art: reads the three colour cells as text, derives
 // each frame's light and dark mask from its colour cell and writes the 192 x 80 4-bit bitmap.
 //

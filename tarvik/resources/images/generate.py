@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+# SPDX-License-Identifier: MIT
 """Writes Tarvik's toolbar bitmap and icons from their character pictures.
 
 Each picture is a text file in this folder: lines starting with ';' are comments, the other

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // The tarvik program: reads the command line, starts the application object and runs the loop.
 #include <QApplication>
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A stand-in sprite sheet for the animation tests: each frame is a solid rectangle of its own colour
 // inset in the cell (so the cell's border shows what lies beneath), with consistent masks.

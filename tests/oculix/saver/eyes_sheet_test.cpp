@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // The built-in sprite sheet: its layout and the consistency of each frame's masks with its picture.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #include "oculix/saver/password_store.h"
 
 #include "tests/oculix/saver/saver_test_support.h"

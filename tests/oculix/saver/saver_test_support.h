@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Helpers for the saver tests: a fresh control.ini for each test.
 #include <gtest/gtest.h>

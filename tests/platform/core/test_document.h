@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A document whose file is its text in counted pieces, with switches that make reading or
 // writing throw before anything else happens.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // File dialogs answered from a script: each question takes the next answer, nothing means Cancel.
 #include <deque>

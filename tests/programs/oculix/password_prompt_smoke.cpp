@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // Runs "oculix /s" protected by a password and types the password while a window of another program
 // has taken the focus: passes when the saver ends and that window got none of the keys.
 // Usage: oculix_prompt_smoke OCULIX XDOTOOL   (with $DISPLAY and $XDG_CONFIG_HOME set)

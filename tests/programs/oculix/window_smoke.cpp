@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // Runs "oculix --window-id" in a window of its own, as XScreenSaver does: passes when eyes appear
 // in that window, then also in the part a resize added, and the saver ends cleanly on SIGTERM.
 // Usage: oculix_window_smoke OCULIX   (with $DISPLAY set)

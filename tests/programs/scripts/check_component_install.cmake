@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+# SPDX-License-Identifier: MIT
 # Installs one component under a scratch prefix and checks that its files land where the desktop
 # (and XScreenSaver) look for them.
 # Usage: cmake -DBUILD_DIR=b -DPREFIX=p -DCOMPONENT=c -DFILES="a|b|..."

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+# SPDX-License-Identifier: MIT
 # Every file that topics.txt names exists, and every link between help pages resolves,
 # anchors included. Usage: cmake -DHELP_DIR=dir -P check_help_pages.cmake
 cmake_minimum_required(VERSION 3.25)

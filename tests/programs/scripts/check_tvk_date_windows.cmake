@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+# SPDX-License-Identifier: MIT
 # --today, --this-week and --this-month narrow to the windows around the real today: an item
 # dated today passes them all, one dated long ago none.
 # Usage: cmake -DTVK=exe -DWORK=dir -P check_tvk_date_windows.cmake

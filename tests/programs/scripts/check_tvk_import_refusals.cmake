@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+# SPDX-License-Identifier: MIT
 # Wrong JSON is refused with the item and the field named, exit status 2, and nothing written:
 # the list file that was there keeps its bytes and no other file appears.
 # Usage: cmake -DTVK=exe -DWORK=dir -P check_tvk_import_refusals.cmake

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+# SPDX-License-Identifier: MIT
 # Every readable list file exported to JSON and imported again is the same file, byte for byte.
 # Usage: cmake -DTVK=exe -DFIXTURES=dir -DWORK=dir -DFILES="a.tvk;b.tvk" -P check_tvk_round_trip.cmake
 cmake_minimum_required(VERSION 3.25)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+# SPDX-License-Identifier: MIT
 # Runs tvk once in the fixtures folder and compares its exit status, standard output (with a file
 # of expected text) and standard error (exactly, or empty when not given).
 # Usage: cmake -DTVK=exe -DFIXTURES=dir -DARGS="a|b|c" -DEXIT=n [-DSTDOUT_FILE=f] [-DSTDERR=text]

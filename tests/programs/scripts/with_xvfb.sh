@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+# SPDX-License-Identifier: MIT
 # Runs a command with DISPLAY set to a fresh Xvfb server of its own, then stops that server.
 # Usage: with_xvfb.sh COMMAND [ARG...]
 exec 3>&1

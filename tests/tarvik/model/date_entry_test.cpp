@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #include "tarvik/model/date_entry.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A document with two recording views, a fixed "today", plenty of resources, scripted message
 // boxes and dialogs, and a profile of its own.

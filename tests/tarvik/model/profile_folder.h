@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Points XDG_CONFIG_HOME at a fresh folder for one test, so that each starts without a profile.
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // The model's tests read the program's string table (priority names, messages).
 #include "tarvik/resources/tarvik_strings.h"
 

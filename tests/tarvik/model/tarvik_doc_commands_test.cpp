@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include "tarvik/resources/command_ids.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drives dialogs in tests the way a user does: shown and active, clicked where a control lies,
 // and modal dialogs answered from inside their own event loop.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // Sort Options and Search run from the document's commands with the real dialogs.
 #include <QCheckBox>
 #include <QLineEdit>

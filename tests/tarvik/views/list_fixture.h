@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A document with a few items in both lists, for the views' tests.
 #include "tarvik/model/tarvik_doc.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Collects the regions that a widget is asked to repaint, to check what an update invalidates.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
 // The views draw the program's strings in the faces that stand in for the classic ones.
 #include "tarvik/resources/command_strings.h"
 #include "tarvik/resources/tarvik_strings.h"
