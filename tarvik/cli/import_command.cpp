@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // tvk import: a list file written from items in JSON, all or nothing.
 #include "tarvik/cli/cli_command.h"
+#include "tarvik/cli/edit_session.h"
 #include "tarvik/cli/json_format_option.h"
 #include "tarvik/cli/list_file.h"
 #include "tarvik/cli/list_json.h"
@@ -47,7 +48,10 @@ int RunImport(const Arguments& args) {
     if (doc.m_allItems.size() > kMaxListItems)
         return Refuse(in, std::to_string(doc.m_allItems.size()) + " items; a list file holds at most " +
                               std::to_string(kMaxListItems));
-    return WriteListFile(args.Positional(1), doc) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
+    EditSession session(args);
+    const std::string& out = args.Positional(1);
+    if (!session.Lock(out)) return EXIT_STATUS_FAILURE;
+    return WriteListFile(out, doc) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
 }
 
 const CliCommand kImport{"import", 30, kHelp, {{}, {"format"}, "IN.json OUT.tvk", 2}, RunImport};
