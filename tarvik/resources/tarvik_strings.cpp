@@ -99,6 +99,7 @@ const platform::StringResource kTarvikStrings[] = {
     {61732, "Unable to write to %1, it is read-only or opened by someone else."},
     {61733, "An unexpected error occurred while reading %1."},
     {61734, "An unexpected error occurred while writing %1."},
+    {61740, "%1\nis not a regular file. It was left as it is."},
 };
 }  // namespace
 
