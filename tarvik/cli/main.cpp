@@ -28,7 +28,7 @@ void PrintHelp() {
 }
 
 int Usage(const std::string& problem) {
-    std::fprintf(stderr, "%s\nTry 'tvk --help'.\n", problem.c_str());
+    std::fprintf(stderr, "%s (see tvk --help)\n", problem.c_str());
     return EXIT_STATUS_FAILURE;
 }
 
