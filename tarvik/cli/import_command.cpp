@@ -21,8 +21,9 @@ constexpr std::string_view kHelp =
     "  Writes the items of IN.json (the shape tvk export writes; raw may be left out, and when\n"
     "  given must agree with the parts) as the list file OUT.tvk, in the order given. A file\n"
     "  exported and imported again is the same file, byte for byte. Wrong JSON is told with the\n"
-    "  item and the field at fault, and nothing is written; so are more than 32764 items, the\n"
-    "  most a list file can hold. OUT.tvk is replaced atomically.\n";
+    "  item and the field at fault, and nothing is written; so are more than 32764 items (the\n"
+    "  most a list file can hold), nesting deeper than 16 levels and input longer than 32 MiB,\n"
+    "  each refused as soon as it is seen. OUT.tvk is replaced atomically.\n";
 
 int Refuse(const std::string& problem) {
     TellFailure(problem);
