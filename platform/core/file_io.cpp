@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 #include "platform/core/file_system.h"
@@ -61,6 +62,10 @@ void SyncFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+std::string AbsolutePath(const std::string& path) {
+    return std::filesystem::absolute(path).lexically_normal().string();
+}
 
 std::string FolderOf(const std::string& path) {
     auto slash = path.rfind('/');

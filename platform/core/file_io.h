@@ -41,6 +41,10 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t
 // Creates the folder and its missing parents with the given mode (less the umask).
 void CreateFolders(const std::string& folder, mode_t mode);
 
+// The path made absolute against the working folder, with "." and ".." folded away as written
+// (links are not followed). Its bytes stay as they are, whatever the locale's encoding.
+std::string AbsolutePath(const std::string& path);
+
 // The folder part of a path: "." for a bare file name, "/" for a file at the root.
 std::string FolderOf(const std::string& path);
 

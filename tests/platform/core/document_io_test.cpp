@@ -41,8 +41,8 @@ void RegisterFileMessages() {
         {61730, "Destination disk drive is full."},
         {61731, "Unable to read from %1, it is opened by someone else."},
         {61732, "Unable to write to %1, it is read-only or opened by someone else."},
-        {61733, "An unexpected error occured while reading %1."},
-        {61734, "An unexpected error occured while writing %1."},
+        {61733, "An unexpected error occurred while reading %1."},
+        {61734, "An unexpected error occurred while writing %1."},
     };
     platform::RegisterStrings(texts);
 }
