@@ -76,6 +76,7 @@ public:
     void PostQuitMessage() override { m_quit = true; }
     bool PromptPassword(std::string&) override { return false; }
     void ShowWrongPassword() override {}
+    void ShowNoPassword() override {}
 
 private:
     void Resize(int width, int height) {

@@ -112,7 +112,8 @@ std::string ReadWholeFile(const std::string& path) {
     return bytes;
 }
 
-void WriteFileAtomically(const std::string& requestedPath, std::string_view bytes, mode_t newFileMode) {
+void WriteFileAtomically(const std::string& requestedPath, std::string_view bytes, mode_t newFileMode,
+                         ExistingMode existing) {
     const std::string path = ResolveLink(requestedPath);
     const std::string folder = FolderOf(path);  // taken now: after the rename nothing may fail
     struct stat old {};
@@ -124,7 +125,8 @@ void WriteFileAtomically(const std::string& requestedPath, std::string_view byte
         throw FileCreateException(FileException::CauseFromErrno(errno), errno);
 
     TemporaryFile temp = CreateTemporary(path, exists ? S_IRUSR | S_IWUSR : newFileMode);
-    if (exists && Files().ChangeMode(temp.fd(), old.st_mode & 07777) != 0) ThrowErrno();
+    if (exists && Files().ChangeMode(temp.fd(), existing == ExistingMode::Keep ? old.st_mode & 07777 : newFileMode) != 0)
+        ThrowErrno();
     WriteAll(temp.fd(), bytes);
     if (Files().Sync(temp.fd()) != 0) ThrowErrno();
     int fd = temp.fd();
