@@ -7,6 +7,7 @@
 #include "platform/core/string_table.h"
 #include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/edit_session.h"
+#include "tarvik/cli/failure_line.h"
 #include "tarvik/cli/option_values.h"
 #include "tarvik/resources/command_ids.h"
 #include "tarvik/resources/command_strings.h"
@@ -48,8 +49,9 @@ std::string WithCrLf(const std::string& text) {
     return out;
 }
 
-bool FitsField(const std::string& text, size_t limit) {
+bool FitsField(const std::string& option, const std::string& text, size_t limit) {
     if (text.size() <= limit) return true;
+    SetFailureSubject("--" + option);
     platform::ShowMessageText(platform::FormatString(kTextTooLong, std::to_string(limit)), platform::MessageButtons::Ok,
                               platform::MessageIcon::Exclamation, kTextTooLong);
     return false;
@@ -65,8 +67,8 @@ std::optional<NewFields> ReadFields(const Arguments& args) {
         fields.date = DateOption("add", "date", *date);
         if (!fields.date) return std::nullopt;
     }
-    if (fields.task && !FitsField(*fields.task, kMaxTask)) return std::nullopt;
-    if (fields.note && !FitsField(*fields.note, kMaxNote)) return std::nullopt;
+    if (fields.task && !FitsField("task", *fields.task, kMaxTask)) return std::nullopt;
+    if (fields.note && !FitsField("note", *fields.note, kMaxNote)) return std::nullopt;
     return fields;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/cp1252.h"
 #include "platform/core/message_box.h"
 #include "tarvik/cli/arguments.h"
+#include "tarvik/cli/failure_line.h"
 #include "tarvik/model/date_entry.h"
 
 namespace {
@@ -28,6 +29,7 @@ std::optional<PackedDate> DateOption(std::string_view command, std::string_view 
                                                 std::string_view(text).substr(first + 1, second - first - 1),
                                                 std::string_view(text).substr(second + 1));
     if (!entry.Accepted()) {
+        SetFailureSubject("--" + std::string(option) + " " + text);
         platform::ShowMessage(entry.messageId);
         return std::nullopt;
     }
