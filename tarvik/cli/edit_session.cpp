@@ -5,6 +5,7 @@
 #include "platform/core/command_target.h"
 #include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/failure_line.h"
+#include "tarvik/cli/list_file.h"
 #include "tarvik/model/app_settings.h"
 
 int EditWithCommand(const Arguments& args, unsigned commandId, std::string_view whyNot, bool onItem) {
@@ -37,7 +38,7 @@ bool EditSession::Open(const std::string& path) {
     const bool opened = m_doc.OnOpenDocument(path);
     AppSettings().m_bAutoSort = autoSort;
     if (!opened) return false;
-    for (const auto& item : m_doc.m_allItems) m_fileOrder.push_back(item.get());
+    m_fileOrder = FileOrder(m_doc);
     if (autoSort) {
         m_doc.m_bAutoSort = 1;
         m_doc.SortItems(m_doc.m_allItems);

@@ -3,7 +3,7 @@
 // tvk import: a list file written from items in JSON, all or nothing.
 #include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/edit_session.h"
-#include "tarvik/cli/json_format_option.h"
+#include "tarvik/cli/format_option.h"
 #include "tarvik/cli/list_file.h"
 #include "tarvik/cli/list_json.h"
 
@@ -32,7 +32,7 @@ int Refuse(const std::string& problem) {
 }
 
 int RunImport(const Arguments& args) {
-    RequireJsonFormat(args);
+    RequestedFormat(args, {"json"}, true);
     const std::string& in = args.Positional(0);
     SetFailureSubject(DisplayName(in));
     std::string json;
