@@ -64,7 +64,9 @@ protected:
         : docTemplate("\nList\nList Document\nList Files (*.lst)\n.lst\nListType\nList Type",
                       [] { return std::make_unique<CountingDocument>(); },
                       [](Document&) { return new QMdiSubWindow; }, [](QMdiSubWindow&) { return ChildTargets{}; }) {
-        static const StringResource texts[] = {{61699, "Save changes to %1?"}, {57345, "For Help, press F1"},
+        static const StringResource texts[] = {{61699, "Save changes to %1?"},
+                                               {61744, "%1 has been changed by another program."},
+                                               {57345, "For Help, press F1"},
                                                {57346, "Select an object on which to get Help"},
                                                {61215, "Activate this window"}};
         RegisterStrings(texts);
@@ -242,6 +244,46 @@ TEST_F(MdiFrameTest, ClosingAModifiedListAsksAndCancelKeepsIt) {
     EXPECT_TRUE(frame.close());
     EXPECT_EQ(ReadBytes(path).size(), 2u);
     EXPECT_EQ(recent.Paths(), std::vector<std::string>{path});
+}
+
+// Save after another program replaced the file asks first: Cancel and No leave that program's
+// file as it is (No saves under another name), Yes replaces it.
+TEST_F(MdiFrameTest, SavingOverAnOutsideChangeAsksFirst) {
+    const std::string path = folder.File("a.lst");
+    WriteBytes(path, std::string("\x01\x00\x04mine", 7));
+    Document* document = docTemplate.OpenDocumentFile(path);
+    ASSERT_TRUE(document);
+    auto changeOutside = [](const std::string& file) {
+        WriteBytes(file + ".new", std::string("\x01\x00\x06theirs", 9));
+        std::filesystem::rename(file + ".new", file);
+    };
+    changeOutside(path);
+    document->SetModifiedFlag();
+
+    boxes.Answer(IDCANCEL);
+    EXPECT_FALSE(docTemplate.SaveDocument(*document));
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].text, "a.lst has been changed by another program.");
+    EXPECT_EQ(boxes.Requests()[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(ReadBytes(path), std::string("\x01\x00\x06theirs", 9));
+    EXPECT_TRUE(document->IsModified());
+
+    const std::string elsewhere = folder.File("b.lst");
+    boxes.Answer(IDNO);
+    dialogs.Answer(elsewhere);
+    EXPECT_TRUE(docTemplate.SaveDocument(*document));
+    EXPECT_EQ(ReadBytes(path), std::string("\x01\x00\x06theirs", 9));
+    EXPECT_EQ(ReadBytes(elsewhere), std::string("\x01\x00\x04mine", 7));
+    EXPECT_EQ(document->GetPathName(), elsewhere);
+
+    changeOutside(elsewhere);
+    boxes.Clear();
+    boxes.Answer(IDYES);
+    EXPECT_TRUE(docTemplate.SaveDocument(*document));
+    EXPECT_EQ(boxes.Ids().size(), 1u);
+    EXPECT_EQ(ReadBytes(elsewhere), std::string("\x01\x00\x04mine", 7));
+    EXPECT_TRUE(docTemplate.SaveDocument(*document)) << "saved now, so no question";
+    EXPECT_EQ(boxes.Ids().size(), 1u);
 }
 
 TEST_F(MdiFrameTest, ARecentFileThatFailsToOpenLeavesTheList) {

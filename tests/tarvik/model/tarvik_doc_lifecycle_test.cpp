@@ -125,6 +125,9 @@ TEST_F(DocTest, SaveLetsNoFailedAllocationOut) {
     for (long failing = 1;; ++failing) {
         doc.SetModifiedFlag();
         WriteBytes(path, "old");
+        platform::FileRecord now;  // the old bytes are ours to replace, as if the user said so
+        doc.CompareFileWithDisk(&now);
+        doc.AcceptFileOnDisk(now);
         bool saved = false;
         test_support::FailAllocation(failing);
         EXPECT_NO_THROW(saved = doc.OnSaveDocument(path)) << failing;
