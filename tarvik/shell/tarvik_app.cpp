@@ -12,6 +12,7 @@
 #include "platform/core/profile.h"
 #include "platform/core/shell_open_request.h"
 #include "platform/core/string_table.h"
+#include "platform/qt/dialog_colours.h"
 #include "platform/qt/shared_printer.h"
 #include "tarvik/model/app_profile.h"
 #include "tarvik/model/app_settings.h"
@@ -38,15 +39,6 @@ std::string AbsolutePath(const std::string& path) {
     return QFileInfo(QString::fromLocal8Bit(path)).absoluteFilePath().toLocal8Bit().toStdString();
 }
 
-// Dialogs and message boxes on the classic grey with black text.
-void SetDialogColours() {
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    QApplication::setPalette(palette, "QDialog");
-    QApplication::setPalette(palette, "QMessageBox");
-}
-
 // The size the window gets when no position was saved: two thirds of the screen, centred.
 QRect DefaultGeometry() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -68,7 +60,8 @@ CTarvikApp::~CTarvikApp() {
 }
 
 bool CTarvikApp::InitInstance() {
-    SetDialogColours();
+    // Dialogs and message boxes on the classic grey with black text.
+    platform::SetDialogBkColor(QColor(192, 192, 192), QColor(0, 0, 0));
 
     const std::string ini = TarvikProfilePath();
     m_recentFiles.ReadList(ini);
