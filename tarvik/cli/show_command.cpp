@@ -3,8 +3,8 @@
 // tvk show: the list's items as the list window's rows, optionally sorted and searched first.
 #include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/item_row.h"
-#include "tarvik/cli/list_file.h"
 #include "tarvik/cli/search_options.h"
+#include "tarvik/cli/shown_list.h"
 
 #include "platform/core/cp1252.h"
 
@@ -33,19 +33,6 @@ constexpr std::string_view kHelp =
     "  When no item is shown, the search found none or the list is empty, the program's message\n"
     "  is written to standard error and the exit status is 1.\n";
 
-std::vector<std::string_view> ShowValueOptions() {
-    auto options = SearchValueOptions();
-    options.push_back("sort");
-    return options;
-}
-
-int16_t SortKey(const std::string& name) {
-    if (name == "date") return SORT_BY_DATE;
-    if (name == "priority") return SORT_BY_PRIORITY;
-    if (name == "task") return SORT_BY_TASK;
-    throw UsageError("tvk show: --sort takes date, priority or task");
-}
-
 // The shown items' rows on standard output, in pieces so that a long list needs little memory
 // beyond its items.
 bool WriteShownRows(const CTarvikDoc& doc) {
@@ -72,17 +59,11 @@ bool WriteShownRows(const CTarvikDoc& doc) {
 int RunShow(const Arguments& args) {
     // Left to the end of the process: freeing a long list item by item takes longer than showing it.
     CTarvikDoc& doc = *new CTarvikDoc;
-    const auto sort = args.Value("sort");
-    if (sort) doc.m_nSortKey = SortKey(*sort);
-    if (!SetSearchCriteria(args, doc)) return EXIT_STATUS_FAILURE;
-    if (!ReadListFile(args.Positional(0), doc)) return EXIT_STATUS_FAILURE;
-    if (sort) doc.SortItems(doc.m_allItems);
-    doc.ApplyFilter();
-    if (doc.GetShownCount() == 0) return EXIT_STATUS_NO_MATCH;
+    if (const int status = LoadShownList(args, args.Positional(0), doc); status != EXIT_STATUS_OK) return status;
     return WriteShownRows(doc) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
 }
 
-const CliCommand kShow{"show", 10, kHelp, {SearchFlags(), ShowValueOptions(), "FILE", 1}, RunShow};
+const CliCommand kShow{"show", 10, kHelp, {SearchFlags(), ShownListValueOptions(), "FILE", 1}, RunShow};
 const CliCommandRegistration kRegistration(kShow);
 
 }  // namespace
