@@ -8,16 +8,12 @@
 
 #include <string>
 
-namespace {
-
-int16_t SortKey(const Arguments& args, const std::string& name) {
+int16_t SortKeyNamed(const Arguments& args, const std::string& name) {
     if (name == "date") return SORT_BY_DATE;
     if (name == "priority") return SORT_BY_PRIORITY;
     if (name == "task") return SORT_BY_TASK;
     throw UsageError("tvk " + std::string(args.Command()) + ": --sort takes date, priority or task");
 }
-
-}  // namespace
 
 std::vector<std::string_view> ShownListValueOptions() {
     auto options = SearchValueOptions();
@@ -27,7 +23,7 @@ std::vector<std::string_view> ShownListValueOptions() {
 
 int LoadShownList(const Arguments& args, const std::string& path, CTarvikDoc& doc) {
     const auto sort = args.Value("sort");
-    if (sort) doc.m_nSortKey = SortKey(args, *sort);
+    if (sort) doc.m_nSortKey = SortKeyNamed(args, *sort);
     if (!SetSearchCriteria(args, doc)) return EXIT_STATUS_FAILURE;
     if (!ReadListFile(path, doc)) return EXIT_STATUS_FAILURE;
     if (sort) doc.SortItems(doc.m_allItems);

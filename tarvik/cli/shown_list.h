@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+// The sort key that --sort names; throws UsageError for another name.
+int16_t SortKeyNamed(const Arguments& args, const std::string& name);
+
 // The search options' values and --sort, for a command's argument spec.
 std::vector<std::string_view> ShownListValueOptions();
 
