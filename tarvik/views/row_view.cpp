@@ -32,7 +32,7 @@ platform::RowKey RowKeyOf(int key) {
 }
 }  // namespace
 
-CRowView::CRowView(QWidget* parent) : QAbstractScrollArea(parent) {
+CRowView::CRowView(QWidget* parent) : QAbstractScrollArea(parent), platform::PrintingView(static_cast<QWidget&>(*this)) {
     static const bool accessible = (QAccessible::installFactory(&RowViewAccessibleFactory), true);
     (void)accessible;
     setFocusPolicy(Qt::StrongFocus);

@@ -2,10 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "tarvik/shell/tarvik_app.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
+#include <QPageSetupDialog>
+#include <QPrintPreviewWidget>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -24,6 +29,9 @@ namespace {
 constexpr unsigned IDS_ALREADY_RUNNING = 3;
 constexpr unsigned IDS_FILE_NOT_FOUND = 61729;
 constexpr unsigned IDS_ASK_TO_SAVE = 61699;
+constexpr unsigned IDS_LOCK_UNUSABLE = 40;
+constexpr unsigned IDS_SOCKET_UNUSABLE = 41;
+constexpr unsigned IDS_PATH_TOO_LONG_TO_HAND_OVER = 42;
 
 class TarvikAppTest : public testing::Test {
 protected:
@@ -153,6 +161,58 @@ TEST_F(TarvikAppTest, AFileHandedOverDuringTheAboutBoxOpensAfterTheFirstList) {
     EXPECT_TRUE(boxes.Ids().empty());
 }
 
+TEST_F(TarvikAppTest, AFileWhoseNameHoldsLineBreaksIsHandedOver) {
+    auto first = Start({"-e"});
+    const std::string path = ListCopy("two\nlines\r.tvk");
+    auto second = Start({"-e", path}, false);
+    EXPECT_FALSE(started);
+    QTRY_COMPARE(Lists(*first).size(), 1u);
+    EXPECT_EQ(Lists(*first)[0]->GetPathName(), path);
+    EXPECT_TRUE(boxes.Ids().empty());
+}
+
+TEST_F(TarvikAppTest, APathTooLongToHandOverIsSaidByTheSender) {
+    auto first = Start({"-e"});
+    auto second = Start({"-e", "/" + std::string(platform::kMaxOpenRequestSize, 'x')}, false);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(boxes.Ids(), std::vector<unsigned>{IDS_PATH_TOO_LONG_TO_HAND_OVER});
+    EXPECT_TRUE(Lists(*first).empty());
+}
+
+// A lock file left by a copy that died, whatever it holds, lets the next copy start.
+TEST_F(TarvikAppTest, ALeftOverLockFileDoesNotBlockTheStart) {
+    for (const std::string content : {"", "\x01garbage", "99999\nold-host\n"}) {
+        WriteBytes(platform::RuntimeFilePath("tarvik.lock").toStdString(), content);
+        auto app = Start({"-e"});
+        EXPECT_TRUE(started) << content;
+        EXPECT_TRUE(boxes.Ids().empty()) << content;
+    }
+}
+
+TEST_F(TarvikAppTest, AFolderAtTheLockPathIsSaidAndNothingStarts) {
+    const QString lock = platform::RuntimeFilePath("tarvik.lock");
+    QFile::remove(lock);
+    ASSERT_TRUE(QDir().mkdir(lock));
+    auto app = Start({}, false);
+    QDir().rmdir(lock);
+    EXPECT_FALSE(started);
+    ASSERT_EQ(boxes.Ids(), std::vector<unsigned>{IDS_LOCK_UNUSABLE});
+    EXPECT_THAT(boxes.Requests()[0].text, testing::HasSubstr(lock.toStdString() + "\n"));
+    EXPECT_THAT(boxes.Requests()[0].text, testing::HasSubstr("it is a folder"));
+}
+
+TEST_F(TarvikAppTest, AFolderAtTheSocketPathIsSaidAndTheProgramRunsAlone) {
+    const QString socket = platform::RuntimeFilePath("tarvik.socket");
+    QFile::remove(socket);
+    ASSERT_TRUE(QDir().mkdir(socket));
+    auto app = Start({});
+    QDir().rmdir(socket);
+    EXPECT_TRUE(started);
+    ASSERT_EQ(boxes.Ids(), std::vector<unsigned>{IDS_SOCKET_UNUSABLE});
+    EXPECT_THAT(boxes.Requests()[0].text, testing::HasSubstr(socket.toStdString()));
+    EXPECT_EQ(Lists(*app).size(), 1u);
+}
+
 TEST_F(TarvikAppTest, ShellOpenWithoutARunningCopyOpensTheFile) {
     const std::string path = ListCopy("handed.tvk");
     auto app = Start({"-e", path});
@@ -200,4 +260,32 @@ TEST_F(TarvikAppTest, SaveAsRecordsTheListAsMostRecentAndInTheFileMenu) {
     app->m_pMainWnd->close();
     app->ExitInstance();
     EXPECT_EQ(platform::GetProfileString(profile.Profile(), "Recent File List", "File1"), path);
+}
+
+TEST_F(TarvikAppTest, PrintAndPreviewServeTheActiveListWindowAndSetupWorksWithoutPrinters) {
+    auto app = Start({});
+    CMainFrame& frame = *app->m_pMainWnd;
+    // Activated, the list window's first pane takes the focus and becomes the active view.
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    frame.UpdateCommandUI();
+    for (unsigned id : {57607u, 57608u}) EXPECT_TRUE(frame.CommandAction(id)->isEnabled()) << id;
+    int pages = 0;
+    WhenModal([&](QDialog& preview) {
+        if (auto* widget = preview.findChild<QPrintPreviewWidget*>()) pages = widget->pageCount();
+        preview.reject();
+    });
+    EXPECT_TRUE(frame.ExecuteCommand(57608));
+    EXPECT_EQ(pages, 1);
+    bool setUp = false;
+    WhenModal([&](QDialog& setup) {
+        setUp = qobject_cast<QPageSetupDialog*>(&setup) != nullptr;
+        setup.reject();
+    });
+    EXPECT_TRUE(frame.ExecuteCommand(57606));
+    EXPECT_TRUE(setUp);
+
+    frame.close();
+    frame.UpdateCommandUI();
+    for (unsigned id : {57607u, 57608u}) EXPECT_FALSE(frame.CommandAction(id)->isEnabled()) << id;
 }
