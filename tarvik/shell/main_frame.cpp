@@ -67,6 +67,8 @@ void CMainFrame::CreateActions() {
         QAction* action = CommandAction(command.id);
         action->setObjectName(command.name);
         action->setText(platform::ToQString(*command.menuText ? command.menuText : command.name));
+        // Without it a button would show the menu text with its tab and key.
+        action->setToolTip(platform::ToQString(tarvik::CommandShortName(command.id)));
         const QString prompt = platform::ToQString(platform::LoadString(command.id));
         action->setStatusTip(prompt.isEmpty() ? platform::ToQString(command.prompt) : prompt);
         if (!IsEditingCommand(command.id)) action->setShortcuts(KeysOf(command.id));
@@ -128,6 +130,8 @@ bool CMainFrame::CreateToolBar() {
         image.setMask(image.createMaskFromColor(QColor(192, 192, 192)));
         QAction* action = CommandAction(button.command);
         action->setIcon(QIcon(image));
+        // A button's picture beside a menu item reads as a state (the tick of Item Completed).
+        action->setIconVisibleInMenu(false);
         m_toolBar->addAction(action);
     }
     return true;
