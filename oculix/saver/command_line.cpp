@@ -90,13 +90,14 @@ SaverLaunch ParseCommandLine(const std::vector<std::string>& args, const char* x
         if (arg == "/s" || arg == "-s" || arg == "s") launch.mode = SaverMode::Saver;
         if (arg == "/c" || arg == "-c" || arg == "c") launch.mode = SaverMode::Configure;
         if (arg == "--help") launch.mode = SaverMode::Help;
+        if (arg == "--version") launch.mode = SaverMode::Version;
         if (launch.mode != SaverMode::ConfigureUnowned) return launch;
     }
     return ParseXScreenSaverFlags(args, xscreensaverWindow);
 }
 
 std::string UsageText() {
-    return "Usage: oculix [/s | /c | --help]\n"
+    return "Usage: oculix [/s | /c | --help | --version]\n"
            "       oculix (--root | --window-id ID) [--speed 1-5] [--eyes N] [--blink | --no-blink]\n"
            "\n"
            "Winged eyes fly over a black screen, flapping and blinking.\n"
@@ -106,6 +107,7 @@ std::string UsageText() {
            "  /c, -c, c        show the configuration dialog over the active window\n"
            "  (anything else)  show the configuration dialog on its own\n"
            "  --help           show this text\n"
+           "  --version        show the version and the license\n"
            "\n"
            "XScreenSaver hosting (no window, input or password of its own; ends on SIGTERM or SIGINT):\n"
            "  --root           draw on the root window\n"

@@ -14,6 +14,7 @@ enum class SaverMode {
     ForeignWindow,     // -window-id ID, or $XSCREENSAVER_WINDOW
     RootWindow,        // -root
     Help,              // --help
+    Version,           // --version
     Invalid,           // an XScreenSaver command line that cannot be followed; see error
 };
 

@@ -25,6 +25,7 @@
 #include "oculix/saver/saver_icon.h"
 #include "oculix/saver/saver_widget.h"
 #include "oculix/saver/xscreensaver_host.h"
+#include "platform/core/project_version.h"
 #include "platform/qt/qt_services.h"
 
 // Last: Xlib's macros (None, Status, ...) would clash with the names above.
@@ -88,6 +89,9 @@ int ScreenSaverMain(int argc, char** argv) {
     switch (launch.mode) {
     case SaverMode::Help:
         std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    case SaverMode::Version:
+        std::puts("Oculix " PROJECT_DISPLAY_VERSION "\n" PROJECT_LICENSE_LINE);
         return 0;
     case SaverMode::Invalid:
         std::fprintf(stderr, "oculix: %s\n\n%s", launch.error.c_str(), UsageText().c_str());

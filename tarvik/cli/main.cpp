@@ -5,6 +5,8 @@
 #include "tarvik/cli/stderr_message_boxes.h"
 #include "tarvik/model/report_exception.h"
 #include "tarvik/resources/tarvik_strings.h"
+#include "tarvik/resources/version_info.h"
+#include "platform/core/project_version.h"
 
 #include <cstdio>
 #include <string>
@@ -14,7 +16,7 @@ namespace {
 
 void PrintHelp() {
     std::string text =
-        "Usage: tvk COMMAND [OPTIONS] ARGUMENTS\n"
+        "Usage: tvk COMMAND [OPTIONS] ARGUMENTS | --help | --version\n"
         "Shows, exports, imports and edits Tarvik list files (.tvk). Options may stand before,\n"
         "between or after the arguments; \"--\" ends them. Output and messages are UTF-8.\n";
     for (const CliCommand* command : CliCommands()) {
@@ -42,6 +44,10 @@ int main(int argc, char** argv) {
     if (words.empty()) return Usage("tvk: no command given");
     if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
         PrintHelp();
+        return EXIT_STATUS_OK;
+    }
+    if (words[0] == "--version") {
+        std::printf("tvk (%s)\n%s\n", tarvik::VersionBanner().c_str(), PROJECT_LICENSE_LINE);
         return EXIT_STATUS_OK;
     }
     const CliCommand* command = FindCliCommand(words[0]);

@@ -2,22 +2,25 @@
 // SPDX-License-Identifier: MIT
 #include "tarvik/resources/version_info.h"
 
+#include "platform/core/project_version.h"
+
 namespace tarvik {
 namespace {
 
 constexpr VersionString kStrings[] = {
-    {"CompanyName", "The Tarvik developers"},
+    {"CompanyName", "The Tarvik and Oculix developers"},
     {"FileDescription", "Tarvik"},
-    {"FileVersion", "2.00"},
+    {"FileVersion", PROJECT_DISPLAY_VERSION},
     {"InternalName", "TARVIK"},
-    {"LegalCopyright", "Copyright \xA9 The Tarvik developers. Free to copy and give away."},
+    {"LegalCopyright", "Copyright \xA9 2026 The Tarvik and Oculix developers. Free software under the " PROJECT_LICENSE_NAME " License."},
     {"LegalTrademarks", "Tarvik is the name of this program, not a registered trademark."},
     {"OriginalFilename", "TARVIK.EXE"},
     {"ProductName", "Tarvik"},
-    {"ProductVersion", "2.00"},
+    {"ProductVersion", PROJECT_DISPLAY_VERSION},
 };
 
-constexpr VersionInfo kVersionInfo{{2, 0, 0, 0}, {2, 0, 0, 0}, 1, 1, 0x0409, 1252, kStrings};
+constexpr unsigned kMajor = PROJECT_VERSION_MAJOR, kMinor = PROJECT_VERSION_MINOR, kPatch = PROJECT_VERSION_PATCH;
+constexpr VersionInfo kVersionInfo{{kMajor, kMinor, kPatch, 0}, {kMajor, kMinor, kPatch, 0}, 1, 1, 0x0409, 1252, kStrings};
 
 }  // namespace
 

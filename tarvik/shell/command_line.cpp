@@ -30,7 +30,7 @@ std::string UsageText() {
            "-e FILE hands FILE to the copy of Tarvik that is already running, or starts\n"
            "Tarvik and opens it; -e alone starts Tarvik without opening a list.\n"
            "\n"
-           "  --version  print the program's name and version\n"
+           "  --version  print the program's name, version and license\n"
            "  --help     print this text\n";
 }
 

@@ -3,6 +3,9 @@
 # The oculix program as a whole: its command line, its install and a run inside a foreign window.
 add_test(NAME oculix.help COMMAND oculix --help)
 set_tests_properties(oculix.help PROPERTIES PASS_REGULAR_EXPRESSION "--window-id ID")
+add_test(NAME oculix.version COMMAND oculix --version)
+set_tests_properties(oculix.version PROPERTIES
+  PASS_REGULAR_EXPRESSION "^Oculix ${PROJECT_DISPLAY_VERSION}\nLicense: MIT\n$")
 
 add_test(NAME oculix.refuses_bad_flags COMMAND oculix --root --speed 9)
 set_tests_properties(oculix.refuses_bad_flags PROPERTIES WILL_FAIL TRUE)

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The tarvik program as a whole: its command line, and one run on a real X display.
 add_test(NAME tarvik.version COMMAND tarvik --version)
-set_tests_properties(tarvik.version PROPERTIES PASS_REGULAR_EXPRESSION "^Tarvik 2.00\n$")
+set_tests_properties(tarvik.version PROPERTIES
+  PASS_REGULAR_EXPRESSION "^Tarvik ${PROJECT_DISPLAY_VERSION}\nLicense: MIT\n$")
 
 add_test(NAME tarvik.help COMMAND tarvik --help)
 set_tests_properties(tarvik.help PROPERTIES PASS_REGULAR_EXPRESSION "--version")

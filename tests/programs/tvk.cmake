@@ -68,6 +68,9 @@ tvk_case(show_folder EXIT 2 ARGS show . STDERR "Unable to read from ., it is ope
 
 # Command lines that do not fit.
 tvk_case(help EXIT 0 ARGS --help ANY_STDOUT)
+add_test(NAME tvk.version COMMAND tvk --version)
+set_tests_properties(tvk.version PROPERTIES
+  PASS_REGULAR_EXPRESSION "^tvk \\(Tarvik ${PROJECT_DISPLAY_VERSION}\\)\nLicense: MIT\n$")
 tvk_case(unknown_command EXIT 2 ARGS frobnicate STDERR "tvk: unknown command frobnicate\nTry 'tvk --help'.\n")
 tvk_case(unknown_option EXIT 2 ARGS show --colour sample.tvk
   STDERR "tvk show: unknown option --colour\nTry 'tvk --help'.\n")

@@ -15,6 +15,7 @@
 #include "tarvik/resources/command_strings.h"
 #include "tarvik/resources/tarvik_strings.h"
 #include "tarvik/resources/version_info.h"
+#include "platform/core/project_version.h"
 #include "tarvik/shell/command_line.h"
 #include "tarvik/shell/main_frame.h"
 #include "tarvik/shell/shell_document_dialogs.h"
@@ -23,7 +24,7 @@
 int main(int argc, char** argv) {
     const tarvik::StartRequest request = tarvik::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (request.kind == tarvik::StartRequest::PrintVersion) {
-        std::printf("%s\n", tarvik::VersionBanner().c_str());
+        std::printf("%s\n%s\n", tarvik::VersionBanner().c_str(), PROJECT_LICENSE_LINE);
         return 0;
     }
     if (request.kind == tarvik::StartRequest::PrintHelp) {

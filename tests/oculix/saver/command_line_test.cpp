@@ -18,6 +18,7 @@ TEST(CommandLine, ModesIgnoreCase) {
         {{"/p", "1234"}, nullptr, SaverMode::ConfigureUnowned, 0},
         {{"/s", "extra"}, nullptr, SaverMode::ConfigureUnowned, 0},
         {{"--help"}, nullptr, SaverMode::Help, 0},
+        {{"--version"}, nullptr, SaverMode::Version, 0},
         {{"-h"}, nullptr, SaverMode::ConfigureUnowned, 0},  // only --help prints the usage
         {{"-help"}, nullptr, SaverMode::ConfigureUnowned, 0},
         {{"-root"}, nullptr, SaverMode::RootWindow, 0},

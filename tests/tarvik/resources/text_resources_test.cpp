@@ -58,6 +58,15 @@ TEST(WarrantyText, OnlyWholeParagraphsAreLeftToTheFieldToWrap) {
     }
 }
 
+TEST(WarrantyText, NamesTheVersionAndTheLicenseAsTheAboutBoxDoes) {
+    EXPECT_TRUE(WarrantyText().starts_with("TARVIK " + std::string(VersionValue("ProductVersion")) + " -- "));
+    EXPECT_NE(WarrantyText().find("free software under the MIT License"), std::string_view::npos);
+    std::string credits;
+    for (const char* line : AboutCreditLines()) credits += std::string(line) + " ";
+    EXPECT_NE(credits.find("MIT License"), std::string::npos);
+    EXPECT_NE(credits.find("without warranty"), std::string::npos);
+}
+
 TEST(WarrantyText, FoundByNameWithoutRegardToCase) {
     for (std::string_view name : {"WarrantyText", "WARRANTYTEXT", "warrantytext", "wArRaNtYtExT"}) {
         auto found = FindTextResource(name);
