@@ -120,6 +120,7 @@ bool CMainFrame::CreateToolBar() {
     m_toolBar->setObjectName("AFX_IDW_TOOLBAR");
     m_toolBar->setMovable(false);
     m_toolBar->setIconSize(kToolbarImage);
+    m_toolBar->setProperty("helpTopic", QStringLiteral("toolbar"));
     for (const auto& button : tarvik::ToolbarButtons()) {
         if (button.command == ID_SEPARATOR) {
             m_toolBar->addSeparator();
@@ -140,14 +141,17 @@ bool CMainFrame::CreateToolBar() {
 void CMainFrame::CreateStatusBar() {
     m_statusBar = statusBar();
     m_statusBar->setObjectName("AFX_IDW_STATUS_BAR");
+    m_statusBar->setProperty("helpTopic", QStringLiteral("status_bar"));
     auto* message = new QLabel(platform::ToQString(platform::LoadString(platform::frame_cmd::IdleMessage)), this);
     message->setObjectName("ID_SEPARATOR");
+    message->setProperty("helpTopic", QStringLiteral("status_message"));
     m_statusBar->addWidget(message, 1);
     SetMessagePane(message);
     for (unsigned id : kStatusBarIndicators) {
         if (id == ID_SEPARATOR) continue;
         QLabel* pane = NewPane(this, id);
         pane->setObjectName(QStringLiteral("pane_%1").arg(id));
+        pane->setProperty("helpTopic", QStringLiteral("status_pane_%1").arg(id));
         m_statusBar->addPermanentWidget(pane);
         AddStatusPane(id, pane);
     }
