@@ -67,6 +67,8 @@ unsigned FailureMessageId(std::exception_ptr failure, FileOperation operation) {
         return 0;
     } catch (const ArchiveException& e) {
         return ArchiveMessage(e, generic);
+    } catch (const NotRegularFileException&) {
+        return file_message::NotRegularFile;
     } catch (const FileCreateException& e) {
         unsigned id = FileMessage(e, reading, generic);
         return id == generic ? file_message::InvalidFilename : id;

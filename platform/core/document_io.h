@@ -22,6 +22,7 @@ constexpr unsigned AccessRead = 61731;
 constexpr unsigned AccessWrite = 61732;
 constexpr unsigned ErrorRead = 61733;
 constexpr unsigned ErrorWrite = 61734;
+constexpr unsigned NotRegularFile = 61740;
 }  // namespace file_message
 
 enum class FileOperation { Reading, Writing };

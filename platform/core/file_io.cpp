@@ -6,40 +6,20 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 #include "platform/core/file_system.h"
+#include "platform/core/temporary_file.h"
 
 namespace platform {
 namespace {
 
 [[noreturn]] void ThrowErrno() { throw FileException::FromErrno(errno); }
 
-// Closes a descriptor and removes a temporary file unless released; keeps errno as it was.
-class TemporaryFile {
-public:
-    TemporaryFile(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}
-    ~TemporaryFile() {
-        int saved = errno;
-        if (m_fd >= 0) Files().Close(m_fd);
-        if (!m_path.empty()) Files().Unlink(m_path.c_str());
-        errno = saved;
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    int fd() const { return m_fd; }
-    const std::string& path() const { return m_path; }
-    void Closed() { m_fd = -1; }
-    void Renamed() { m_path.clear(); }
-
-private:
-    int m_fd;
-    std::string m_path;
-};
-
-std::string ResolveLink(const std::string& path) {
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+// A refusal while finding what to write: the file is not made.
+[[noreturn]] void RefuseCreating(int error) {
+    throw FileCreateException(FileException::CauseFromErrno(error), error);
 }
 
 std::string BaseName(const std::string& path) {
@@ -47,21 +27,20 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string TemporaryName(const std::string& path) {
-    static unsigned counter = 0;
-    std::string folder = FolderOf(path);
-    if (folder.back() != '/') folder += '/';
-    return folder + "." + BaseName(path) + ".tmp-" + std::to_string(::getpid()) + "-" +
-           std::to_string(++counter);
+std::string RealPath(const std::string& path) {
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
 }
 
-TemporaryFile CreateTemporary(const std::string& path, mode_t mode) {
-    for (unsigned attempt = 0;; ++attempt) {
-        std::string name = TemporaryName(path);
-        int fd = Files().Open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0) return TemporaryFile(fd, std::move(name));  // a copy could fail with the file made
-        if (errno != EEXIST || attempt == 100) throw FileCreateException(FileException::CauseFromErrno(errno), errno);
-    }
+// Where a dangling link points, relative to the link's folder when the link is relative.
+std::string LinkTarget(const std::string& link) {
+    char target[PATH_MAX];
+    ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
+    if (n < 0) RefuseCreating(errno);
+    target[n] = '\0';
+    if (target[0] == '/') return target;
+    std::string folder = FolderOf(link);
+    return (folder.back() == '/' ? folder : folder + '/') + target;
 }
 
 void WriteAll(int fd, std::string_view bytes) {
@@ -84,10 +63,32 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
+std::string AbsolutePath(const std::string& path) {
+    return std::filesystem::absolute(path).lexically_normal().string();
+}
+
 std::string FolderOf(const std::string& path) {
     auto slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string SaveTargetOf(const std::string& requested) {
+    std::string path = requested;
+    for (int links = 0; links < 40; ++links) {
+        if (std::string real = RealPath(path); !real.empty()) return real;
+        if (errno != ENOENT) RefuseCreating(errno);
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            path = LinkTarget(path);
+            continue;
+        }
+        // A file still to be made: its folder must exist, or it would be made somewhere else.
+        std::string folder = RealPath(FolderOf(path));
+        if (folder.empty()) RefuseCreating(errno);
+        return (folder == "/" ? folder : folder + '/') + BaseName(path);
+    }
+    RefuseCreating(ELOOP);
 }
 
 std::string ReadWholeFile(const std::string& path) {
@@ -112,19 +113,23 @@ std::string ReadWholeFile(const std::string& path) {
     return bytes;
 }
 
-void WriteFileAtomically(const std::string& requestedPath, std::string_view bytes, mode_t newFileMode) {
-    const std::string path = ResolveLink(requestedPath);
+void WriteFileAtomically(const std::string& requestedPath, std::string_view bytes, mode_t newFileMode,
+                         ExistingMode existing) {
+    const std::string path = SaveTargetOf(requestedPath);
     const std::string folder = FolderOf(path);  // taken now: after the rename nothing may fail
     struct stat old {};
     bool exists = Files().StatPath(path.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) throw FileCreateException(FileException::CauseFromErrno(errno), errno);
+    if (!exists && errno != ENOENT) RefuseCreating(errno);
     if (exists && S_ISDIR(old.st_mode)) throw FileCreateException(FileException::accessDenied, EISDIR);
+    // A device, a pipe or a socket is no list: renaming a file over it would destroy it.
+    if (exists && !S_ISREG(old.st_mode)) throw NotRegularFileException(FileException::invalidFile, EINVAL);
     // Renaming would replace a file we may not write; refuse as writing in place would.
-    if (exists && Files().Access(path.c_str(), W_OK) != 0)
-        throw FileCreateException(FileException::CauseFromErrno(errno), errno);
+    if (exists && Files().Access(path.c_str(), W_OK) != 0) RefuseCreating(errno);
 
-    TemporaryFile temp = CreateTemporary(path, exists ? S_IRUSR | S_IWUSR : newFileMode);
-    if (exists && Files().ChangeMode(temp.fd(), old.st_mode & 07777) != 0) ThrowErrno();
+    RemoveStaleTemporaries(path);
+    TemporaryFile temp = CreateTemporaryBeside(path, exists ? S_IRUSR | S_IWUSR : newFileMode);
+    if (exists && Files().ChangeMode(temp.fd(), existing == ExistingMode::Keep ? old.st_mode & 07777 : newFileMode) != 0)
+        ThrowErrno();
     WriteAll(temp.fd(), bytes);
     if (Files().Sync(temp.fd()) != 0) ThrowErrno();
     int fd = temp.fd();

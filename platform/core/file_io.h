@@ -16,18 +16,39 @@ public:
     using FileException::FileException;
 };
 
+// The save target is a device, a pipe, a socket or a link to one, which a save must not replace.
+class NotRegularFileException : public FileCreateException {
+public:
+    using FileCreateException::FileCreateException;
+};
+
+// The file that a save to path replaces: its real absolute path, with every symbolic link
+// followed; a dangling link names the file it would make. Throws FileCreateException when that
+// file's folder is missing (so a file would appear elsewhere) or the links go round.
+std::string SaveTargetOf(const std::string& path);
+
 // The whole contents of a regular file.
 std::string ReadWholeFile(const std::string& path);
 
+// What a replaced file's permission bits become: its own, or exactly the mode given.
+enum class ExistingMode { Keep, Replace };
+
 // Replaces the file's contents so that it holds either the old bytes or the new ones, never a mix:
 // a temporary file in the same folder is written, synced and renamed over it, then the folder is
-// synced. An existing file keeps its permission bits; a new one gets newFileMode (less the umask).
-// On failure the old file is untouched and the temporary file is gone. A symbolic link is written
-// through, so it stays a link.
-void WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode);
+// synced. An existing file keeps its permission bits unless told to replace them with newFileMode;
+// a new one gets newFileMode (less the umask). On failure the old file is untouched and the
+// temporary file is gone. A symbolic link is written through, so it stays a link. Only a regular
+// file is replaced: any other target is refused with NotRegularFileException. Temporaries that
+// killed saves of the same file left are removed.
+void WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode,
+                         ExistingMode existing = ExistingMode::Keep);
 
 // Creates the folder and its missing parents with the given mode (less the umask).
 void CreateFolders(const std::string& folder, mode_t mode);
+
+// The path made absolute against the working folder, with "." and ".." folded away as written
+// (links are not followed). Its bytes stay as they are, whatever the locale's encoding.
+std::string AbsolutePath(const std::string& path);
 
 // The folder part of a path: "." for a bare file name, "/" for a file at the root.
 std::string FolderOf(const std::string& path);

@@ -16,7 +16,7 @@ std::optional<std::string> ParseOpenRequest(std::string_view request) {
     if (request.size() > kMaxOpenRequestSize || request.size() < kPrefix.size() + kSuffix.size()) return {};
     if (!request.starts_with(kPrefix) || !request.ends_with(kSuffix)) return {};
     const std::string_view path = request.substr(kPrefix.size(), request.size() - kPrefix.size() - kSuffix.size());
-    if (path.empty() || path.front() != '/' || path.find_first_of(std::string_view("\0\r\n", 3)) != std::string_view::npos)
+    if (path.empty() || path.front() != '/' || path.find('\0') != std::string_view::npos)
         return {};
     return std::string(path);
 }

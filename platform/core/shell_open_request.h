@@ -14,7 +14,8 @@ constexpr size_t kMaxOpenRequestSize = 4096 + 16;
 
 std::string FormatOpenRequest(std::string_view absolutePath);
 // The path of a well-formed request; nothing for any other text, a relative path, a path with a
-// zero byte or line break, or a request longer than kMaxOpenRequestSize.
+// zero byte, or a request longer than kMaxOpenRequestSize. Any other byte may be in a file name,
+// line breaks included, and the request ends where the connection does.
 std::optional<std::string> ParseOpenRequest(std::string_view request);
 
 }  // namespace platform

@@ -3,13 +3,13 @@
 #include "platform/qt/doc_template.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMdiArea>
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <sstream>
 
+#include "platform/core/file_io.h"
 #include "platform/core/message_box.h"
 #include "platform/core/recent_file_list.h"
 #include "platform/core/string_table.h"
@@ -42,9 +42,6 @@ void FocusFirstControl(QWidget& view) {
     view.setFocus(Qt::OtherFocusReason);
 }
 
-std::string AbsolutePath(const std::string& path) {
-    return QFileInfo(QString::fromLocal8Bit(path)).absoluteFilePath().toLocal8Bit().toStdString();
-}
 }  // namespace
 
 DocString ParseDocString(const std::string& text) {

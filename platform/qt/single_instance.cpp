@@ -2,10 +2,16 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/single_instance.h"
 
+#include <QFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/core/shell_open_request.h"
@@ -43,9 +49,36 @@ QString RuntimeFilePath(const QString& fileName) {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' + fileName;
 }
 
-InstanceLock::InstanceLock(const QString& lockPath) : m_lock(lockPath) { m_lock.setStaleLockTime(0); }
+InstanceLock::InstanceLock(const QString& lockPath) : m_path(lockPath) {}
 
-bool InstanceLock::TryLock() { return m_lock.tryLock(0); }
+InstanceLock::~InstanceLock() {
+    if (m_fd >= 0) close(m_fd);
+}
+
+InstanceLock::Result InstanceLock::TryLock() {
+    if (m_fd >= 0) return Acquired;
+    // Non-blocking so that a FIFO put in its place cannot hold the start up.
+    const int fd = open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0) {
+        m_reason = errno == EISDIR ? "it is a folder" : errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+        return Unusable;
+    }
+    struct stat info{};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        m_reason = "it is not a regular file";
+        close(fd);
+        return Unusable;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        close(fd);
+        if (error == EWOULDBLOCK) return HeldByAnother;
+        m_reason = std::strerror(error);
+        return Unusable;
+    }
+    m_fd = fd;
+    return Acquired;
+}
 
 InstanceServer::InstanceServer(QObject* parent) : QObject(parent) {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);

@@ -4,7 +4,6 @@
 // One running copy per user: a lock file decides which copy runs, and the running copy listens on
 // a local socket for the requests of later copies. Both live in the user's runtime folder.
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <memory>
 #include <string>
@@ -16,14 +15,26 @@ namespace platform {
 // The user's runtime folder ($XDG_RUNTIME_DIR, owner-only) joined with a file name.
 QString RuntimeFilePath(const QString& fileName);
 
+// An advisory lock (flock) on a file: it is held only while the process that took it lives, so
+// whatever a dead copy left in the file, or an empty file, blocks nothing.
 class InstanceLock {
 public:
+    enum Result { Acquired, HeldByAnother, Unusable };
     explicit InstanceLock(const QString& lockPath);
-    // True for the one copy that holds the lock; never waits. A lock left by a dead copy is taken over.
-    bool TryLock();
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    // Never waits. Unusable when the path holds something other than a regular file (a folder, a
+    // symbolic link) or cannot be opened; Reason() then says why.
+    Result TryLock();
+    const QString& Path() const { return m_path; }
+    const std::string& Reason() const { return m_reason; }
 
 private:
-    QLockFile m_lock;
+    QString m_path;
+    int m_fd = -1;
+    std::string m_reason;
 };
 
 // Listens for requests of the same user only: the socket is owner-only and every peer's user id

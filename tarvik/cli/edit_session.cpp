@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "tarvik/cli/edit_session.h"
 
-#include <cstdio>
-
 #include "platform/core/command_target.h"
 #include "tarvik/cli/cli_command.h"
+#include "tarvik/cli/failure_line.h"
+#include "tarvik/cli/list_file.h"
 #include "tarvik/model/app_settings.h"
 
 int EditWithCommand(const Arguments& args, unsigned commandId, std::string_view whyNot, bool onItem) {
@@ -22,13 +22,14 @@ EditSession::EditSession(const Arguments& args) : m_command(args.Command()), m_c
 }
 
 bool EditSession::Open(const std::string& path) {
+    SetFailureSubject(path);
     // The file's order is taken before the profile's auto sort reorders the lists.
     const int16_t autoSort = AppSettings().m_bAutoSort;
     AppSettings().m_bAutoSort = 0;
     const bool opened = m_doc.OnOpenDocument(path);
     AppSettings().m_bAutoSort = autoSort;
     if (!opened) return false;
-    for (const auto& item : m_doc.m_allItems) m_fileOrder.push_back(item.get());
+    m_fileOrder = FileOrder(m_doc);
     if (autoSort) {
         m_doc.m_bAutoSort = 1;
         m_doc.SortItems(m_doc.m_allItems);
@@ -37,7 +38,10 @@ bool EditSession::Open(const std::string& path) {
     return true;
 }
 
-bool EditSession::New() { return m_doc.OnNewDocument(); }
+bool EditSession::New(const std::string& path) {
+    SetFailureSubject(path);
+    return m_doc.OnNewDocument();
+}
 
 CTarvikItem* EditSession::SelectItem(const std::string& position) {
     const bool digits = !position.empty() && position.size() < 7 &&
@@ -67,7 +71,7 @@ bool EditSession::Run(unsigned commandId, std::string_view whyNot) {
     route.Execute(commandId);
     // Every editing command marks the list modified when, and only when, it did its work.
     if (m_doc.IsModified()) return true;
-    if (m_confirmation.Refused()) Tell("not confirmed, nothing was changed (--yes confirms)");
+    if (m_confirmation.Refused()) Tell("Not confirmed, nothing was changed (--yes confirms).");
     return false;
 }
 
@@ -75,6 +79,4 @@ int EditSession::Save(const std::string& path) {
     return m_doc.OnSaveDocument(path) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
 }
 
-void EditSession::Tell(std::string_view why) const {
-    std::fprintf(stderr, "tvk %s: %.*s\n", m_command.c_str(), static_cast<int>(why.size()), why.data());
-}
+void EditSession::Tell(std::string_view why) const { TellFailure(why); }

@@ -22,8 +22,8 @@ public:
 
     // Opens the list as File Open does; false after a reported failure.
     bool Open(const std::string& path);
-    // Starts a new list as File New does; false after a reported failure.
-    bool New();
+    // Starts a new list for the path as File New does; false after a reported failure.
+    bool New(const std::string& path);
     // The item at a position counted from 1 in the file's order, made current as a click on its
     // row would; null, with the reason told, for a position the file does not have.
     CTarvikItem* SelectItem(const std::string& position);

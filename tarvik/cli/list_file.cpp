@@ -4,20 +4,44 @@
 
 #include "platform/core/archive.h"
 #include "platform/core/document_io.h"
+#include "tarvik/cli/failure_line.h"
+#include "tarvik/cli/input_output.h"
 
 #include <span>
 
 bool ReadListFile(const std::string& path, CTarvikDoc& doc) {
-    return platform::ReadDocumentFile(path, [&](std::string_view bytes) {
+    SetFailureSubject(DisplayName(path));
+    try {
+        const std::string bytes = ReadInput(path);
         platform::Archive in(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
         doc.Serialize(in);
-    });
+        return true;
+    } catch (...) {
+        platform::ReportFileFailure(DisplayName(path), std::current_exception(), platform::FileOperation::Reading);
+        return false;
+    }
 }
 
 bool WriteListFile(const std::string& path, CTarvikDoc& doc) {
-    return platform::WriteDocumentFile(path, [&] {
+    SetFailureSubject(OutputName(path));
+    const auto store = [&] {
         platform::Archive out;
         doc.Serialize(out);
         return std::string(out.Bytes().begin(), out.Bytes().end());
-    });
+    };
+    if (path != "-") return platform::WriteDocumentFile(path, store);
+    try {
+        WriteOutput(path, store());
+        return true;
+    } catch (...) {
+        platform::ReportFileFailure(OutputName(path), std::current_exception(), platform::FileOperation::Writing);
+        return false;
+    }
+}
+
+ItemList FileOrder(const CTarvikDoc& doc) {
+    ItemList items;
+    items.reserve(doc.m_allItems.size());
+    for (const auto& item : doc.m_allItems) items.push_back(item.get());
+    return items;
 }

@@ -7,8 +7,12 @@
 
 #include <string>
 
-// Fills the document's list of all items from the file; false after a reported failure, with
-// the document as it was.
+// Fills the document's list of all items from the file, a pipe or, for "-", standard input;
+// false after a reported failure, with the document as it was.
 bool ReadListFile(const std::string& path, CTarvikDoc& doc);
-// Writes the document's items; false after a reported failure, with the old file untouched.
+// Writes the document's items, to standard output for "-"; false after a reported failure, with
+// the old file untouched.
 bool WriteListFile(const std::string& path, CTarvikDoc& doc);
+
+// The items of the list of all items, borrowed, in its order (the file's order before any sort).
+ItemList FileOrder(const CTarvikDoc& doc);

@@ -136,7 +136,7 @@ std::unique_ptr<CTarvikItem> ItemFromJson(const Json& value, size_t itemNumber) 
 
 }  // namespace
 
-void WriteItemsJson(const OwnedItemList& items, const std::function<void(std::string_view)>& write) {
+void WriteItemsJson(const ItemList& items, const std::function<void(std::string_view)>& write) {
     write("{\"items\": [");
     for (size_t i = 0; i < items.size(); ++i) {
         write(i == 0 ? "\n" : ",\n");
@@ -146,17 +146,46 @@ void WriteItemsJson(const OwnedItemList& items, const std::function<void(std::st
 }
 
 OwnedItemList ItemsFromJson(std::string_view json) {
-    Json document;
+    // Each item is converted as soon as it is parsed and dropped from the parsed tree, and the
+    // nesting, the items and the values inside an item are counted on the way, so that hostile
+    // input is refused before it costs much.
+    constexpr int kMaxDepth = 16;
+    constexpr size_t kMaxValuesInItem = 64;  // an item has 13 values, keys counted
+    const ListJsonError wrongShape("expected an object with an array \"items\"");
+    OwnedItemList items;
+    bool itemsSeen = false;
+    size_t valuesInItem = 0;
+    const auto take = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        using Event = Json::parse_event_t;
+        const bool opens = event == Event::object_start || event == Event::array_start;
+        if (opens && depth >= kMaxDepth) throw ListJsonError("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        if (depth == 0) {
+            if (event == Event::array_start || event == Event::value) throw wrongShape;
+        } else if (depth == 1) {
+            if (event == Event::key) {
+                if (parsed != "items") throw ListJsonError("expected an object with nothing but \"items\"");
+                if (itemsSeen) throw ListJsonError("\"items\" given twice");
+                itemsSeen = true;
+            } else if (event == Event::object_start || event == Event::value) {
+                throw wrongShape;
+            }
+        } else if (depth == 2 && (opens || event == Event::value)) {
+            valuesInItem = 0;
+        }
+        if (depth >= 2 && ++valuesInItem > kMaxValuesInItem)
+            throw ListJsonError("item " + std::to_string(items.size() + 1) + ": more values than an item has");
+        const bool itemEnds = depth == 2 && (event == Event::object_end || event == Event::array_end || event == Event::value);
+        if (!itemEnds) return true;
+        if (items.size() == kMaxListItems)
+            throw ListJsonError("more than " + std::to_string(kMaxListItems) + " items, the most a list file holds");
+        items.push_back(ItemFromJson(parsed, items.size() + 1));
+        return false;
+    };
     try {
-        document = Json::parse(json);
+        [[maybe_unused]] const Json rest = Json::parse(json, take);  // the items were taken out on the way
     } catch (const Json::parse_error& e) {
         throw ListJsonError(std::string("not JSON: ") + e.what());
     }
-    if (!document.is_object() || !document.contains("items") || !document["items"].is_array())
-        throw ListJsonError("expected an object with an array \"items\"");
-    if (document.size() != 1) throw ListJsonError("expected an object with nothing but \"items\"");
-    OwnedItemList items;
-    size_t number = 0;
-    for (const Json& value : document["items"]) items.push_back(ItemFromJson(value, ++number));
+    if (!itemsSeen) throw wrongShape;
     return items;
 }

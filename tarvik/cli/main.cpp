@@ -18,7 +18,10 @@ void PrintHelp() {
     std::string text =
         "Usage: tvk COMMAND [OPTIONS] ARGUMENTS | --help | --version\n"
         "Shows, exports, imports and edits Tarvik list files (.tvk). Options may stand before,\n"
-        "between or after the arguments; \"--\" ends them. Output and messages are UTF-8.\n";
+        "between or after the arguments; \"--\" ends them. Output and messages are UTF-8.\n"
+        "A FILE, IN or OUT of \"-\" is standard input or output, and a FILE that is a pipe is read\n"
+        "to its end. A failure is told in one line on standard error: \"tvk: FILE: message\",\n"
+        "FILE being the file or the option at fault.\n";
     for (const CliCommand* command : CliCommands()) {
         text += "\n";
         text += command->help;
@@ -30,7 +33,7 @@ void PrintHelp() {
 }
 
 int Usage(const std::string& problem) {
-    std::fprintf(stderr, "%s\nTry 'tvk --help'.\n", problem.c_str());
+    std::fprintf(stderr, "%s (see tvk --help)\n", problem.c_str());
     return EXIT_STATUS_FAILURE;
 }
 

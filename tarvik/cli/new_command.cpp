@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 // SPDX-License-Identifier: MIT
 // tvk new: a new list as File New makes it, saved to a file that does not exist yet.
-#include <cstdio>
 #include <filesystem>
 
 #include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/edit_session.h"
+#include "tarvik/cli/failure_line.h"
 
 namespace {
 
@@ -16,13 +16,14 @@ constexpr std::string_view kHelp =
 
 int RunNew(const Arguments& args) {
     const std::string& path = args.Positional(0);
+    SetFailureSubject(path);
     std::error_code error;
     if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found) {
-        std::fprintf(stderr, "tvk new: %s already exists\n", path.c_str());
+        TellFailure("already exists");
         return EXIT_STATUS_FAILURE;
     }
     EditSession session(args);
-    if (!session.New()) return EXIT_STATUS_FAILURE;
+    if (!session.New(path)) return EXIT_STATUS_FAILURE;
     return session.Save(path);
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "tarvik/cli/search_options.h"
 
+#include "tarvik/cli/failure_line.h"
 #include "tarvik/cli/option_values.h"
 
 #include "tarvik/resources/tarvik_strings.h"
@@ -69,6 +70,7 @@ bool SetSearchCriteria(const Arguments& args, CTarvikDoc& doc) {
         doc.m_dateTo = *date, narrowed = true;
     }
     if (doc.m_dateFrom != DATE_UNSET && doc.m_dateTo != DATE_UNSET && doc.m_dateFrom > doc.m_dateTo) {
+        SetFailureSubject("--from " + *args.Value("from") + " --to " + *args.Value("to"));
         platform::ShowMessage(kInvalidDateRangeMessage);
         return false;
     }

@@ -4,15 +4,16 @@
 
 #include "platform/core/cp1252.h"
 
-#include <cstdio>
+#include "tarvik/cli/failure_line.h"
 
 StderrMessageBoxes::StderrMessageBoxes() { platform::SetMessageBoxService(this); }
-StderrMessageBoxes::~StderrMessageBoxes() { platform::SetMessageBoxService(nullptr); }
+StderrMessageBoxes::~StderrMessageBoxes() {
+    FlushFailureLine();
+    platform::SetMessageBoxService(nullptr);
+}
 
 int StderrMessageBoxes::Show(const platform::MessageRequest& request) {
-    std::string text = platform::Cp1252ToUtf8(request.text);
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    std::fprintf(stderr, "%s\n", text.c_str());
+    TellFailure(platform::Cp1252ToUtf8(request.text));
     switch (request.buttons) {
     case platform::MessageButtons::Ok: return platform::IDOK;
     case platform::MessageButtons::YesNo: return platform::IDNO;

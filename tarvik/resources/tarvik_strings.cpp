@@ -30,6 +30,9 @@ const platform::StringResource kTarvikStrings[] = {
     {23, "Task"},
     {24, "Page %1 of %2"},
     {25, "Tarvik 2.00 cannot read files created using Tarvik 1.00."},
+    {40, "%1\nTarvik cannot use this lock file: %2.\nRemove it and start Tarvik again."},
+    {41, "%1\nTarvik cannot listen on this socket, so files opened while it runs will not reach it.\nRemove what is there and start Tarvik again."},
+    {42, "The file's path is too long to hand over to the running copy of Tarvik."},
     {109, "Urgent"},
     {110, "Important"},
     {111, "Optional"},
@@ -94,8 +97,9 @@ const platform::StringResource kTarvikStrings[] = {
     {61730, "Destination disk drive is full."},
     {61731, "Unable to read from %1, it is opened by someone else."},
     {61732, "Unable to write to %1, it is read-only or opened by someone else."},
-    {61733, "An unexpected error occured while reading %1."},
-    {61734, "An unexpected error occured while writing %1."},
+    {61733, "An unexpected error occurred while reading %1."},
+    {61734, "An unexpected error occurred while writing %1."},
+    {61740, "%1\nis not a regular file. It was left as it is."},
 };
 }  // namespace
 

@@ -3,11 +3,13 @@
 #include "tarvik/shell/tarvik_app.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QScreen>
+#include <filesystem>
 #include <utility>
 
+#include "platform/core/cp1252.h"
+#include "platform/core/file_io.h"
 #include "platform/core/message_box.h"
 #include "platform/core/profile.h"
 #include "platform/core/shell_open_request.h"
@@ -28,15 +30,15 @@
 
 namespace {
 constexpr unsigned IDS_ALREADY_RUNNING = 3;
+constexpr unsigned IDS_LOCK_UNUSABLE = 40;
+constexpr unsigned IDS_SOCKET_UNUSABLE = 41;
+constexpr unsigned IDS_PATH_TOO_LONG_TO_HAND_OVER = 42;
 constexpr size_t kRecentFileCount = 4;
 const char* const kSettings = "Settings";
 
 QString LockPath() { return platform::RuntimeFilePath(QStringLiteral("tarvik.lock")); }
 QString SocketPath() { return platform::RuntimeFilePath(QStringLiteral("tarvik.socket")); }
-
-std::string AbsolutePath(const std::string& path) {
-    return QFileInfo(QString::fromLocal8Bit(path)).absoluteFilePath().toLocal8Bit().toStdString();
-}
+std::string ForDisplay(const std::string& utf8) { return platform::Utf8ToCp1252ForDisplay(utf8); }
 
 // Dialogs and message boxes on the classic grey with black text.
 void SetDialogColours() {
@@ -84,13 +86,20 @@ bool CTarvikApp::InitInstance() {
     if (!m_pMainFrame->LoadFrame()) return false;
     m_pMainFrame->setGeometry(DefaultGeometry());
 
-    if (!m_instanceLock.TryLock()) {
-        if (!HandOverToRunningCopy()) {
-            platform::ShowMessage(IDS_ALREADY_RUNNING, platform::MessageButtons::Ok, platform::MessageIcon::None);
-            platform::SendInstanceRequest(SocketPath(), {});  // an empty request raises its window
-        }
-        m_pMainFrame.reset();
-        return false;
+    switch (m_instanceLock.TryLock()) {
+        case platform::InstanceLock::Acquired:
+            break;
+        case platform::InstanceLock::HeldByAnother:
+            DeferToRunningCopy();
+            m_pMainFrame.reset();
+            return false;
+        case platform::InstanceLock::Unusable:
+            // Running without the lock could start a second copy over the same lists.
+            platform::ShowMessageText(
+                platform::FormatString(IDS_LOCK_UNUSABLE, ForDisplay(m_instanceLock.Path().toStdString()), ForDisplay(m_instanceLock.Reason())),
+                platform::MessageButtons::Ok, platform::MessageIcon::Stop, IDS_LOCK_UNUSABLE);
+            m_pMainFrame.reset();
+            return false;
     }
 
     // Listening starts before the about box, so that a file handed over while it is up (two files
@@ -102,7 +111,9 @@ bool CTarvikApp::InitInstance() {
             m_pendingOpens.push_back(path);
     });
     connect(&m_instanceServer, &platform::InstanceServer::ActivateRequested, this, &CTarvikApp::BringToFront);
-    m_instanceServer.Listen(SocketPath());
+    if (!m_instanceServer.Listen(SocketPath()))
+        platform::ShowMessageText(platform::FormatString(IDS_SOCKET_UNUSABLE, ForDisplay(SocketPath().toStdString())),
+                                  platform::MessageButtons::Ok, platform::MessageIcon::Exclamation, IDS_SOCKET_UNUSABLE);
 
     ShowAboutBox();
 
@@ -132,9 +143,18 @@ bool CTarvikApp::InitInstance() {
     return true;
 }
 
-bool CTarvikApp::HandOverToRunningCopy() {
-    if (m_request.kind != tarvik::StartRequest::ShellOpen || m_request.path.empty()) return false;
-    return platform::SendInstanceRequest(SocketPath(), platform::FormatOpenRequest(AbsolutePath(m_request.path)));
+void CTarvikApp::DeferToRunningCopy() {
+    if (m_request.kind == tarvik::StartRequest::ShellOpen && !m_request.path.empty()) {
+        const std::string request = platform::FormatOpenRequest(platform::AbsolutePath(m_request.path));
+        // The running copy takes only what it can parse; what it would drop is refused here, aloud.
+        if (!platform::ParseOpenRequest(request)) {
+            platform::ShowMessage(IDS_PATH_TOO_LONG_TO_HAND_OVER);
+            return;
+        }
+        if (platform::SendInstanceRequest(SocketPath(), request)) return;
+    }
+    platform::ShowMessage(IDS_ALREADY_RUNNING, platform::MessageButtons::Ok, platform::MessageIcon::None);
+    platform::SendInstanceRequest(SocketPath(), {});  // an empty request raises its window
 }
 
 void CTarvikApp::OpenFirstList() {
@@ -152,7 +172,7 @@ void CTarvikApp::OpenFirstList() {
             return;
         }
         case tarvik::StartRequest::ShellOpen:
-            if (!m_request.path.empty()) OpenHandedOverFile(AbsolutePath(m_request.path));
+            if (!m_request.path.empty()) OpenHandedOverFile(platform::AbsolutePath(m_request.path));
             return;
         case tarvik::StartRequest::OpenPath:
             m_pDocTemplate->OpenDocumentFile(m_request.path);
@@ -165,8 +185,9 @@ void CTarvikApp::OpenFirstList() {
 
 void CTarvikApp::OpenHandedOverFile(const std::string& path) {
     BringToFront();
-    const QFileInfo info(QString::fromLocal8Bit(path));
-    if (info.exists() && !info.isFile()) return;
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return;
     m_pDocTemplate->OpenDocumentFile(path);
 }
 

@@ -45,7 +45,8 @@ protected:
     const platform::CommandMap* GetCommandMap() const override;
 
 private:
-    bool HandOverToRunningCopy();
+    // Another copy holds the lock: hand it the file to open, or say why not and raise it.
+    void DeferToRunningCopy();
     void OpenFirstList();
     void BringToFront();
 

@@ -5,12 +5,20 @@ add_test(NAME packaging.help_topics_and_links
   COMMAND ${CMAKE_COMMAND} -DHELP_DIR=${PROJECT_SOURCE_DIR}/tarvik/resources/help
           -P ${CMAKE_CURRENT_LIST_DIR}/scripts/check_help_pages.cmake)
 
-add_test(NAME packaging.desktop_install
+add_test(NAME packaging.tarvik_install
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
-          -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/desktop-install
-          -DCOMPONENT=desktop
-          "-DFILES=${CMAKE_INSTALL_DATADIR}/applications/tarvik.desktop|${CMAKE_INSTALL_DATADIR}/mime/packages/tarvik-mime.xml|${CMAKE_INSTALL_MANDIR}/man1/tarvik.1|${CMAKE_INSTALL_MANDIR}/man1/tvk.1|${CMAKE_INSTALL_DATADIR}/tarvik/help/index.html|${CMAKE_INSTALL_DATADIR}/tarvik/help/help.css|${CMAKE_INSTALL_DATADIR}/tarvik/help/topics.txt"
+          -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/tarvik-install
+          -DCOMPONENT=tarvik
+          "-DFILES=${CMAKE_INSTALL_BINDIR}/tarvik|${CMAKE_INSTALL_BINDIR}/tvk|${CMAKE_INSTALL_DATADIR}/applications/tarvik.desktop|${CMAKE_INSTALL_DATADIR}/mime/packages/tarvik-mime.xml|${CMAKE_INSTALL_MANDIR}/man1/tarvik.1|${CMAKE_INSTALL_MANDIR}/man1/tvk.1"
           -P ${CMAKE_CURRENT_LIST_DIR}/scripts/check_component_install.cmake)
+
+# The whole install: every file in a named component, links relative and inside the tree, and no
+# text file naming the prefix, source or build folder that the build was configured with.
+add_test(NAME packaging.install_tree
+  COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/install-tree
+          "-DCOMPONENTS=tarvik|oculix"
+          "-DFORBIDDEN=${CMAKE_INSTALL_PREFIX}/|${PROJECT_SOURCE_DIR}|${CMAKE_BINARY_DIR}"
+          -P ${CMAKE_CURRENT_LIST_DIR}/scripts/check_install_tree.cmake)
 
 # Every file names its licence and copyright, by a header or by .reuse/dep5.
 add_test(NAME packaging.reuse_lint COMMAND reuse --root ${PROJECT_SOURCE_DIR} lint --quiet)

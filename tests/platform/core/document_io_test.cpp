@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,8 +41,8 @@ void RegisterFileMessages() {
         {61730, "Destination disk drive is full."},
         {61731, "Unable to read from %1, it is opened by someone else."},
         {61732, "Unable to write to %1, it is read-only or opened by someone else."},
-        {61733, "An unexpected error occured while reading %1."},
-        {61734, "An unexpected error occured while writing %1."},
+        {61733, "An unexpected error occurred while reading %1."},
+        {61734, "An unexpected error occurred while writing %1."},
     };
     platform::RegisterStrings(texts);
 }
@@ -210,6 +212,85 @@ TEST_F(DocumentFiles, PathsThatCannotBeOpenedOrSaved) {
     }
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+// Only a regular file, or a link that leads to one or to a file still to be made in a folder
+// that exists, is written; anything else is refused and stays what it was.
+TEST_F(DocumentFiles, SavesReplaceOnlyRegularFiles) {
+    namespace fs = std::filesystem;
+    const bool root = geteuid() == 0;
+    // As root a device of our own stands in for /dev/null, so that a fault cannot replace the real one.
+    const std::string device = root ? dir.File("null") : "/dev/null";
+    if (root) {
+        ASSERT_EQ(mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    }
+    const std::string fifo = dir.File("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    WriteBytes(dir.File("list.tvk"), kOld);
+    fs::create_directory(dir.File("folder"));
+    auto link = [&](const std::string& name, const std::string& to) {
+        EXPECT_EQ(symlink(to.c_str(), dir.File(name).c_str()), 0);
+        return dir.File(name);
+    };
+    struct Case { std::string target; fs::file_type kind; unsigned refusal; std::string written; };
+    const std::string written("\x01\x00\x03new", 6);
+    const Case cases[] = {
+        {dir.File("list.tvk"), fs::file_type::regular, 0, dir.File("list.tvk")},
+        {link("to list.tvk", "list.tvk"), fs::file_type::symlink, 0, dir.File("list.tvk")},
+        {link("to new.tvk", "folder/new.tvk"), fs::file_type::symlink, 0, dir.File("folder/new.tvk")},
+        {fifo, fs::file_type::fifo, msg::NotRegularFile, ""},
+        {link("to fifo", fifo), fs::file_type::symlink, msg::NotRegularFile, ""},
+        {device, fs::file_type::character, msg::NotRegularFile, ""},
+        {link("to device", device), fs::file_type::symlink, msg::NotRegularFile, ""},
+        {link("into nowhere", "missing/list.tvk"), fs::file_type::symlink, msg::InvalidPath, ""},
+        {link("to folder", "folder"), fs::file_type::symlink, msg::AccessWrite, ""},
+        {dir.File("folder"), fs::file_type::directory, msg::AccessWrite, ""},
+    };
+    const std::vector<std::string> names = dir.Names();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        TestDocument doc;
+        doc.contents = "new";
+        doc.SetModifiedFlag();
+        ScriptedMessageBoxes boxes;
+        EXPECT_EQ(doc.OnSaveDocument(c.target), c.refusal == 0);
+        EXPECT_EQ(boxes.Ids(), c.refusal ? std::vector<unsigned>{c.refusal} : std::vector<unsigned>{});
+        EXPECT_EQ(fs::symlink_status(c.target).type(), c.kind);
+        if (!c.written.empty()) {
+            EXPECT_EQ(ReadBytes(c.written), written);
+        }
+        EXPECT_EQ(dir.Names(), names) << "nothing appeared or went beside the targets";
+    }
+    EXPECT_EQ(NamesIn(dir.File("folder")), std::vector<std::string>{"new.tvk"});
+}
+
+// A save killed part way leaves its temporary; the next save of that file removes it, but not
+// the temporary of a writer still at work, nor those of other files.
+TEST_F(DocumentFiles, TheNextSaveRemovesTemporariesOfKilledSaves) {
+    const std::string path = dir.File("list.tvk");
+    WriteBytes(path, kOld);
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string stale = dir.File(".list.tvk.tmp-" + std::to_string(gone) + "-1");
+    const std::string otherList = dir.File(".other.tvk.tmp-" + std::to_string(gone) + "-1");
+    // A writer on another machine of a shared folder: its process id means nothing here, its lock does.
+    const std::string locked = dir.File(".list.tvk.tmp-" + std::to_string(gone) + "-2");
+    for (const auto& file : {stale, otherList, locked}) WriteBytes(file, "half written");
+    int lockFd = open(locked.c_str(), O_RDONLY);
+    ASSERT_EQ(flock(lockFd, LOCK_EX), 0);
+    const std::string running = dir.File(".list.tvk.tmp-" + std::to_string(getppid()) + "-1");
+    WriteBytes(running, "being written");
+
+    TestDocument doc;
+    doc.contents = "new";
+    ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    close(lockFd);
+    std::vector<std::string> kept;
+    for (const auto& file : {locked, otherList, running, path}) kept.push_back(std::filesystem::path(file).filename());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(dir.Names(), kept);
 }
 
 TEST_F(DocumentFiles, PermissionsRefuseReadingAndWriting) {

@@ -8,8 +8,9 @@
 
 using platform::ParseOpenRequest;
 
-TEST(ShellOpenRequest, RoundTripsAnAbsolutePathEvenWithQuotes) {
-    for (const std::string path : {"/home/u/list.tvk", "/tmp/a \"quoted\" name.tvk", "/x"})
+TEST(ShellOpenRequest, RoundTripsAnyAbsolutePathAFileSystemAllows) {
+    for (const std::string path : {"/home/u/list.tvk", "/tmp/a \"quoted\" name.tvk", "/x", "/tmp/two\nlines.tvk",
+                                   "/tmp/cr\r.tvk", "/tmp/\")]\n[open(\"/etc/x\")].tvk", "/tmp/latin1-\xe9.tvk"})
         EXPECT_EQ(ParseOpenRequest(platform::FormatOpenRequest(path)), path);
 }
 
@@ -22,7 +23,6 @@ TEST(ShellOpenRequest, RefusesEverythingElse) {
         "[OPEN(\"/tmp/a.tvk\")]",
         " [open(\"/tmp/a.tvk\")]",
         "[open(\"/tmp/a.tvk\")]\n",
-        "[open(\"/tmp/a\nb.tvk\")]",
         std::string("[open(\"/tmp/a\0b\")]", 19),
         "[print(\"/tmp/a.tvk\")]",
         platform::FormatOpenRequest("/" + std::string(platform::kMaxOpenRequestSize, 'a')),

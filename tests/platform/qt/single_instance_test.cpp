@@ -6,8 +6,12 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/core/shell_open_request.h"
 
@@ -17,10 +21,42 @@ TEST(InstanceLock, OnlyOneHolderAtATime) {
     const QString path = RuntimeFilePath("lock-test.lock");
     auto first = std::make_unique<InstanceLock>(path);
     InstanceLock second(path);
-    EXPECT_TRUE(first->TryLock());
-    EXPECT_FALSE(second.TryLock());
-    first.reset();
-    EXPECT_TRUE(second.TryLock());
+    EXPECT_EQ(first->TryLock(), InstanceLock::Acquired);
+    EXPECT_EQ(second.TryLock(), InstanceLock::HeldByAnother);
+    first.reset();  // as when the holder dies: the file stays, the lock goes
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(second.TryLock(), InstanceLock::Acquired);
+}
+
+// Whatever a dead copy or anyone else left in the file, the lock is free while no process holds it.
+TEST(InstanceLock, ContentsOfALeftOverFileBlockNothing) {
+    const std::string contents[] = {"", "garbage\n\x01\xff", std::to_string(getpid()) + "\ntarvik\nthishost\n",
+                                    std::string(100000, 'x')};
+    for (const auto& content : contents) {
+        const QString path = RuntimeFilePath("left-over.lock");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content.data(), static_cast<qint64>(content.size()));
+        file.close();
+        InstanceLock lock(path);
+        EXPECT_EQ(lock.TryLock(), InstanceLock::Acquired) << content.substr(0, 20);
+    }
+}
+
+TEST(InstanceLock, AFolderOrALinkInItsPlaceIsUnusableAndSaysWhy) {
+    const QString folder = RuntimeFilePath("folder.lock");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    InstanceLock atFolder(folder);
+    EXPECT_EQ(atFolder.TryLock(), InstanceLock::Unusable);
+    EXPECT_EQ(atFolder.Reason(), "it is a folder");
+
+    const QString link = RuntimeFilePath("link.lock");
+    QFile::remove(link);
+    ASSERT_TRUE(QFile::link(RuntimeFilePath("elsewhere"), link));
+    InstanceLock atLink(link);
+    EXPECT_EQ(atLink.TryLock(), InstanceLock::Unusable);
+    EXPECT_EQ(atLink.Reason(), "it is a symbolic link");
+    EXPECT_FALSE(QFile::exists(RuntimeFilePath("elsewhere"))) << "nothing is made through the link";
 }
 
 class InstanceServerTest : public testing::Test {
@@ -55,8 +91,8 @@ TEST_F(InstanceServerTest, OnlyAWellFormedOpenRequestOpens) {
     QSignalSpy activations(&server, &InstanceServer::ActivateRequested);
     const std::string oversized = FormatOpenRequest("/" + std::string(2 * kMaxOpenRequestSize, 'x'));
     const auto opened = Deliver({"[open(\"/tmp/a list.tvk\")]", "open /tmp/b.tvk", oversized, "[open(\"c.tvk\")]",
-                                 FormatOpenRequest("/tmp/d.tvk")});
-    EXPECT_EQ(opened, (std::vector<std::string>{"/tmp/a list.tvk", "/tmp/d.tvk"}));
+                                 FormatOpenRequest("/tmp/d\nlines.tvk")});
+    EXPECT_EQ(opened, (std::vector<std::string>{"/tmp/a list.tvk", "/tmp/d\nlines.tvk"}));
     EXPECT_EQ(activations.count(), 0);
 }
 
@@ -64,6 +100,14 @@ TEST_F(InstanceServerTest, AnEmptyRequestAsksToComeToTheFront) {
     QSignalSpy activations(&server, &InstanceServer::ActivateRequested);
     EXPECT_TRUE(Deliver({""}).empty());
     EXPECT_EQ(activations.count(), 1);
+}
+
+TEST(InstanceServer, AFolderAtTheSocketPathCannotBeListenedOn) {
+    const QString path = RuntimeFilePath("folder.socket");
+    ASSERT_TRUE(QDir().mkpath(path));
+    InstanceServer server;
+    EXPECT_FALSE(server.Listen(path));
+    EXPECT_TRUE(QFileInfo(path).isDir()) << "what is in the way is left alone";
 }
 
 TEST(InstanceServer, ReplacesTheSocketOfADeadCopyAndNothingListensAfterItEnds) {

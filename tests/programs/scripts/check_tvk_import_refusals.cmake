@@ -18,7 +18,7 @@ function(refused json expected)
   file(WRITE "${WORK}/out.tvk" "old list")
   execute_process(COMMAND "${TVK}" import --format json in.json out.tvk WORKING_DIRECTORY "${WORK}"
     RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
-  string(FIND "${_err}" "tvk import: in.json: " _named)
+  string(FIND "${_err}" "tvk: in.json: " _named)
   string(FIND "${_err}" "${expected}" _found)
   file(READ "${WORK}/out.tvk" _kept)
   file(GLOB _files RELATIVE "${WORK}" "${WORK}/*" "${WORK}/.*")
@@ -46,7 +46,7 @@ refused([=[{"items": [{"task": "", "note": "", "date": {"month": 5, "day": 7, "y
 refused([=[{"items": [{"task": "", "note": "", "date": {"month": 5, "day": 7, "year": 1994}, "completed": 0, "priority": 0, "colour": 1}]}]=] "item 1, field \"colour\": is not a known field")
 refused([=[{"items": [{"task": "", "note": "", "date": {"month": 5, "day": 7, "year": 1994, "hour": 9}, "completed": 0, "priority": 0}]}]=] "item 1, field \"date.hour\": is not a known field")
 refused([=[{"items": [{"task": "", "note": "", "date": "5/7/1994", "completed": 0, "priority": 0}]}]=] "item 1, field \"date\": must be an object")
-refused("{\"items\": [${_full_list}${_item}]}" "32765 items; a list file holds at most 32764")
+refused("{\"items\": [${_full_list}${_item}]}" "more than 32764 items, the most a list file holds")
 
 # The largest list there can be is written.
 string(REGEX REPLACE ",$" "" _largest "${_full_list}")

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "tarvik/shell/tarvik_app.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QSignalSpy>
 #include <QTest>
@@ -24,6 +27,9 @@ namespace {
 constexpr unsigned IDS_ALREADY_RUNNING = 3;
 constexpr unsigned IDS_FILE_NOT_FOUND = 61729;
 constexpr unsigned IDS_ASK_TO_SAVE = 61699;
+constexpr unsigned IDS_LOCK_UNUSABLE = 40;
+constexpr unsigned IDS_SOCKET_UNUSABLE = 41;
+constexpr unsigned IDS_PATH_TOO_LONG_TO_HAND_OVER = 42;
 
 class TarvikAppTest : public testing::Test {
 protected:
@@ -151,6 +157,58 @@ TEST_F(TarvikAppTest, AFileHandedOverDuringTheAboutBoxOpensAfterTheFirstList) {
     EXPECT_EQ(Lists(*app)[0]->GetPathName(), first);
     EXPECT_EQ(Lists(*app)[1]->GetPathName(), second);
     EXPECT_TRUE(boxes.Ids().empty());
+}
+
+TEST_F(TarvikAppTest, AFileWhoseNameHoldsLineBreaksIsHandedOver) {
+    auto first = Start({"-e"});
+    const std::string path = ListCopy("two\nlines\r.tvk");
+    auto second = Start({"-e", path}, false);
+    EXPECT_FALSE(started);
+    QTRY_COMPARE(Lists(*first).size(), 1u);
+    EXPECT_EQ(Lists(*first)[0]->GetPathName(), path);
+    EXPECT_TRUE(boxes.Ids().empty());
+}
+
+TEST_F(TarvikAppTest, APathTooLongToHandOverIsSaidByTheSender) {
+    auto first = Start({"-e"});
+    auto second = Start({"-e", "/" + std::string(platform::kMaxOpenRequestSize, 'x')}, false);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(boxes.Ids(), std::vector<unsigned>{IDS_PATH_TOO_LONG_TO_HAND_OVER});
+    EXPECT_TRUE(Lists(*first).empty());
+}
+
+// A lock file left by a copy that died, whatever it holds, lets the next copy start.
+TEST_F(TarvikAppTest, ALeftOverLockFileDoesNotBlockTheStart) {
+    for (const std::string content : {"", "\x01garbage", "99999\nold-host\n"}) {
+        WriteBytes(platform::RuntimeFilePath("tarvik.lock").toStdString(), content);
+        auto app = Start({"-e"});
+        EXPECT_TRUE(started) << content;
+        EXPECT_TRUE(boxes.Ids().empty()) << content;
+    }
+}
+
+TEST_F(TarvikAppTest, AFolderAtTheLockPathIsSaidAndNothingStarts) {
+    const QString lock = platform::RuntimeFilePath("tarvik.lock");
+    QFile::remove(lock);
+    ASSERT_TRUE(QDir().mkdir(lock));
+    auto app = Start({}, false);
+    QDir().rmdir(lock);
+    EXPECT_FALSE(started);
+    ASSERT_EQ(boxes.Ids(), std::vector<unsigned>{IDS_LOCK_UNUSABLE});
+    EXPECT_THAT(boxes.Requests()[0].text, testing::HasSubstr(lock.toStdString() + "\n"));
+    EXPECT_THAT(boxes.Requests()[0].text, testing::HasSubstr("it is a folder"));
+}
+
+TEST_F(TarvikAppTest, AFolderAtTheSocketPathIsSaidAndTheProgramRunsAlone) {
+    const QString socket = platform::RuntimeFilePath("tarvik.socket");
+    QFile::remove(socket);
+    ASSERT_TRUE(QDir().mkdir(socket));
+    auto app = Start({});
+    QDir().rmdir(socket);
+    EXPECT_TRUE(started);
+    ASSERT_EQ(boxes.Ids(), std::vector<unsigned>{IDS_SOCKET_UNUSABLE});
+    EXPECT_THAT(boxes.Requests()[0].text, testing::HasSubstr(socket.toStdString()));
+    EXPECT_EQ(Lists(*app).size(), 1u);
 }
 
 TEST_F(TarvikAppTest, ShellOpenWithoutARunningCopyOpensTheFile) {

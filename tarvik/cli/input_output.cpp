@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
+#include "tarvik/cli/input_output.h"
+
+#include "platform/core/exceptions.h"
+#include "platform/core/file_io.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void ThrowErrno() { throw platform::FileException::FromErrno(errno); }
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd, bool owned) : m_fd(fd), m_owned(owned) {}
+    ~Descriptor() {
+        if (m_owned) ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+    bool m_owned;
+};
+
+}  // namespace
+
+InputTooLarge::InputTooLarge(size_t limit)
+    : std::runtime_error("longer than " + std::to_string(limit / (1024 * 1024)) + " MiB, more than tvk reads") {}
+
+std::string ReadInput(const std::string& path, size_t limit) {
+    const bool standardInput = path == "-";
+    // A named pipe waits here for its writer, as it does for any program that reads one.
+    const Descriptor in(standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY),
+                        !standardInput);
+    if (in.fd() < 0) ThrowErrno();
+    struct stat st {};
+    if (::fstat(in.fd(), &st) != 0) ThrowErrno();
+    if (S_ISDIR(st.st_mode)) throw platform::FileException::FromErrno(EISDIR);
+    // A device could go on for ever; standard input is read whatever it is.
+    if (!standardInput && !S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode))
+        throw platform::FileException::FromErrno(EINVAL);
+    std::string bytes;
+    if (S_ISREG(st.st_mode)) {
+        if (static_cast<size_t>(st.st_size) > limit) throw InputTooLarge(limit);
+        bytes.reserve(static_cast<size_t>(st.st_size));
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(in.fd(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ThrowErrno();
+        if (n == 0) return bytes;
+        if (bytes.size() + static_cast<size_t>(n) > limit) throw InputTooLarge(limit);
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+void WriteOutput(const std::string& path, std::string_view bytes) {
+    if (path != "-") {
+        platform::WriteFileAtomically(path, bytes, 0666);
+        return;
+    }
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ThrowErrno();
+        if (n == 0) throw platform::FileException::FromErrno(EIO);
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+}

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
+#pragma once
+// What a command reads and writes: a file, a pipe, or standard input and output for "-".
+// Failures throw platform::FileException, with errno's cause.
+#include <cstddef>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Input longer than a command takes; refused before more of it is read.
+class InputTooLarge : public std::runtime_error {
+public:
+    explicit InputTooLarge(size_t limit);
+};
+
+// The most tvk reads of a JSON or iCalendar text: well above what 32764 items written by the
+// item form take, and little enough memory for a script's machine.
+constexpr size_t kMaxTextInput = 32 * 1024 * 1024;
+
+// The whole of a regular file, a pipe (named or not) or, for "-", standard input, read to its
+// end; InputTooLarge past limit bytes.
+std::string ReadInput(const std::string& path, size_t limit = std::numeric_limits<size_t>::max());
+
+// "-" writes to standard output; any other path is replaced atomically.
+void WriteOutput(const std::string& path, std::string_view bytes);
