@@ -162,6 +162,7 @@ bool MultiDocTemplate::SaveDocumentAs(Document& document) {
     document.SetPathName(absolute);
     RememberPath(absolute);
     UpdateFrameTitles();
+    emit DocumentsChanged();
     return true;
 }
 

@@ -83,6 +83,7 @@ public:
     void UpdateFrameTitles();
 
 signals:
+    // A document opened, closed or saved under another name.
     void DocumentsChanged();
 
 protected:
