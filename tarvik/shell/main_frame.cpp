@@ -78,7 +78,6 @@ void CMainFrame::CreateActions() {
         QAction* action = CommandAction(id);
         action->setObjectName(QStringLiteral("ID_FILE_MRU_FILE%1").arg(id - ID_FILE_MRU_FILE1 + 1));
         action->setStatusTip(CommandAction(ID_FILE_MRU_FILE1)->statusTip());
-        action->setVisible(false);
     }
 }
 
@@ -98,10 +97,8 @@ void CMainFrame::CreateMenus() {
                 action->setText(platform::ToQString(item.text));
                 if (item.greyed) action->setEnabled(false);
                 menu->addAction(action);
-                if (item.command == ID_FILE_MRU_FILE1) {
-                    SetRecentFilePlaceholder(action->text());
-                    for (unsigned id = ID_FILE_MRU_FILE2; id <= ID_FILE_MRU_FILE4; ++id) menu->addAction(CommandAction(id));
-                }
+                // The further recent files join the menu as the list fills.
+                if (item.command == ID_FILE_MRU_FILE1) SetRecentFilePlaceholder(action->text());
             }
             if (popup.items.size() && popup.items.front().command == ID_WINDOW_NEW) windowMenu = menu;
             menus.push_back(menu);
