@@ -18,6 +18,13 @@ add_test(NAME oculix.install
           "-DCONTENT_REGEX=<screensaver name=\"oculix\".*<command arg=\"--root\"/>"
           -P ${CMAKE_CURRENT_LIST_DIR}/scripts/check_component_install.cmake)
 
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_FOUND)
+  add_test(NAME oculix.xscreensaver_settings_default_to_control_ini
+    COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/oculix/xscreensaver_settings.py
+            ${PROJECT_SOURCE_DIR}/packaging/oculix/oculix.xml $<TARGET_FILE:oculix>)
+endif()
+
 find_program(XVFB_PROGRAM Xvfb)
 if(XVFB_PROGRAM)
   add_executable(oculix_window_smoke ${CMAKE_CURRENT_LIST_DIR}/oculix/window_smoke.cpp)
