@@ -29,10 +29,13 @@ find_program(XVFB_PROGRAM Xvfb)
 if(XVFB_PROGRAM)
   add_executable(oculix_window_smoke ${CMAKE_CURRENT_LIST_DIR}/oculix/window_smoke.cpp)
   target_link_libraries(oculix_window_smoke PRIVATE X11::X11)
-  add_test(NAME oculix.draws_into_foreign_window
-    COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh $<TARGET_FILE:oculix_window_smoke> $<TARGET_FILE:oculix>)
-  set_tests_properties(oculix.draws_into_foreign_window PROPERTIES
-    ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-config")
+  # On screens of 24, 16 and 30 bits a pixel.
+  foreach(depth 24 16 30)
+    add_test(NAME oculix.draws_into_foreign_window_${depth}bit
+      COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh $<TARGET_FILE:oculix_window_smoke> $<TARGET_FILE:oculix>)
+    set_tests_properties(oculix.draws_into_foreign_window_${depth}bit PROPERTIES
+      ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-config;XVFB_SCREENS=1024x768x${depth}")
+  endforeach()
 
   find_program(XDOTOOL_PROGRAM xdotool)
   find_program(XPROP_PROGRAM xprop)
