@@ -37,6 +37,18 @@ if(XVFB_PROGRAM)
       ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-config;XVFB_SCREENS=1024x768x${depth}")
   endforeach()
 
+  find_program(XLOGO_PROGRAM xlogo)
+  if(XLOGO_PROGRAM)
+    add_executable(oculix_saver_screens_smoke ${CMAKE_CURRENT_LIST_DIR}/oculix/saver_screens_smoke.cpp)
+    target_link_libraries(oculix_saver_screens_smoke PRIVATE X11::X11)
+    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/oculix-screens-runtime)  # a lock of its own
+    add_test(NAME oculix.saver_covers_every_screen_and_stays_on_top
+      COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh $<TARGET_FILE:oculix_saver_screens_smoke>
+              $<TARGET_FILE:oculix> ${XLOGO_PROGRAM})
+    set_tests_properties(oculix.saver_covers_every_screen_and_stays_on_top PROPERTIES
+      ENVIRONMENT "XVFB_SCREENS=1280x1024x24 640x480x24;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-screens-config;XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}/oculix-screens-runtime")
+  endif()
+
   find_program(XDOTOOL_PROGRAM xdotool)
   find_program(XPROP_PROGRAM xprop)
   if(XDOTOOL_PROGRAM AND XPROP_PROGRAM)
