@@ -17,7 +17,9 @@ RowRange RowViewGeometry::GetRowsInRect(int top, int bottom, int rowCount, bool 
 }
 
 ScrollSizes RowViewGeometry::ComputeScrollSizes(int rowCount, int clientHeight) const {
-    const int rows = std::min(rowCount, GetMaxRows());
+    // Painting goes one row past GetMaxRows and puts the limit warning in the row after that; the
+    // extent reaches the warning's bottom, so that scrolling to the end shows it.
+    const int rows = std::min(rowCount, GetMaxRows() + 2);
     ScrollSizes sizes;
     sizes.totalWidth = m_cxRow;
     sizes.totalHeight = m_cyRow * rows;
