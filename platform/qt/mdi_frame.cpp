@@ -58,13 +58,19 @@ MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(t
 }
 
 // The commands' keys come before the keys an edit field would take for itself (Ctrl+A selects
-// all in a field otherwise), as accelerators always did.
+// all in a field otherwise), as accelerators always did. A greyed command's key does nothing:
+// its action lets the key through as an ordinary key press, which is dropped here, so that
+// Ctrl+D does not delete a character while Delete Item is greyed.
 bool MdiFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) return HelpOnHighlightedCommand(watched, *static_cast<QKeyEvent*>(event));
-    if (event->type() != QEvent::ShortcutOverride) return false;
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyPress && HelpOnHighlightedCommand(watched, key)) return true;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this) return false;
-    const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+    return IsCommandKey(QKeySequence(key.keyCombination()));
+}
+
+bool MdiFrame::IsCommandKey(const QKeySequence& key) const {
     for (const auto& [id, action] : m_actions)
         if (action->shortcuts().contains(key)) return true;
     return false;

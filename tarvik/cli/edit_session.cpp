@@ -5,6 +5,7 @@
 #include "platform/core/command_target.h"
 #include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/failure_line.h"
+#include "tarvik/cli/list_file.h"
 #include "tarvik/model/app_settings.h"
 
 int EditWithCommand(const Arguments& args, unsigned commandId, std::string_view whyNot, bool onItem) {
@@ -20,15 +21,24 @@ EditSession::EditSession(const Arguments& args) : m_command(args.Command()), m_c
     LoadSettings();
 }
 
+bool EditSession::Lock(const std::string& path) {
+    if (path == "-") return true;  // standard input or output: nobody else edits that
+    m_lock = std::make_unique<platform::EditLock>(path);
+    if (m_lock->Locked()) return true;
+    m_lock->ReportFailure(path);
+    return false;
+}
+
 bool EditSession::Open(const std::string& path) {
     SetFailureSubject(path);
+    if (!Lock(path)) return false;
     // The file's order is taken before the profile's auto sort reorders the lists.
     const int16_t autoSort = AppSettings().m_bAutoSort;
     AppSettings().m_bAutoSort = 0;
     const bool opened = m_doc.OnOpenDocument(path);
     AppSettings().m_bAutoSort = autoSort;
     if (!opened) return false;
-    for (const auto& item : m_doc.m_allItems) m_fileOrder.push_back(item.get());
+    m_fileOrder = FileOrder(m_doc);
     if (autoSort) {
         m_doc.m_bAutoSort = 1;
         m_doc.SortItems(m_doc.m_allItems);

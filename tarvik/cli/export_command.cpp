@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // tvk export: every field of every item as JSON on standard output.
 #include "tarvik/cli/cli_command.h"
-#include "tarvik/cli/json_format_option.h"
+#include "tarvik/cli/format_option.h"
 #include "tarvik/cli/list_file.h"
 #include "tarvik/cli/list_json.h"
 
@@ -23,11 +23,12 @@ constexpr std::string_view kHelp =
     "  stored values as they are (priority 0 Urgent, 1 Important, 2 Optional, -1 none).\n";
 
 int RunExport(const Arguments& args) {
-    RequireJsonFormat(args);
+    RequestedFormat(args, {"json"}, true);
     CTarvikDoc doc;
     if (!ReadListFile(args.Positional(0), doc)) return EXIT_STATUS_FAILURE;
     bool written = true;
-    WriteItemsJson(doc.m_allItems, [&](std::string_view piece) {
+    const ItemList items = FileOrder(doc);
+    WriteItemsJson(items, [&](std::string_view piece) {
         written = written && std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
     });
     return written && std::fflush(stdout) == 0 ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // tvk import: a list file written from items in JSON, all or nothing.
 #include "tarvik/cli/cli_command.h"
-#include "tarvik/cli/json_format_option.h"
+#include "tarvik/cli/edit_session.h"
+#include "tarvik/cli/format_option.h"
 #include "tarvik/cli/list_file.h"
 #include "tarvik/cli/list_json.h"
 
@@ -31,7 +32,7 @@ int Refuse(const std::string& problem) {
 }
 
 int RunImport(const Arguments& args) {
-    RequireJsonFormat(args);
+    RequestedFormat(args, {"json"}, true);
     const std::string& in = args.Positional(0);
     SetFailureSubject(DisplayName(in));
     std::string json;
@@ -48,7 +49,10 @@ int RunImport(const Arguments& args) {
     } catch (const ListJsonError& e) {
         return Refuse(e.what());
     }
-    return WriteListFile(args.Positional(1), doc) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
+    EditSession session(args);
+    const std::string& out = args.Positional(1);
+    if (!session.Lock(out)) return EXIT_STATUS_FAILURE;
+    return WriteListFile(out, doc) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
 }
 
 const CliCommand kImport{"import", 30, kHelp, {{}, {"format"}, "IN.json OUT.tvk", 2}, RunImport};

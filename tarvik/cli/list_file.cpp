@@ -38,3 +38,10 @@ bool WriteListFile(const std::string& path, CTarvikDoc& doc) {
         return false;
     }
 }
+
+ItemList FileOrder(const CTarvikDoc& doc) {
+    ItemList items;
+    items.reserve(doc.m_allItems.size());
+    for (const auto& item : doc.m_allItems) items.push_back(item.get());
+    return items;
+}

@@ -13,3 +13,6 @@ bool ReadListFile(const std::string& path, CTarvikDoc& doc);
 // Writes the document's items, to standard output for "-"; false after a reported failure, with
 // the old file untouched.
 bool WriteListFile(const std::string& path, CTarvikDoc& doc);
+
+// The items of the list of all items, borrowed, in its order (the file's order before any sort).
+ItemList FileOrder(const CTarvikDoc& doc);

@@ -136,7 +136,7 @@ std::unique_ptr<CTarvikItem> ItemFromJson(const Json& value, size_t itemNumber) 
 
 }  // namespace
 
-void WriteItemsJson(const OwnedItemList& items, const std::function<void(std::string_view)>& write) {
+void WriteItemsJson(const ItemList& items, const std::function<void(std::string_view)>& write) {
     write("{\"items\": [");
     for (size_t i = 0; i < items.size(); ++i) {
         write(i == 0 ? "\n" : ",\n");

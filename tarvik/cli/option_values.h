@@ -12,6 +12,7 @@
 // a list cannot hold.
 std::string TextOption(std::string_view command, std::string_view option, const std::string& utf8);
 
-// M/D/Y with any part empty, read and checked as the date fields are; after a wrong part the
-// fields' own message has been shown and the result is empty. UsageError for another shape.
+// M/D/Y with any part empty, or ISO 8601's YYYY-MM-DD or YYYY-MM, read and checked as the date
+// fields are; after a wrong part the fields' own message has been shown and the result is empty.
+// UsageError for another shape.
 std::optional<PackedDate> DateOption(std::string_view command, std::string_view option, const std::string& text);

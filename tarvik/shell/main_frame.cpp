@@ -67,6 +67,8 @@ void CMainFrame::CreateActions() {
         QAction* action = CommandAction(command.id);
         action->setObjectName(command.name);
         action->setText(platform::ToQString(*command.menuText ? command.menuText : command.name));
+        // Without it a button would show the menu text with its tab and key.
+        action->setToolTip(platform::ToQString(tarvik::CommandShortName(command.id)));
         const QString prompt = platform::ToQString(platform::LoadString(command.id));
         action->setStatusTip(prompt.isEmpty() ? platform::ToQString(command.prompt) : prompt);
         if (!IsEditingCommand(command.id)) action->setShortcuts(KeysOf(command.id));
@@ -118,6 +120,7 @@ bool CMainFrame::CreateToolBar() {
     m_toolBar->setObjectName("AFX_IDW_TOOLBAR");
     m_toolBar->setMovable(false);
     m_toolBar->setIconSize(kToolbarImage);
+    m_toolBar->setProperty("helpTopic", QStringLiteral("toolbar"));
     for (const auto& button : tarvik::ToolbarButtons()) {
         if (button.command == ID_SEPARATOR) {
             m_toolBar->addSeparator();
@@ -128,6 +131,8 @@ bool CMainFrame::CreateToolBar() {
         image.setMask(image.createMaskFromColor(QColor(192, 192, 192)));
         QAction* action = CommandAction(button.command);
         action->setIcon(QIcon(image));
+        // A button's picture beside a menu item reads as a state (the tick of Item Completed).
+        action->setIconVisibleInMenu(false);
         m_toolBar->addAction(action);
     }
     return true;
@@ -136,14 +141,17 @@ bool CMainFrame::CreateToolBar() {
 void CMainFrame::CreateStatusBar() {
     m_statusBar = statusBar();
     m_statusBar->setObjectName("AFX_IDW_STATUS_BAR");
+    m_statusBar->setProperty("helpTopic", QStringLiteral("status_bar"));
     auto* message = new QLabel(platform::ToQString(platform::LoadString(platform::frame_cmd::IdleMessage)), this);
     message->setObjectName("ID_SEPARATOR");
+    message->setProperty("helpTopic", QStringLiteral("status_message"));
     m_statusBar->addWidget(message, 1);
     SetMessagePane(message);
     for (unsigned id : kStatusBarIndicators) {
         if (id == ID_SEPARATOR) continue;
         QLabel* pane = NewPane(this, id);
         pane->setObjectName(QStringLiteral("pane_%1").arg(id));
+        pane->setProperty("helpTopic", QStringLiteral("status_pane_%1").arg(id));
         m_statusBar->addPermanentWidget(pane);
         AddStatusPane(id, pane);
     }

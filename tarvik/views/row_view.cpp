@@ -29,7 +29,7 @@ platform::RowKey RowKeyOf(int key) {
 }
 }  // namespace
 
-CRowView::CRowView(QWidget* parent) : QAbstractScrollArea(parent) {
+CRowView::CRowView(QWidget* parent) : QAbstractScrollArea(parent), platform::PrintingView(static_cast<QWidget&>(*this)) {
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

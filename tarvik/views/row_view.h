@@ -7,11 +7,12 @@
 #include "platform/core/device_context.h"
 #include "platform/core/print_info.h"
 #include "platform/core/row_view_geometry.h"
+#include "platform/qt/printing_view.h"
 
 #include <QAbstractScrollArea>
 #include <memory>
 
-class CRowView : public QAbstractScrollArea {
+class CRowView : public QAbstractScrollArea, public platform::PrintingView {
     Q_OBJECT
 public:
     explicit CRowView(QWidget* parent = nullptr);
@@ -19,9 +20,9 @@ public:
     virtual void OnInitialUpdate();
     virtual void OnDraw(platform::DeviceContext& dc);
     // On screen shifts the origin by the scroll position; on paper leaves it. Then measures rows.
-    virtual void OnPrepareDC(platform::DeviceContext& dc, const platform::PrintInfo* info = nullptr);
-    virtual void OnBeginPrinting(platform::DeviceContext& dc, platform::PrintInfo& info);
-    virtual void OnPrint(platform::DeviceContext& dc, platform::PrintInfo& info);
+    void OnPrepareDC(platform::DeviceContext& dc, const platform::PrintInfo* info = nullptr) override;
+    void OnBeginPrinting(platform::DeviceContext& dc, platform::PrintInfo& info) override;
+    void OnPrint(platform::DeviceContext& dc, platform::PrintInfo& info) override;
 
     // Brings nRow into sight and repaints it and the row that was current before.
     virtual void RefreshRow(int nRow);

@@ -9,6 +9,7 @@
 #include "platform/core/string_table.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -139,7 +140,8 @@ void CTarvikListView::PrintPageHeader(platform::DeviceContext& dc, platform::Pri
     const platform::TextMetrics tm = dc.GetTextMetrics();
     const int h = tm.height, w = tm.aveCharWidth;
     const std::string title = platform::LoadString(IDS_APP_TITLE) + " - " + m_pDocument->GetTitle();
-    dc.TextOut((pageWidth - TextLength(title) * w) / 2, kTitleLine * h, title);
+    // A title wider than the page starts at the page's left edge rather than outside it.
+    dc.TextOut(std::max(0, (pageWidth - TextLength(title) * w) / 2), kTitleLine * h, title);
 
     const int left = BlockLeft(dc, w);
     const int y = kHeadingLine * h;

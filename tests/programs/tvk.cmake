@@ -36,6 +36,10 @@ tvk_case(show_sort_priority EXIT 0 ARGS show sample.tvk --sort=priority STDOUT s
 tvk_case(show_sort_task EXIT 0 ARGS show --sort task sample.tvk STDOUT sample_by_task.txt)
 tvk_case(show_odd_values EXIT 0 ARGS show odd_values.tvk STDOUT odd_values_rows.txt)
 tvk_case(show_long_texts EXIT 0 ARGS show task_255.tvk STDOUT task_255_rows.txt)
+tvk_case(show_numbered_keeps_file_index EXIT 0 ARGS show --numbered --sort task sample.tvk
+  STDOUT sample_numbered_by_task.txt)
+tvk_case(show_json_of_the_shown EXIT 0 ARGS show --format json --sort date --priorities urgent sample.tvk
+  STDOUT sample_urgent_by_date.json)
 
 # Search options.
 tvk_case(search_task_any_case EXIT 0 ARGS show --task CALL sample.tvk STDOUT sample_call.txt)
@@ -45,6 +49,9 @@ tvk_case(search_note EXIT 0 ARGS show --note café sample.tvk STDOUT sample_note
 tvk_case(search_priorities EXIT 0 ARGS show --priorities urgent,optional --sort date sample.tvk
   STDOUT sample_urgent_optional.txt)
 tvk_case(search_range EXIT 0 ARGS show --from 3/1/2026 --to 3/31/2026 sample.tvk STDOUT sample_march.txt)
+tvk_case(search_range_iso EXIT 0 ARGS show --from 2026-03-01 --to 2026-03 sample.tvk STDOUT sample_march.txt)
+tvk_case(search_bad_iso_day EXIT 2 ARGS show --from 2026-02-30 sample.tvk
+  STDERR "tvk: --from 2026-02-30: Please enter a valid day.\n")
 tvk_case(search_open_day_excludes_month EXIT 0 ARGS show --from 3//2026 sample.tvk STDOUT sample_from_march_unset_day.txt)
 tvk_case(search_empty_list EXIT 1 ARGS show empty_list.tvk STDERR "tvk: empty_list.tvk: ${_no_items}\n")
 tvk_case(search_bad_day EXIT 2 ARGS show --to 2/29/2026 sample.tvk STDERR "tvk: --to 2/29/2026: Please enter a valid day.\n")
@@ -81,11 +88,13 @@ tvk_case(bad_priority_word EXIT 2 ARGS show --priorities urgent,soon sample.tvk
 tvk_case(two_date_modes EXIT 2 ARGS show --today --from 1/1/2026 sample.tvk
   STDERR "tvk show: --today, --this-week, --this-month and a range exclude one another (see tvk --help)\n")
 tvk_case(date_without_slashes EXIT 2 ARGS show --from 2026 sample.tvk
-  STDERR "tvk show: --from takes a date as M/D/Y, any part of it may be empty (see tvk --help)\n")
+  STDERR "tvk show: --from takes a date as M/D/Y, any part of it may be empty, or as YYYY-MM-DD (see tvk --help)\n")
+tvk_case(numbered_json EXIT 2 ARGS show --numbered --format json sample.tvk
+  STDERR "tvk show: --numbered is for rows, not for --format json (see tvk --help)\n")
 tvk_case(export_without_format EXIT 2 ARGS export sample.tvk
   STDERR "tvk export: --format json is needed (see tvk --help)\n")
 tvk_case(export_other_format EXIT 2 ARGS export --format csv sample.tvk
-  STDERR "tvk export: the only format is json (see tvk --help)\n")
+  STDERR "tvk export: --format takes json (see tvk --help)\n")
 tvk_case(missing_file_argument EXIT 2 ARGS show --sort date STDERR "tvk show: expected FILE (see tvk --help)\n")
 
 tvk_case(import_into_missing_folder EXIT 2 ARGS import --format json ../programs/tvk/odd_values.json missing/out.tvk

@@ -58,6 +58,37 @@ expect 2 complete list.tvk 5
 has err.txt "there is no item 5; the list holds 4 items"
 unchanged list.tvk
 
+# --numbered shows, after any sort, the INDEX that delete and modify take.
+expect 0 show --numbered --sort task list.tvk
+zeta=$(grep 'zeta$' out.txt | awk '{print $1}')
+profile "[Settings]\nConfirmDelete=0\n"
+cp list.tvk numbered.tvk
+expect 0 delete numbered.tvk "$zeta"
+expect 0 show numbered.tvk
+grep -q zeta out.txt && fail "delete of the index --numbered showed for zeta left zeta: $(cat out.txt)"
+[ "$(wc -l <out.txt)" = 3 ] || fail "delete removed more than one item: $(cat out.txt)"
+
+# Modify changes the given fields through the form's rules; an ISO date is read as M/D/Y is.
+expect 0 modify numbered.tvk 2 --task "Buy oat milk" --date 1994-05-13 --priority optional
+expect 0 show --numbered numbered.tvk
+has out.txt "2       5/13/1994 Optional   Buy oat milk"
+cp numbered.tvk before.tvk
+for refused in "--date 1994-02-30" "--date 2/30/1994" "--task $(printf 'x%.0s' {1..51})" "--priority soon" ""; do
+    # shellcheck disable=SC2086 # the options are words
+    expect 2 modify numbered.tvk 2 $refused
+    unchanged numbered.tvk
+done
+has err.txt "nothing to change"
+expect 2 modify numbered.tvk 9 --task x
+has err.txt "tvk: numbered.tvk: there is no item 9; the list holds 3 items"
+unchanged numbered.tvk
+# With auto sort on, a changed sort field moves the item to its place.
+profile "[Settings]\nAutoSort=1\nDefSortKey=2\n"
+expect 0 modify numbered.tvk 2 --task Zulu
+expect 0 show numbered.tvk
+[ "$(tasks)" = "$(printf '\nBuy milk\nZulu')" ] || fail "modify did not re-sort by task: $(cat out.txt)"
+cp list.tvk before.tvk
+
 # Delete asks when ConfirmDelete is on: without a terminal it needs --yes.
 expect 2 delete list.tvk 1
 has err.txt "Are you sure you want to delete the current item from the list?"
