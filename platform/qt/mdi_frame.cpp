@@ -17,6 +17,7 @@
 #include <QToolBar>
 
 #include "platform/core/recent_file_list.h"
+#include "platform/qt/accessible_menu.h"
 #include "platform/core/string_table.h"
 #include "platform/qt/doc_template.h"
 #include "platform/qt/frame_commands.h"
@@ -47,6 +48,7 @@ public:
 const char* const MdiFrame::kRightJustifiedMenu = "rightJustifiedMenu";
 
 MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)) {
+    InstallMenuAccessible();
     setCentralWidget(m_area);
     auto* menuBarStyle = new RightJustifyingMenuBarStyle;
     menuBarStyle->setParent(menuBar());
@@ -307,11 +309,34 @@ void MdiFrame::OnUpdateRecentFile(CmdUI& ui) {
             return;
         }
     } else {
-        action->setVisible(N < count);
+        ShowRecentFileSlot(N, N < count);
         if (N >= count) return;
     }
     ui.SetText(m_recentFiles->MenuText(N));
     ui.Enable(true);
+}
+
+// An empty slot leaves the menus rather than hiding in them, where assistive tools would list it.
+void MdiFrame::ShowRecentFileSlot(size_t n, bool shown) {
+    QAction* first = CommandAction(frame_cmd::FileMruFirst);
+    QAction* slot = CommandAction(frame_cmd::FileMruFirst + static_cast<unsigned>(n));
+    auto isEarlierSlot = [&](QAction* action) {
+        for (size_t k = 0; k < n; ++k)
+            if (action == CommandAction(frame_cmd::FileMruFirst + static_cast<unsigned>(k))) return true;
+        return false;
+    };
+    for (QObject* holder : first->associatedObjects()) {
+        auto* menu = qobject_cast<QMenu*>(holder);
+        if (!menu || menu->actions().contains(slot) == shown) continue;
+        if (!shown) {
+            menu->removeAction(slot);
+            continue;
+        }
+        const QList<QAction*> actions = menu->actions();
+        qsizetype after = actions.indexOf(first);
+        while (after + 1 < actions.size() && isEarlierSlot(actions[after + 1])) ++after;
+        menu->insertAction(after + 1 < actions.size() ? actions[after + 1] : nullptr, slot);
+    }
 }
 
 void MdiFrame::OnWindowNew() {

@@ -96,6 +96,7 @@ private:
     void OnOpenRecentFile();
     template <size_t N>
     void OnUpdateRecentFile(CmdUI& ui);
+    void ShowRecentFileSlot(size_t n, bool shown);
     void OnWindowNew();
     void OnWindowCascade();
     void OnWindowTile();

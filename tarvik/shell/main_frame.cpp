@@ -67,8 +67,10 @@ void CMainFrame::CreateActions() {
         QAction* action = CommandAction(command.id);
         action->setObjectName(command.name);
         action->setText(platform::ToQString(*command.menuText ? command.menuText : command.name));
-        // Without it a button would show the menu text with its tab and key.
-        action->setToolTip(platform::ToQString(tarvik::CommandShortName(command.id)));
+        // Without them a button would show, and be named by, the menu text with its tab and key.
+        const QString shortName = platform::ToQString(tarvik::CommandShortName(command.id));
+        action->setToolTip(shortName);
+        action->setIconText(shortName);
         const QString prompt = platform::ToQString(platform::LoadString(command.id));
         action->setStatusTip(prompt.isEmpty() ? platform::ToQString(command.prompt) : prompt);
         if (!IsEditingCommand(command.id)) action->setShortcuts(KeysOf(command.id));
@@ -78,7 +80,6 @@ void CMainFrame::CreateActions() {
         QAction* action = CommandAction(id);
         action->setObjectName(QStringLiteral("ID_FILE_MRU_FILE%1").arg(id - ID_FILE_MRU_FILE1 + 1));
         action->setStatusTip(CommandAction(ID_FILE_MRU_FILE1)->statusTip());
-        action->setVisible(false);
     }
 }
 
@@ -98,10 +99,8 @@ void CMainFrame::CreateMenus() {
                 action->setText(platform::ToQString(item.text));
                 if (item.greyed) action->setEnabled(false);
                 menu->addAction(action);
-                if (item.command == ID_FILE_MRU_FILE1) {
-                    SetRecentFilePlaceholder(action->text());
-                    for (unsigned id = ID_FILE_MRU_FILE2; id <= ID_FILE_MRU_FILE4; ++id) menu->addAction(CommandAction(id));
-                }
+                // The further recent files join the menu as the list fills.
+                if (item.command == ID_FILE_MRU_FILE1) SetRecentFilePlaceholder(action->text());
             }
             if (popup.items.size() && popup.items.front().command == ID_WINDOW_NEW) windowMenu = menu;
             menus.push_back(menu);

@@ -42,6 +42,7 @@ CTarvikItemView::CTarvikItemView(CTarvikDoc& doc, QWidget* parent)
     setWidgetResizable(false);
     setWidget(&Form());
     setFocusPolicy(Qt::StrongFocus);
+    NameDateFields(Form(), IDC_MONTH);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && Form().isAncestorOf(now)) m_pLastFocus = now;
     });

@@ -37,6 +37,7 @@ public:
     void PrintPageFooter(platform::DeviceContext& dc, platform::PrintInfo& info) override;
     void MoveCurrentRow(bool bForward) override;
     void SetCurrentRow(int nRow) override;
+    std::string GetRowText(int nRow) const override;
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;

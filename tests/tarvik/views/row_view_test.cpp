@@ -9,6 +9,7 @@
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 using platform::DeviceCap;
@@ -38,6 +39,7 @@ public:
         if (nRow >= 0 && nRow < rows) current = nRow;
         RefreshRow(current);
     }
+    std::string GetRowText(int nRow) const override { return "row " + std::to_string(nRow); }
 };
 
 class RowViewTest : public testing::Test {
@@ -129,6 +131,21 @@ TEST_F(RowViewTest, TheExtentFollowsTheClientWhenAScrollBarComesOrGoes) {
     QApplication::processEvents();
     ASSERT_TRUE(view.horizontalScrollBar()->isVisible());
     EXPECT_EQ(view.verticalScrollBar()->maximum(), 100 * view.cy - view.viewport()->height());
+}
+
+// At 15 pixels a row the limit is 2183: rows 0..2183 are drawn and the warning takes row 2184.
+TEST_F(RowViewTest, PastTheLimitTheEndOfTheScrollRangeShowsTheWarningLine) {
+    view.cy = 15;
+    view.rows = 5000;
+    view.ResetScrollSizes();
+    ASSERT_EQ(view.GetMaxRows(), 2183);
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    EXPECT_EQ(ViewTop() + view.viewport()->height(), 2185 * view.cy);
+    view.drawn.clear();
+    view.viewport()->update();
+    recorder.Flush();
+    ASSERT_FALSE(view.drawn.empty());
+    EXPECT_EQ(view.drawn.back().first, 2183);
 }
 
 TEST_F(RowViewTest, AWindowShorterThanTwoRowsPagesByOneRow) {
