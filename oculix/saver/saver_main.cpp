@@ -29,6 +29,7 @@
 #include "oculix/saver/screen_cover.h"
 #include "oculix/saver/stay_on_top.h"
 #include "oculix/saver/xscreensaver_host.h"
+#include "platform/core/application_ids.h"
 #include "platform/core/project_version.h"
 #include "platform/qt/qt_services.h"
 
@@ -110,6 +111,8 @@ int RunSaver(int argc, char** argv) {
 }  // namespace
 
 int ScreenSaverMain(int argc, char** argv) {
+    // Window lists find the icon and name through the desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(OCULIX_APP_ID));
     const std::vector<std::string> args(argv + 1, argv + argc);
     const SaverLaunch launch = ParseCommandLine(args, std::getenv("XSCREENSAVER_WINDOW"));
     ApplyOverrides(launch);
