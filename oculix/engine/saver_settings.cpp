@@ -54,14 +54,26 @@ void OverrideSetting(const int16_t& setting, int value) {
         if (SAVER_SETTINGS[i].value == &setting) g_overrides[i] = value;
 }
 
+namespace {
+// A setting holds 16 bits: a larger stored number keeps its low 16 bits, as the profile read of the
+// platform the settings were made for gave them.
+int16_t ReadStored(const SaverSetting& setting) {
+    const int stored = platform::GetProfileInt(ControlIniPath(), platform::LoadString(IDS_SAVER_SECTION),
+                                               platform::LoadString(setting.keyId), SETTING_ABSENT);
+    return setting.Clamp(static_cast<int16_t>(stored));
+}
+}  // namespace
+
+int16_t ReadStoredSetting(const int16_t& setting) {
+    for (const SaverSetting& entry : SAVER_SETTINGS)
+        if (entry.value == &setting) return ReadStored(entry);
+    return SETTING_ABSENT;
+}
+
 void LoadSaverSettings() {
-    const std::string path = ControlIniPath(), section = platform::LoadString(IDS_SAVER_SECTION);
     for (size_t i = 0; i < SAVER_SETTINGS.size(); ++i) {
         const SaverSetting& setting = SAVER_SETTINGS[i];
-        const int stored = g_overrides[i] ? *g_overrides[i]
-                                          : platform::GetProfileInt(path, section, platform::LoadString(setting.keyId),
-                                                                    SETTING_ABSENT);
-        *setting.value = setting.Clamp(stored);
+        *setting.value = g_overrides[i] ? setting.Clamp(*g_overrides[i]) : ReadStored(setting);
     }
     ApplySpeed();
 }

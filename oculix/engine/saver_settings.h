@@ -47,6 +47,8 @@ void OverrideSetting(const int16_t& setting, int value);
 
 // Reads the four settings from the saver's section, brings each into range and applies the speed.
 void LoadSaverSettings();
+// One setting as stored, read the way LoadSaverSettings reads it, leaving the one in memory alone.
+int16_t ReadStoredSetting(const int16_t& setting);
 // Writes all four settings, in table order, as unsigned decimal numbers.
 void WriteSaverSettings();
 

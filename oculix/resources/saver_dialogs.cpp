@@ -120,15 +120,29 @@ DialogTemplate InvalidPassword() {
     return t;
 }
 
+DialogTemplate NoPassword() {
+    DialogTemplate t{DLG_NOPASSWORD, "", DIALOG, 40, 40, 174, 79, "MS Sans Serif", 8, {}};
+    t.items = {
+        Icon(IDC_PASSWORD_ICON, "100", 6, 6),
+        Label(-1,
+              "The screen saver is password protected, but no usable password is stored.\n\nSet a password "
+              "in the Oculix settings (oculix /c).",
+              30, 6, 138, 48),
+        Button(1, "OK", 62, 58, 50, 14, bs::DEFPUSHBUTTON),
+    };
+    return t;
+}
+
 }  // namespace
 
 const DialogTemplate& SaverDialogTemplate(SaverDialogId id) {
     static const DialogTemplate configure = Configure(), about = AboutBox(), change = ChangePassword(),
-                                enter = EnterPassword(), invalid = InvalidPassword();
+                                enter = EnterPassword(), invalid = InvalidPassword(), none = NoPassword();
     switch (id) {
     case DLG_CHANGEPASSWORD: return change;
     case DLG_ENTERPASSWORD: return enter;
     case DLG_INVALIDPASSWORD: return invalid;
+    case DLG_NOPASSWORD: return none;
     case DLG_SCRNSAVECONFIGURE: return configure;
     case DLG_ABOUTBOX: return about;
     }

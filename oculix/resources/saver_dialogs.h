@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 // SPDX-License-Identifier: MIT
 #pragma once
-// The saver's dialog templates: configuration (2003), its about box, and the three password dialogs.
+// The saver's dialog templates: configuration (2003), its about box, and the password dialogs.
 #include "platform/core/dialog_template.h"
 
 namespace oculix {
@@ -11,6 +11,7 @@ enum SaverDialogId {
     DLG_ENTERPASSWORD = 2001,
     DLG_INVALIDPASSWORD = 2002,
     DLG_SCRNSAVECONFIGURE = 2003,
+    DLG_NOPASSWORD = 2004,  // protection is on but no usable password is stored
     DLG_ABOUTBOX = 2100,  // "AboutBox": named, not numbered, in the resources
 };
 

@@ -30,7 +30,8 @@ LRESULT EnterPasswordProc(HDLG dialog, unsigned message, WPARAM wParam, LPARAM) 
     return 0;
 }
 
-LRESULT InvalidPasswordProc(HDLG dialog, unsigned message, WPARAM wParam, LPARAM) {
+// A notice with only OK: a wrong password, or none to check against.
+LRESULT NoticeProc(HDLG dialog, unsigned message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {
         SetDlgItemTitle(dialog, SaverTitle);
         return 1;
@@ -50,7 +51,8 @@ public:
         WipePassword(g_enteredPassword);
         return given;
     }
-    void ShowWrong(QWidget* owner) override { DialogBox(DLG_INVALIDPASSWORD, owner, InvalidPasswordProc); }
+    void ShowWrong(QWidget* owner) override { DialogBox(DLG_INVALIDPASSWORD, owner, NoticeProc); }
+    void ShowNoPassword(QWidget* owner) override { DialogBox(DLG_NOPASSWORD, owner, NoticeProc); }
 };
 
 }  // namespace

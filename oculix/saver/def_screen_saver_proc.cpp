@@ -5,10 +5,7 @@
 #include <chrono>
 
 #include "oculix/engine/saver_settings.h"
-#include "oculix/saver/library_strings.h"
 #include "oculix/saver/password_store.h"
-#include "platform/core/profile.h"
-#include "platform/core/string_table.h"
 
 namespace oculix {
 namespace {
@@ -19,20 +16,26 @@ constexpr auto WRONG_PASSWORD_WAIT = std::chrono::seconds(2);
 LPARAM g_lastPointer = 0;  // where the pointer was at the start or at the last move
 Clock::time_point g_nextTry{};
 
-bool IsProtected() {
-    return platform::GetProfileInt(ControlIniPath(), platform::LoadString(IDS_SAVER_SECTION),
-                                   LibraryStrings.protectionKey, 0) != 0;
+bool IsProtected() { return ReadStoredSetting(PWProtected) != 0; }
+
+// True when the password was asked for and given.
+bool PasswordGiven(HWND window) {
+    if (Clock::now() < g_nextTry) return false;
+    std::string password;
+    if (!window->PromptPassword(password)) return false;
+    if (VerifyPassword(password)) return true;
+    window->ShowWrongPassword();
+    g_nextTry = Clock::now() + WRONG_PASSWORD_WAIT;
+    return false;
 }
 
-// Input ends the saver unless the password is asked for and not given.
+// Input ends the saver unless the password is asked for and not given. Protection with no usable
+// password stored could never be lifted: the user is told why, and the saver ends.
 void EndOnInput(HWND window) {
     if (IsProtected()) {
-        if (Clock::now() < g_nextTry) return;
-        std::string password;
-        if (!window->PromptPassword(password)) return;
-        if (!VerifyPassword(password)) {
-            window->ShowWrongPassword();
-            g_nextTry = Clock::now() + WRONG_PASSWORD_WAIT;
+        if (!HasStoredPassword()) {
+            window->ShowNoPassword();
+        } else if (!PasswordGiven(window)) {
             return;
         }
     }

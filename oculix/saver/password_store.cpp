@@ -14,8 +14,26 @@
 namespace oculix {
 namespace {
 
+// The base64 length of the 32-byte hash at the end of every hash string we write.
+constexpr size_t HASH_TEXT_LENGTH = 43;
+
+// An Argon2 hash string that decodes whole, with a hash as long as ours: one cut short may still
+// decode but could never verify.
+bool IsHashString(const std::string& text) {
+    if (text.size() >= crypto_pwhash_STRBYTES || text.find('\0') != std::string::npos) return false;
+    if (crypto_pwhash_str_needs_rehash(text.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                       crypto_pwhash_MEMLIMIT_INTERACTIVE) < 0)
+        return false;
+    return text.size() - text.rfind('$') - 1 == HASH_TEXT_LENGTH;
+}
+
+// The stored hash; empty when none is stored or the entry is damaged, which counts as no password.
 std::string StoredHash() {
-    return platform::GetProfileString(ControlIniPath(), LibraryStrings.passwordSection, LibraryStrings.passwordKey);
+    if (sodium_init() < 0) return {};
+    std::string hash =
+        platform::GetProfileString(ControlIniPath(), LibraryStrings.passwordSection, LibraryStrings.passwordKey);
+    if (!IsHashString(hash)) WipePassword(hash);
+    return hash;
 }
 
 // Wipes every buffer it was given when it goes out of scope, whichever way the caller returns.
@@ -46,14 +64,15 @@ bool StorePassword(std::string& password) {
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         return false;
     return platform::WriteProfileString(ControlIniPath(), LibraryStrings.passwordSection, LibraryStrings.passwordKey,
-                                        hash, 0600);
+                                        hash, 0600, platform::ExistingMode::Replace);
 }
+
+bool HasStoredPassword() { return !StoredHash().empty(); }
 
 bool VerifyPassword(std::string& candidate) {
     Wiper wipe{&candidate};
     const std::string hash = StoredHash();
     if (hash.empty()) return candidate.empty();
-    if (sodium_init() < 0) return false;
     return crypto_pwhash_str_verify(hash.c_str(), candidate.data(), candidate.size()) == 0;
 }
 

@@ -10,6 +10,9 @@ namespace oculix {
 
 // Stores the hash of password; false when it could not be hashed or written.
 bool StorePassword(std::string& password);
+// True when a password is stored. An entry that is not a whole hash string counts as none, so
+// that a damaged file cannot lock the user out: a new password can then be set.
+bool HasStoredPassword();
 // True when candidate is the stored password; with none stored, only the empty text is.
 bool VerifyPassword(std::string& candidate);
 

@@ -3,10 +3,12 @@
 #include "oculix/saver/saver_dialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 
 #include "oculix/saver/saver_icon.h"
 #include "platform/qt/control_access.h"
@@ -14,9 +16,22 @@
 #include "platform/qt/dialog_builder.h"
 #include "platform/qt/qt_text.h"
 
+// Last: Xlib's macros (None, Status, ...) would clash with the names above.
+#include <X11/Xlib.h>
+
 namespace oculix {
 namespace {
 DialogRunner g_runner;
+
+// Qt names a window without a title after the program; a dialog made without a caption has none.
+void ClearWindowName(QWidget& window) {
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display* display = x11 ? x11->display() : nullptr;
+    if (!display) return;
+    XChangeProperty(display, window.winId(), XInternAtom(display, "_NET_WM_NAME", False),
+                    XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace, nullptr, 0);
+    XFlush(display);
+}
 }  // namespace
 
 SaverDialog::SaverDialog(SaverDialogId id, DLGPROC proc, QWidget* owner) : QDialog(owner), m_proc(proc) {
@@ -48,6 +63,7 @@ void SaverDialog::Initialize() {
 
 void SaverDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (windowTitle().isEmpty()) ClearWindowName(*this);
     // A window that another program opens meanwhile may take the focus: what is typed, a password
     // perhaps, must still reach this dialog. The grab needs the window on the screen, as it is once
     // the dialog's event loop runs.

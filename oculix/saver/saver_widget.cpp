@@ -128,6 +128,12 @@ void SaverWidget::ShowWrongPassword() {
     GrabInput(true);
 }
 
+void SaverWidget::ShowNoPassword() {
+    GrabInput(false);
+    m_prompts.ShowNoPassword(this);
+    GrabInput(true);
+}
+
 void SaverWidget::paintEvent(QPaintEvent* event) {
     // What the system asks to repaint beyond the ticks' own rectangles is erased first.
     const QRegion erase = event->region() - m_requested;

@@ -37,6 +37,7 @@ public:
     void PostQuitMessage() override;
     bool PromptPassword(std::string& password) override;
     void ShowWrongPassword() override;
+    void ShowNoPassword() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -64,6 +64,8 @@ public:
     virtual bool PromptPassword(std::string& password) = 0;
     // Tells that the password was wrong (dialog 2002).
     virtual void ShowWrongPassword() = 0;
+    // Tells that the saver is protected but no usable password is stored (dialog 2004).
+    virtual void ShowNoPassword() = 0;
 };
 
 // Fills the part of rect inside the context's clip.

@@ -24,8 +24,10 @@ namespace oculix {
 namespace {
 
 int g_signalPipe[2] = {-1, -1};
+volatile sig_atomic_t g_caughtSignal = 0;
 
-void OnSignal(int) {
+void OnSignal(int signal) {
+    g_caughtSignal = signal;
     const char byte = 1;
     [[maybe_unused]] ssize_t ignored = write(g_signalPipe[1], &byte, 1);
 }
@@ -76,6 +78,7 @@ public:
     void PostQuitMessage() override { m_quit = true; }
     bool PromptPassword(std::string&) override { return false; }
     void ShowWrongPassword() override {}
+    void ShowNoPassword() override {}
 
 private:
     void Resize(int width, int height) {
@@ -197,6 +200,11 @@ int WithDisplay(const std::function<Window(Display*)>& pickWindow) {
     }
     const int status = Run(display, pickWindow(display));
     XCloseDisplay(display);
+    // Cleaned up: now end as the signal would have, so that the host sees why.
+    if (const int signal = g_caughtSignal) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
     return status;
 }
 

@@ -5,8 +5,8 @@
 // no input and no password. The window's size is followed; SIGTERM or SIGINT end the run cleanly.
 namespace oculix {
 
-// Returns the exit status: 0 after a signal or when the window went away, 1 when the display or
-// the window could not be used.
+// Returns the exit status: 0 when the window went away, 1 when the display or the window could not
+// be used. After SIGTERM or SIGINT it cleans up, then ends the program by that same signal.
 int RunInForeignWindow(unsigned long windowId);
 // The same on the root window of the default screen.
 int RunOnRootWindow();

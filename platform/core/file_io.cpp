@@ -113,7 +113,8 @@ std::string ReadWholeFile(const std::string& path) {
     return bytes;
 }
 
-void WriteFileAtomically(const std::string& requestedPath, std::string_view bytes, mode_t newFileMode) {
+void WriteFileAtomically(const std::string& requestedPath, std::string_view bytes, mode_t newFileMode,
+                         ExistingMode existing) {
     const std::string path = SaveTargetOf(requestedPath);
     const std::string folder = FolderOf(path);  // taken now: after the rename nothing may fail
     struct stat old {};
@@ -127,7 +128,8 @@ void WriteFileAtomically(const std::string& requestedPath, std::string_view byte
 
     RemoveStaleTemporaries(path);
     TemporaryFile temp = CreateTemporaryBeside(path, exists ? S_IRUSR | S_IWUSR : newFileMode);
-    if (exists && Files().ChangeMode(temp.fd(), old.st_mode & 07777) != 0) ThrowErrno();
+    if (exists && Files().ChangeMode(temp.fd(), existing == ExistingMode::Keep ? old.st_mode & 07777 : newFileMode) != 0)
+        ThrowErrno();
     WriteAll(temp.fd(), bytes);
     if (Files().Sync(temp.fd()) != 0) ThrowErrno();
     int fd = temp.fd();

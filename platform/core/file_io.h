@@ -30,13 +30,18 @@ std::string SaveTargetOf(const std::string& path);
 // The whole contents of a regular file.
 std::string ReadWholeFile(const std::string& path);
 
+// What a replaced file's permission bits become: its own, or exactly the mode given.
+enum class ExistingMode { Keep, Replace };
+
 // Replaces the file's contents so that it holds either the old bytes or the new ones, never a mix:
 // a temporary file in the same folder is written, synced and renamed over it, then the folder is
-// synced. An existing file keeps its permission bits; a new one gets newFileMode (less the umask).
-// On failure the old file is untouched and the temporary file is gone. A symbolic link is written
-// through, so it stays a link. Only a regular file is replaced: any other target is refused with
-// NotRegularFileException. Temporaries that killed saves of the same file left are removed.
-void WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode);
+// synced. An existing file keeps its permission bits unless told to replace them with newFileMode;
+// a new one gets newFileMode (less the umask). On failure the old file is untouched and the
+// temporary file is gone. A symbolic link is written through, so it stays a link. Only a regular
+// file is replaced: any other target is refused with NotRegularFileException. Temporaries that
+// killed saves of the same file left are removed.
+void WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode,
+                         ExistingMode existing = ExistingMode::Keep);
 
 // Creates the folder and its missing parents with the given mode (less the umask).
 void CreateFolders(const std::string& folder, mode_t mode);

@@ -88,7 +88,7 @@ std::string GetProfileString(const std::string& path, std::string_view section, 
 }
 
 bool WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
-                        std::string_view value, mode_t newFileMode) {
+                        std::string_view value, mode_t newFileMode, ExistingMode existing) {
     std::lock_guard lock(g_mutex);
     const ProfileText* current = Load(path);
     if (!current) return false;
@@ -99,7 +99,7 @@ bool WriteProfileString(const std::string& path, std::string_view section, std::
     if (after == before) return true;
     try {
         CreateFolders(FolderOf(path), 0700);
-        WriteFileAtomically(path, after, newFileMode);
+        WriteFileAtomically(path, after, newFileMode, existing);
     } catch (const std::exception&) {
         return false;
     }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <sys/types.h>
 
+#include "platform/core/file_io.h"
+
 namespace platform {
 
 // The key's leading signed decimal integer; the default when the key is absent or does not start
@@ -20,9 +22,11 @@ std::string GetProfileString(const std::string& path, std::string_view section, 
 
 // False, with the file untouched, when the value cannot be stored: a name or value that does not
 // fit on one line, a file that exists but cannot be read, or a failed write. newFileMode is the
-// mode of a file that does not exist yet; a new folder gets owner-only access.
+// mode of a file that does not exist yet, and of one that does when existing is Replace; a new
+// folder gets owner-only access.
 bool WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
-                        std::string_view value, mode_t newFileMode = 0600);
+                        std::string_view value, mode_t newFileMode = 0600,
+                        ExistingMode existing = ExistingMode::Keep);
 bool WriteProfileInt(const std::string& path, std::string_view section, std::string_view key, int value,
                      mode_t newFileMode = 0600);
 

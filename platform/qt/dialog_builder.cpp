@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QListWidget>
 
+#include "platform/qt/accessible_radio_button.h"
 #include "platform/qt/control_access.h"
 #include "platform/qt/dialog_keys.h"
 #include "platform/qt/fonts.h"
@@ -31,6 +32,7 @@ bool IsStaticText(const DialogItem& item) {
 bool IsGroupBox(const DialogItem& item) { return Is(item, "BUTTON") && ButtonType(item) == bs::GROUPBOX; }
 bool IsAutoRadio(const DialogItem& item) { return Is(item, "BUTTON") && ButtonType(item) == bs::AUTORADIOBUTTON; }
 bool TakesFocus(const DialogItem& item) { return !Is(item, "STATIC") && !IsGroupBox(item); }
+bool IsField(const DialogItem& item) { return Is(item, "EDIT") || Is(item, "COMBOBOX") || Is(item, "LISTBOX"); }
 
 // A multi-line edit that can never get a second line behaves as a single-line one.
 bool IsSingleLineEdit(uint32_t style) {
@@ -132,10 +134,23 @@ void SetFocusPolicy(QWidget* control, const DialogItem& item) {
 }
 
 // A static's or group box's mnemonic leads to the next control that can take the focus.
+size_t BuddyIndexOf(const DialogTemplate& tmpl, size_t index) {
+    for (size_t next = index + 1; next < tmpl.items.size(); ++next)
+        if (TakesFocus(tmpl.items[next])) return next;
+    return tmpl.items.size();
+}
+
 QWidget* BuddyOf(const DialogTemplate& tmpl, const std::vector<QWidget*>& controls, size_t index) {
-    for (size_t next = index + 1; next < controls.size(); ++next)
-        if (TakesFocus(tmpl.items[next])) return controls[next];
-    return nullptr;
+    const size_t buddy = BuddyIndexOf(tmpl, index);
+    return buddy < controls.size() ? controls[buddy] : nullptr;
+}
+
+// A field is named by the label that leads to it, as a screen reader should say it; combo boxes
+// would otherwise be named by their current entry.
+void NameFieldByLabel(const DialogTemplate& tmpl, const std::vector<QWidget*>& controls, size_t label) {
+    const size_t buddy = BuddyIndexOf(tmpl, label);
+    if (buddy < controls.size() && IsField(tmpl.items[buddy]))
+        controls[buddy]->setAccessibleName(WithoutMnemonics(ToQString(tmpl.items[label].text)));
 }
 
 }  // namespace
@@ -148,6 +163,7 @@ DialogBaseUnits BaseUnitsOf(const QFont& font) {
 DialogBaseUnits GetDialogBaseUnits() { return BaseUnitsOf(ToQFont(StockFont(StockFontId::System), nullptr)); }
 
 DialogBaseUnits BuildControls(const DialogTemplate& tmpl, QWidget& form, const BuildOptions& options) {
+    InstallRadioButtonAccessible();
     const QFont font = DialogFont(tmpl.fontFace, tmpl.fontPointSize);
     form.setFont(font);
     const DialogBaseUnits units = BaseUnitsOf(font);
@@ -180,7 +196,10 @@ DialogBaseUnits BuildControls(const DialogTemplate& tmpl, QWidget& form, const B
     for (size_t i = 0; i < controls.size(); ++i) {
         const DialogItem& item = tmpl.items[i];
         const bool mnemonic = !(Is(item, "STATIC") && (item.style & ss::NOPREFIX));
-        if (IsStaticText(item) && mnemonic) static_cast<QLabel*>(controls[i])->setBuddy(BuddyOf(tmpl, controls, i));
+        if (IsStaticText(item) && mnemonic) {
+            static_cast<QLabel*>(controls[i])->setBuddy(BuddyOf(tmpl, controls, i));
+            NameFieldByLabel(tmpl, controls, i);
+        }
         if (IsGroupBox(item)) static_cast<MnemonicGroupBox*>(controls[i])->setBuddy(BuddyOf(tmpl, controls, i));
         if (IsStaticText(item) || IsGroupBox(item)) SetControlText(controls[i], ToQString(item.text));
         // Every control joins the chain in template order; Tab then skips those without a tab stop.

@@ -58,13 +58,19 @@ MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(t
 }
 
 // The commands' keys come before the keys an edit field would take for itself (Ctrl+A selects
-// all in a field otherwise), as accelerators always did.
+// all in a field otherwise), as accelerators always did. A greyed command's key does nothing:
+// its action lets the key through as an ordinary key press, which is dropped here, so that
+// Ctrl+D does not delete a character while Delete Item is greyed.
 bool MdiFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) return HelpOnHighlightedCommand(watched, *static_cast<QKeyEvent*>(event));
-    if (event->type() != QEvent::ShortcutOverride) return false;
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyPress && HelpOnHighlightedCommand(watched, key)) return true;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this) return false;
-    const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+    return IsCommandKey(QKeySequence(key.keyCombination()));
+}
+
+bool MdiFrame::IsCommandKey(const QKeySequence& key) const {
     for (const auto& [id, action] : m_actions)
         if (action->shortcuts().contains(key)) return true;
     return false;
@@ -301,11 +307,34 @@ void MdiFrame::OnUpdateRecentFile(CmdUI& ui) {
             return;
         }
     } else {
-        action->setVisible(N < count);
+        ShowRecentFileSlot(N, N < count);
         if (N >= count) return;
     }
     ui.SetText(m_recentFiles->MenuText(N));
     ui.Enable(true);
+}
+
+// An empty slot leaves the menus rather than hiding in them, where assistive tools would list it.
+void MdiFrame::ShowRecentFileSlot(size_t n, bool shown) {
+    QAction* first = CommandAction(frame_cmd::FileMruFirst);
+    QAction* slot = CommandAction(frame_cmd::FileMruFirst + static_cast<unsigned>(n));
+    auto isEarlierSlot = [&](QAction* action) {
+        for (size_t k = 0; k < n; ++k)
+            if (action == CommandAction(frame_cmd::FileMruFirst + static_cast<unsigned>(k))) return true;
+        return false;
+    };
+    for (QObject* holder : first->associatedObjects()) {
+        auto* menu = qobject_cast<QMenu*>(holder);
+        if (!menu || menu->actions().contains(slot) == shown) continue;
+        if (!shown) {
+            menu->removeAction(slot);
+            continue;
+        }
+        const QList<QAction*> actions = menu->actions();
+        qsizetype after = actions.indexOf(first);
+        while (after + 1 < actions.size() && isEarlierSlot(actions[after + 1])) ++after;
+        menu->insertAction(after + 1 < actions.size() ? actions[after + 1] : nullptr, slot);
+    }
 }
 
 void MdiFrame::OnWindowNew() {

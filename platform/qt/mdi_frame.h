@@ -15,6 +15,7 @@
 #include "platform/qt/key_lock_state.h"
 
 class QKeyEvent;
+class QKeySequence;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -83,6 +84,7 @@ protected:
 private:
     void OnChildActivated();
     bool HelpOnHighlightedCommand(QObject* watched, const QKeyEvent& key);
+    bool IsCommandKey(const QKeySequence& key) const;
     void UpdateAction(const CommandRoute& route, unsigned id, QAction* action);
     void FillWindowMenu();
 
@@ -94,6 +96,7 @@ private:
     void OnOpenRecentFile();
     template <size_t N>
     void OnUpdateRecentFile(CmdUI& ui);
+    void ShowRecentFileSlot(size_t n, bool shown);
     void OnWindowNew();
     void OnWindowCascade();
     void OnWindowTile();

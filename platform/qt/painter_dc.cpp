@@ -19,6 +19,12 @@ namespace {
 QColor ToQColor(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 ColorRef ToColorRef(const QColor& c) { return Rgb(c.red(), c.green(), c.blue()); }
 QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+// One pixel of whatever shows the page: a printer, a PDF viewer at any zoom, the preview.
+QPen HairlinePen(const QColor& color) {
+    QPen pen(color, 0);
+    pen.setCosmetic(true);
+    return pen;
+}
 
 }  // namespace
 
@@ -116,6 +122,15 @@ void PainterDC::FillRect(const Rect& rect, const Brush& brush) {
 void PainterDC::FrameRect(const Rect& rect, const Brush& brush) {
     if (brush.hollow || rect.IsEmpty()) return;
     const QColor color = ToQColor(brush.color);
+    if (m_printing) {
+        // A printer's pixel is too fine to see; a hairline is the finest line that still shows.
+        m_painter.save();
+        m_painter.setPen(HairlinePen(color));
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
+        m_painter.restore();
+        return;
+    }
     m_painter.fillRect(QRect(rect.left, rect.top, rect.Width(), 1), color);
     m_painter.fillRect(QRect(rect.left, rect.bottom - 1, rect.Width(), 1), color);
     m_painter.fillRect(QRect(rect.left, rect.top, 1, rect.Height()), color);
@@ -127,7 +142,8 @@ void PainterDC::ApplyShapeTools() {
     if (pen.style == Pen::Null)
         m_painter.setPen(Qt::NoPen);
     else
-        m_painter.setPen(QPen(ToQColor(pen.color), std::max(1, pen.width)));
+        m_painter.setPen(m_printing && pen.width <= 1 ? HairlinePen(ToQColor(pen.color))
+                                                      : QPen(ToQColor(pen.color), std::max(1, pen.width)));
     const Brush& brush = GetBrush();
     m_painter.setBrush(brush.hollow ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.color)));
 }

@@ -3,6 +3,11 @@
 #include "platform/qt/qt_message_boxes.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
+#include <QStyle>
 
 #include "platform/qt/qt_text.h"
 
@@ -34,6 +39,18 @@ QMessageBox::StandardButton FirstButton(MessageButtons buttons) {
     return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? QMessageBox::Ok : QMessageBox::Yes;
 }
 
+// The box sizes itself to its text alone, so a short text would cut the caption in the title bar.
+// A strut as wide as the caption, with room for the title bar's icon and buttons, keeps it whole.
+void FitCaption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    const int decorations = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int width = title.horizontalAdvance(box.windowTitle()) + decorations;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 }  // namespace
 
 QtMessageBoxes::QtMessageBoxes(std::string appTitle) : m_appTitle(std::move(appTitle)) {}
@@ -43,6 +60,7 @@ std::unique_ptr<QMessageBox> QtMessageBoxes::Create(const MessageRequest& reques
                                              ToQtButtons(request.buttons), parent);
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(FirstButton(request.buttons));
+    FitCaption(*box);
     return box;
 }
 

@@ -7,7 +7,8 @@
 namespace platform {
 
 QPrinter& SharedPrinter() {
-    static QPrinter printer;
+    // Pages are laid out in the printer's own pixels, as fine as it prints.
+    static QPrinter printer(QPrinter::HighResolution);
     return printer;
 }
 

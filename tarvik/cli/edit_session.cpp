@@ -21,8 +21,17 @@ EditSession::EditSession(const Arguments& args) : m_command(args.Command()), m_c
     LoadSettings();
 }
 
+bool EditSession::Lock(const std::string& path) {
+    if (path == "-") return true;  // standard input or output: nobody else edits that
+    m_lock = std::make_unique<platform::EditLock>(path);
+    if (m_lock->Locked()) return true;
+    m_lock->ReportFailure(path);
+    return false;
+}
+
 bool EditSession::Open(const std::string& path) {
     SetFailureSubject(path);
+    if (!Lock(path)) return false;
     // The file's order is taken before the profile's auto sort reorders the lists.
     const int16_t autoSort = AppSettings().m_bAutoSort;
     AppSettings().m_bAutoSort = 0;

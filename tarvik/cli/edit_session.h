@@ -3,10 +3,14 @@
 #pragma once
 // A list edited by tvk the way the program edits it: the profile's settings, the document's own
 // commands with their checks and questions, and a save that replaces the file atomically and
-// records it as the most recent list. Nothing is written unless the command went through.
+// records it as the most recent list. Nothing is written unless the command went through. The
+// list's edit lock is held from reading it to replacing it, so that edits by other tvk commands
+// and by the program's window wait for each other instead of losing one another's work.
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/core/edit_lock.h"
 #include "tarvik/cli/arguments.h"
 #include "tarvik/cli/confirmation.h"
 #include "tarvik/model/tarvik_doc.h"
@@ -20,7 +24,10 @@ public:
     // "yes" among the command's flags answers the program's questions with Yes.
     explicit EditSession(const Arguments& args);
 
-    // Opens the list as File Open does; false after a reported failure.
+    // Takes the edit lock of the file at path for the rest of the session, waiting for another
+    // edit to end; false, with the reason told, when it did not end in time.
+    bool Lock(const std::string& path);
+    // Locks the list and opens it as File Open does; false after a reported failure.
     bool Open(const std::string& path);
     // Starts a new list for the path as File New does; false after a reported failure.
     bool New(const std::string& path);
@@ -39,6 +46,7 @@ private:
     void Tell(std::string_view why) const;
 
     std::string m_command;
+    std::unique_ptr<platform::EditLock> m_lock;
     Confirmation m_confirmation;
     CTarvikDoc m_doc;
     ItemList m_fileOrder;

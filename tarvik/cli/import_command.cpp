@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // tvk import: a list file written from items in JSON or iCalendar, all or nothing.
 #include "tarvik/cli/cli_command.h"
+#include "tarvik/cli/edit_session.h"
 #include "tarvik/cli/failure_line.h"
 #include "tarvik/cli/format_option.h"
 #include "tarvik/cli/ical_reader.h"
@@ -60,7 +61,10 @@ int RunImport(const Arguments& args) {
     } catch (const std::runtime_error& e) {  // InputTooLarge, ListJsonError, IcalReadError
         return Refuse(e.what());
     }
-    return WriteListFile(args.Positional(1), doc) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
+    EditSession session(args);
+    const std::string& out = args.Positional(1);
+    if (!session.Lock(out)) return EXIT_STATUS_FAILURE;
+    return WriteListFile(out, doc) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
 }
 
 const CliCommand kImport{"import", 30, kHelp, {{}, {"format"}, "IN OUT.tvk", 2}, RunImport};

@@ -17,12 +17,13 @@ constexpr std::string_view kHelp =
 int RunNew(const Arguments& args) {
     const std::string& path = args.Positional(0);
     SetFailureSubject(path);
+    EditSession session(args);
+    if (!session.Lock(path)) return EXIT_STATUS_FAILURE;
     std::error_code error;
     if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found) {
         TellFailure("already exists");
         return EXIT_STATUS_FAILURE;
     }
-    EditSession session(args);
     if (!session.New(path)) return EXIT_STATUS_FAILURE;
     return session.Save(path);
 }

@@ -7,6 +7,7 @@
 #include "tarvik/cli/list_file.h"
 #include "tarvik/cli/list_json.h"
 #include "tarvik/cli/search_options.h"
+#include "tarvik/cli/shown_list.h"
 
 #include "platform/core/cp1252.h"
 
@@ -51,13 +52,6 @@ std::vector<std::string_view> ShowValueOptions() {
     options.push_back("sort");
     options.push_back("format");
     return options;
-}
-
-int16_t SortKey(const std::string& name) {
-    if (name == "date") return SORT_BY_DATE;
-    if (name == "priority") return SORT_BY_PRIORITY;
-    if (name == "task") return SORT_BY_TASK;
-    throw UsageError("tvk show: --sort takes date, priority or task");
 }
 
 // Each item's place in the file, counted from 1, taken before any sort.
@@ -111,7 +105,7 @@ int RunShow(const Arguments& args) {
     // Left to the end of the process: freeing a long list item by item takes longer than showing it.
     CTarvikDoc& doc = *new CTarvikDoc;
     const auto sort = args.Value("sort");
-    if (sort) doc.m_nSortKey = SortKey(*sort);
+    if (sort) doc.m_nSortKey = SortKeyNamed(args, *sort);
     const bool json = RequestedFormat(args, {"json"}, false).has_value();
     if (json && args.Has("numbered")) throw UsageError("tvk show: --numbered is for rows, not for --format json");
     if (!SetSearchCriteria(args, doc)) return EXIT_STATUS_FAILURE;

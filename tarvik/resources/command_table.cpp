@@ -39,9 +39,9 @@ constexpr CommandInfo kCommands[] = {
     {COMMAND(ID_FILE_PRINT_PREVIEW), "Print Pre&view", "", 0, "Display full pages"},
     {COMMAND(ID_FILE_PRINT_SETUP), "P&rint Setup...", "", 0, "Change the printer and printing options"},
     {COMMAND(ID_FILE_MRU_FILE1), "Recent File", "", 0, "Open this document"},
-    {COMMAND(ID_FILE_MRU_FILE2), "", "", 0, "Open this document"},
-    {COMMAND(ID_FILE_MRU_FILE3), "", "", 0, "Open this document"},
-    {COMMAND(ID_FILE_MRU_FILE4), "", "", 0, "Open this document"},
+    {COMMAND(ID_FILE_MRU_FILE2), "", "", 0, "Open this document", "Recent File"},
+    {COMMAND(ID_FILE_MRU_FILE3), "", "", 0, "Open this document", "Recent File"},
+    {COMMAND(ID_FILE_MRU_FILE4), "", "", 0, "Open this document", "Recent File"},
     {COMMAND(ID_APP_EXIT), "E&xit", "", 0, "Quit the application; prompts to save documents"},
     {COMMAND(ID_VIEW_TOOLBAR), "&Toolbar", "", 0, "Show or hide the toolbar"},
     {COMMAND(ID_VIEW_STATUS_BAR), "&Status Bar", "", 0, "Show or hide the status bar"},
@@ -53,14 +53,15 @@ constexpr CommandInfo kCommands[] = {
     {COMMAND(ID_HELP_INDEX), "&Index", "", 0, "List Help topics"},
     {COMMAND(ID_HELP_USING), "&Using Help", "", 0, "Display instructions about how to use help"},
     {COMMAND(ID_APP_ABOUT), "&About Tarvik...", "", 13, "Display program information, version number and copyright"},
-    {COMMAND(ID_CONTEXT_HELP), "", "Shift+F1", 14, "Display help for clicked on buttons, menus and windows"},
-    {COMMAND(ID_HELP), "", "F1", 0, "Display help for current task or command"},
-    {COMMAND(ID_NEXT_PANE), "", "F6", 0, "Switch to the next window pane"},
-    {COMMAND(ID_PREV_PANE), "", "Shift+F6", 0, "Switch back to the previous window pane"},
-    {COMMAND(ID_EDIT_COPY), "", "Ctrl+C, Ctrl+Insert", 0, "Copy the selection and put it on the Clipboard"},
-    {COMMAND(ID_EDIT_CUT), "", "Ctrl+X, Shift+Delete", 0, "Cut the selection and put it on the Clipboard"},
-    {COMMAND(ID_EDIT_PASTE), "", "Ctrl+V, Shift+Insert", 0, "Insert Clipboard contents"},
-    {COMMAND(ID_EDIT_UNDO), "", "Ctrl+Z, Alt+Backspace", 0, "Undo the last action"},
+    {COMMAND(ID_CONTEXT_HELP), "", "Shift+F1", 14, "Display help for clicked on buttons, menus and windows",
+     "Context Help"},
+    {COMMAND(ID_HELP), "", "F1", 0, "Display help for current task or command", "Help"},
+    {COMMAND(ID_NEXT_PANE), "", "F6", 0, "Switch to the next window pane", "Next Pane"},
+    {COMMAND(ID_PREV_PANE), "", "Shift+F6", 0, "Switch back to the previous window pane", "Previous Pane"},
+    {COMMAND(ID_EDIT_COPY), "", "Ctrl+C, Ctrl+Insert", 0, "Copy the selection and put it on the Clipboard", "Copy"},
+    {COMMAND(ID_EDIT_CUT), "", "Ctrl+X, Shift+Delete", 0, "Cut the selection and put it on the Clipboard", "Cut"},
+    {COMMAND(ID_EDIT_PASTE), "", "Ctrl+V, Shift+Insert", 0, "Insert Clipboard contents", "Paste"},
+    {COMMAND(ID_EDIT_UNDO), "", "Ctrl+Z, Alt+Backspace", 0, "Undo the last action", "Undo"},
 };
 
 #undef COMMAND
@@ -74,6 +75,23 @@ std::span<const CommandInfo> CommandTable() { return kCommands; }
 const CommandInfo* FindCommand(unsigned id) {
     auto it = std::ranges::find(kCommands, id, &CommandInfo::id);
     return it == std::end(kCommands) ? nullptr : &*it;
+}
+
+std::string ShortNameOfMenuText(std::string_view menuText) {
+    menuText = menuText.substr(0, menuText.find('\t'));
+    if (menuText.ends_with("...")) menuText.remove_suffix(3);
+    std::string name;
+    for (size_t i = 0; i < menuText.size(); ++i) {
+        if (menuText[i] == '&' && i + 1 < menuText.size()) ++i;
+        name += menuText[i];
+    }
+    return name;
+}
+
+std::string CommandShortName(unsigned id) {
+    const CommandInfo* command = FindCommand(id);
+    if (!command) return {};
+    return *command->menuText ? ShortNameOfMenuText(command->menuText) : command->shortName;
 }
 
 std::vector<ToolbarButton> ToolbarButtons() {

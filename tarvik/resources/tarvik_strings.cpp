@@ -100,6 +100,8 @@ const platform::StringResource kTarvikStrings[] = {
     {61733, "An unexpected error occurred while reading %1."},
     {61734, "An unexpected error occurred while writing %1."},
     {61740, "%1\nis not a regular file. It was left as it is."},
+    {61741, "%1\nis being changed by another program. Please try again later."},
+    {61742, "%1\ncannot be locked against changes by other programs: the user's runtime folder is missing or not private."},
 };
 }  // namespace
 

@@ -67,6 +67,8 @@ void CMainFrame::CreateActions() {
         QAction* action = CommandAction(command.id);
         action->setObjectName(command.name);
         action->setText(platform::ToQString(*command.menuText ? command.menuText : command.name));
+        // Without it a button would show the menu text with its tab and key.
+        action->setToolTip(platform::ToQString(tarvik::CommandShortName(command.id)));
         const QString prompt = platform::ToQString(platform::LoadString(command.id));
         action->setStatusTip(prompt.isEmpty() ? platform::ToQString(command.prompt) : prompt);
         if (!IsEditingCommand(command.id)) action->setShortcuts(KeysOf(command.id));
@@ -76,7 +78,6 @@ void CMainFrame::CreateActions() {
         QAction* action = CommandAction(id);
         action->setObjectName(QStringLiteral("ID_FILE_MRU_FILE%1").arg(id - ID_FILE_MRU_FILE1 + 1));
         action->setStatusTip(CommandAction(ID_FILE_MRU_FILE1)->statusTip());
-        action->setVisible(false);
     }
 }
 
@@ -96,10 +97,8 @@ void CMainFrame::CreateMenus() {
                 action->setText(platform::ToQString(item.text));
                 if (item.greyed) action->setEnabled(false);
                 menu->addAction(action);
-                if (item.command == ID_FILE_MRU_FILE1) {
-                    SetRecentFilePlaceholder(action->text());
-                    for (unsigned id = ID_FILE_MRU_FILE2; id <= ID_FILE_MRU_FILE4; ++id) menu->addAction(CommandAction(id));
-                }
+                // The further recent files join the menu as the list fills.
+                if (item.command == ID_FILE_MRU_FILE1) SetRecentFilePlaceholder(action->text());
             }
             if (popup.items.size() && popup.items.front().command == ID_WINDOW_NEW) windowMenu = menu;
             menus.push_back(menu);
@@ -118,6 +117,7 @@ bool CMainFrame::CreateToolBar() {
     m_toolBar->setObjectName("AFX_IDW_TOOLBAR");
     m_toolBar->setMovable(false);
     m_toolBar->setIconSize(kToolbarImage);
+    m_toolBar->setProperty("helpTopic", QStringLiteral("toolbar"));
     for (const auto& button : tarvik::ToolbarButtons()) {
         if (button.command == ID_SEPARATOR) {
             m_toolBar->addSeparator();
@@ -128,6 +128,8 @@ bool CMainFrame::CreateToolBar() {
         image.setMask(image.createMaskFromColor(QColor(192, 192, 192)));
         QAction* action = CommandAction(button.command);
         action->setIcon(QIcon(image));
+        // A button's picture beside a menu item reads as a state (the tick of Item Completed).
+        action->setIconVisibleInMenu(false);
         m_toolBar->addAction(action);
     }
     return true;
@@ -136,14 +138,17 @@ bool CMainFrame::CreateToolBar() {
 void CMainFrame::CreateStatusBar() {
     m_statusBar = statusBar();
     m_statusBar->setObjectName("AFX_IDW_STATUS_BAR");
+    m_statusBar->setProperty("helpTopic", QStringLiteral("status_bar"));
     auto* message = new QLabel(platform::ToQString(platform::LoadString(platform::frame_cmd::IdleMessage)), this);
     message->setObjectName("ID_SEPARATOR");
+    message->setProperty("helpTopic", QStringLiteral("status_message"));
     m_statusBar->addWidget(message, 1);
     SetMessagePane(message);
     for (unsigned id : kStatusBarIndicators) {
         if (id == ID_SEPARATOR) continue;
         QLabel* pane = NewPane(this, id);
         pane->setObjectName(QStringLiteral("pane_%1").arg(id));
+        pane->setProperty("helpTopic", QStringLiteral("status_pane_%1").arg(id));
         m_statusBar->addPermanentWidget(pane);
         AddStatusPane(id, pane);
     }

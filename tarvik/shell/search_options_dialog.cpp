@@ -26,6 +26,8 @@ constexpr int kPlainChoices[] = {IDC_TODAY,      IDC_THIS_WEEK,      IDC_THIS_MO
 
 CSearchOptionsDialog::CSearchOptionsDialog(QWidget* parent)
     : ModalDialog(IDD_SEARCH_OPTIONS, "dialog_search_options", parent) {
+    NameDateFields(Form(), IDC_FROM_MONTH);
+    NameDateFields(Form(), IDC_TO_MONTH);
     OnClicked(IDC_SHOW_ALL, [this] { OnShowAll(); });
     for (int id : kTypedFields) {
         OnNotify(id, platform::Notification::Change, [this, id] {

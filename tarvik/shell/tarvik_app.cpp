@@ -14,6 +14,7 @@
 #include "platform/core/profile.h"
 #include "platform/core/shell_open_request.h"
 #include "platform/core/string_table.h"
+#include "platform/qt/dialog_colours.h"
 #include "platform/qt/shared_printer.h"
 #include "tarvik/model/app_profile.h"
 #include "tarvik/model/app_settings.h"
@@ -40,15 +41,6 @@ QString LockPath() { return platform::RuntimeFilePath(QStringLiteral("tarvik.loc
 QString SocketPath() { return platform::RuntimeFilePath(QStringLiteral("tarvik.socket")); }
 std::string ForDisplay(const std::string& utf8) { return platform::Utf8ToCp1252ForDisplay(utf8); }
 
-// Dialogs and message boxes on the classic grey with black text.
-void SetDialogColours() {
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    QApplication::setPalette(palette, "QDialog");
-    QApplication::setPalette(palette, "QMessageBox");
-}
-
 // The size the window gets when no position was saved: two thirds of the screen, centred.
 QRect DefaultGeometry() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -70,7 +62,8 @@ CTarvikApp::~CTarvikApp() {
 }
 
 bool CTarvikApp::InitInstance() {
-    SetDialogColours();
+    // Dialogs and message boxes on the classic grey with black text.
+    platform::SetDialogBkColor(QColor(192, 192, 192), QColor(0, 0, 0));
 
     const std::string ini = TarvikProfilePath();
     m_recentFiles.ReadList(ini);

@@ -6,6 +6,9 @@
 #include "tarvik/resources/tarvik_strings.h"
 
 #include "platform/core/message_box.h"
+#include "platform/qt/control_access.h"
+
+#include <QWidget>
 
 #include <string>
 
@@ -23,6 +26,16 @@ std::string FieldText(const QWidget* control) {
     pDX->Fail();
 }
 }  // namespace
+
+void NameDateFields(const QWidget& form, int nIDC) {
+    QWidget* month = platform::FindControl(form, nIDC);
+    const QString label = month->accessibleName();
+    const char* const parts[] = {"month", "day", "year"};
+    for (int i = 0; i < 3; ++i) {
+        const QString part = QString::fromLatin1(parts[i]);
+        platform::FindControl(form, nIDC + i)->setAccessibleName(label.isEmpty() ? part : label + ' ' + part);
+    }
+}
 
 void DDX_DateField(platform::DataExchange* pDX, int nIDC, int& value, unsigned nIDPrompt) {
     QWidget* control = pDX->PrepareEditCtrl(nIDC);

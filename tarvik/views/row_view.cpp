@@ -3,11 +3,14 @@
 #include "tarvik/views/row_view.h"
 
 #include "tarvik/resources/tarvik_strings.h"
+#include "tarvik/views/row_view_accessible.h"
 
 #include "platform/core/string_table.h"
 #include "platform/qt/painter_dc.h"
 #include "platform/qt/widget_dc.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -29,7 +32,9 @@ platform::RowKey RowKeyOf(int key) {
 }
 }  // namespace
 
-CRowView::CRowView(QWidget* parent) : QAbstractScrollArea(parent) {
+CRowView::CRowView(QWidget* parent) : QAbstractScrollArea(parent), platform::PrintingView(static_cast<QWidget&>(*this)) {
+    static const bool accessible = (QAccessible::installFactory(&RowViewAccessibleFactory), true);
+    (void)accessible;
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -94,6 +99,7 @@ void CRowView::RefreshRow(int nRow) {
     if (count != m_nShownRowCount) {
         ResetScrollSizes();
         m_nShownRowCount = count;
+        NotifyRowsChanged(*this);
     }
     std::unique_ptr<platform::DeviceContext> dc = CreateClientDC();
     OnPrepareDC(*dc);
@@ -105,13 +111,22 @@ void CRowView::RefreshRow(int nRow) {
             OnPrepareDC(*dc);
         }
         InvalidateDeviceRect(GetRowDeviceRect(*dc, nRow));
+        NotifyRowTextChanged(*this, nRow);
     }
     const int current = GetCurrentRow();
     if (current != m_nShownCurrentRow) {
         InvalidateDeviceRect(GetRowDeviceRect(*dc, m_nShownCurrentRow));
+        NotifyCurrentRowChanged(*this, m_nShownCurrentRow, current);
         m_nShownCurrentRow = current;
     }
 }
+
+void CRowView::RefreshAllRows() {
+    viewport()->update();
+    NotifyRowsChanged(*this);
+}
+
+int CRowView::CountShownRows() const { return std::min(CountRows(), GetMaxRows() + 1); }
 
 std::unique_ptr<platform::DeviceContext> CRowView::CreateClientDC() {
     return std::make_unique<platform::WidgetDC>(*viewport());
@@ -185,11 +200,21 @@ void CRowView::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void CRowView::SelectRowAt(const QPoint& viewportPoint) {
+std::optional<int> CRowView::RowAtPoint(const QPoint& viewportPoint) {
     std::unique_ptr<platform::DeviceContext> dc = CreateClientDC();
     OnPrepareDC(*dc);
     const platform::Point logical = dc->DPtoLP(platform::Point{viewportPoint.x(), viewportPoint.y()});
-    if (const auto row = m_geometry.RowAt(logical.y, CountRows())) SetCurrentRow(*row);
+    return m_geometry.RowAt(logical.y, CountRows());
+}
+
+void CRowView::SelectRowAt(const QPoint& viewportPoint) {
+    if (const auto row = RowAtPoint(viewportPoint)) SetCurrentRow(*row);
+}
+
+void CRowView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    // After the view's own focus notice, which the platform sends once this returns.
+    QMetaObject::invokeMethod(this, [this] { NotifyCurrentRowFocused(*this); }, Qt::QueuedConnection);
 }
 
 void CRowView::mousePressEvent(QMouseEvent* event) {

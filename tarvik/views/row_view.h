@@ -7,11 +7,14 @@
 #include "platform/core/device_context.h"
 #include "platform/core/print_info.h"
 #include "platform/core/row_view_geometry.h"
+#include "platform/qt/printing_view.h"
 
 #include <QAbstractScrollArea>
 #include <memory>
+#include <optional>
+#include <string>
 
-class CRowView : public QAbstractScrollArea {
+class CRowView : public QAbstractScrollArea, public platform::PrintingView {
     Q_OBJECT
 public:
     explicit CRowView(QWidget* parent = nullptr);
@@ -19,12 +22,14 @@ public:
     virtual void OnInitialUpdate();
     virtual void OnDraw(platform::DeviceContext& dc);
     // On screen shifts the origin by the scroll position; on paper leaves it. Then measures rows.
-    virtual void OnPrepareDC(platform::DeviceContext& dc, const platform::PrintInfo* info = nullptr);
-    virtual void OnBeginPrinting(platform::DeviceContext& dc, platform::PrintInfo& info);
-    virtual void OnPrint(platform::DeviceContext& dc, platform::PrintInfo& info);
+    void OnPrepareDC(platform::DeviceContext& dc, const platform::PrintInfo* info = nullptr) override;
+    void OnBeginPrinting(platform::DeviceContext& dc, platform::PrintInfo& info) override;
+    void OnPrint(platform::DeviceContext& dc, platform::PrintInfo& info) override;
 
     // Brings nRow into sight and repaints it and the row that was current before.
     virtual void RefreshRow(int nRow);
+    // Repaints every row: any row's text, the row count and the current row may have changed.
+    void RefreshAllRows();
 
     virtual int GetPageHeaderHeight(platform::DeviceContext& dc) = 0;
     virtual void MeasureRow(platform::DeviceContext& dc, int& cxRow, int& cyRow) = 0;
@@ -37,6 +42,8 @@ public:
     // Both must end in a RefreshRow of the new current row.
     virtual void MoveCurrentRow(bool bForward) = 0;
     virtual void SetCurrentRow(int nRow) = 0;
+    // The row's texts as the screen shows them, for assistive tools; Windows-1252.
+    virtual std::string GetRowText(int nRow) const = 0;
 
     void RecalcRowMetrics(platform::DeviceContext& dc);
     void ResetScrollSizes();
@@ -44,6 +51,11 @@ public:
     int GetRowTop(int nRow) const { return m_geometry.GetRowTop(nRow); }
     void GetRowsInRect(const platform::Rect& rect, int& nFirst, int& nLast, bool bPartial) const;
     int GetMaxRows() const { return m_geometry.GetMaxRows(); }
+
+    // The rows that painting reaches: past the coordinate limit the warning line stands instead.
+    int CountShownRows() const;
+    // The row under a point of the viewport, or nothing below the last row.
+    std::optional<int> RowAtPoint(const QPoint& viewportPoint);
 
     int RowsPerPage() const { return m_nRowsPerPage; }
     int RowHeight() const { return m_geometry.RowHeight(); }
@@ -55,6 +67,7 @@ protected:
     // The row under a point of the viewport becomes current; a point below the last row does nothing.
     void SelectRowAt(const QPoint& viewportPoint);
 
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

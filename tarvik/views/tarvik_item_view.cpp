@@ -10,7 +10,9 @@
 #include "tarvik/views/date_exchange.h"
 
 #include "platform/qt/control_access.h"
+#include "platform/qt/control_facts.h"
 #include "platform/qt/dialog_builder.h"
+#include "platform/qt/widget_dc.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -28,12 +30,19 @@ QWidget* MakeForm() {
 }  // namespace
 
 CTarvikItemView::CTarvikItemView(CTarvikDoc& doc, QWidget* parent)
-    : QScrollArea(parent), platform::ExchangeWindow(*MakeForm()), m_pDocument(&doc) {
+    : QScrollArea(parent),
+      platform::ExchangeWindow(*MakeForm()),
+      platform::PrintingView(static_cast<QWidget&>(*this)),
+      m_pDocument(&doc) {
     setObjectName("CTarvikItemView");
+    m_fontMeasure = platform::FontDesc{"MS Sans Serif",
+                                       -(platform::WidgetDC(*this).GetDeviceCaps(platform::DeviceCap::LogPixelsY) * 8 / 72),
+                                       700, false, false, platform::Pitch::Variable};
     // The form keeps its dialog-unit size; the pane scrolls when it is smaller.
     setWidgetResizable(false);
     setWidget(&Form());
     setFocusPolicy(Qt::StrongFocus);
+    NameDateFields(Form(), IDC_MONTH);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && Form().isAncestorOf(now)) m_pLastFocus = now;
     });
@@ -141,4 +150,26 @@ void CTarvikItemView::OnFieldChanged() {
     } catch (...) {
         ReportException(std::current_exception());
     }
+}
+
+void CTarvikItemView::OnBeginPrinting(platform::DeviceContext& dc, platform::PrintInfo& info) {
+    m_fontPrint = platform::FontDesc{"Arial", -(dc.GetDeviceCaps(platform::DeviceCap::LogPixelsY) * 10 / 72), 400,
+                                     false, false, platform::Pitch::Variable};
+    info.SetMaxPage(1);
+    info.m_nCurPage = 1;
+}
+
+void CTarvikItemView::OnPrint(platform::DeviceContext& dc, platform::PrintInfo&) {
+    const platform::FontDesc previous = dc.SelectFont(m_fontPrint.value_or(dc.GetFont()));
+    RenderControls(dc);
+    dc.SelectFont(previous);
+}
+
+void CTarvikItemView::OnEndPrinting(platform::DeviceContext&, platform::PrintInfo&) { m_fontPrint.reset(); }
+
+void CTarvikItemView::RenderControls(platform::DeviceContext& dc) {
+    platform::WidgetDC screen(*this);
+    screen.SelectFont(m_fontMeasure);
+    const platform::TextMetrics tm = screen.GetTextMetrics();
+    platform::RenderControls(dc, platform::FormControlFacts(Form()), {tm.aveCharWidth, tm.height});
 }

@@ -7,15 +7,20 @@
 
 #include "platform/core/document.h"
 #include "platform/qt/data_exchange.h"
+#include "platform/qt/printing_view.h"
 
 #include <QPointer>
 #include <QScrollArea>
+#include <optional>
 #include <string>
 
 class CTarvikDoc;
 class CTarvikItem;
 
-class CTarvikItemView : public QScrollArea, public platform::View, public platform::ExchangeWindow {
+class CTarvikItemView : public QScrollArea,
+                        public platform::View,
+                        public platform::ExchangeWindow,
+                        public platform::PrintingView {
     Q_OBJECT
 public:
     explicit CTarvikItemView(CTarvikDoc& doc, QWidget* parent = nullptr);
@@ -29,6 +34,12 @@ public:
     void OnUpdate(platform::View* sender, long lHint, platform::Object* pHint) override;
     // Any field's change notification: checks the form and stores what differs into the item.
     void OnFieldChanged();
+
+    // Printing: one page, the form's controls drawn again in a 10-point font.
+    void OnBeginPrinting(platform::DeviceContext& dc, platform::PrintInfo& info) override;
+    void OnPrint(platform::DeviceContext& dc, platform::PrintInfo& info) override;
+    void OnEndPrinting(platform::DeviceContext& dc, platform::PrintInfo& info) override;
+    void RenderControls(platform::DeviceContext& dc);
 
     // The buffer between the controls and the item.
     PackedDate m_date = DATE_UNSET;
@@ -47,4 +58,6 @@ private:
 
     CTarvikDoc* m_pDocument;
     QPointer<QWidget> m_pLastFocus;
+    platform::FontDesc m_fontMeasure;  // the form's font cell on screen, for scaling it to paper
+    std::optional<platform::FontDesc> m_fontPrint;  // only while printing
 };

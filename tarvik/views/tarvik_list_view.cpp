@@ -9,7 +9,10 @@
 #include "platform/core/string_table.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 // Columns of the row fields, in average character widths from the row's left edge.
@@ -18,6 +21,20 @@ constexpr int kHeaderLines = 8, kTitleLine = 4, kHeadingLine = 6;
 constexpr int kFooterLines = 6, kPageNumberLinesFromBottom = 5;
 
 int TextLength(const std::string& text) { return static_cast<int>(text.size()); }
+
+// The texts of an item's row with the columns they start at, left to right; empty fields are left out.
+std::vector<std::pair<int, std::string>> RowCells(const CTarvikItem& item) {
+    std::vector<std::pair<int, std::string>> cells;
+    if (item.m_bCompleted) cells.emplace_back(kCompletedColumn, "*");
+    if (!item.m_strNote.empty()) cells.emplace_back(kNoteColumn, "+");
+    std::string text;
+    FormatDate(item.m_date, text);
+    cells.emplace_back(kDateColumn, text);
+    item.GetPriorityText(text);
+    cells.emplace_back(kPriorityColumn, text);
+    cells.emplace_back(kTaskColumn, item.m_strTask);
+    return cells;
+}
 
 // The left edge of the 78-column block centred on the page.
 int BlockLeft(platform::DeviceContext& dc, int aveW) {
@@ -51,7 +68,7 @@ void CTarvikListView::OnUpdate(platform::View*, long lHint, platform::Object* pH
         RefreshRow(static_cast<int16_t>(lHint & 0xFFFF));
         return;
     }
-    viewport()->update();
+    RefreshAllRows();
 }
 
 const platform::FontDesc& CTarvikListView::RowFont(const platform::DeviceContext& dc) const {
@@ -89,14 +106,7 @@ void CTarvikListView::DrawRow(platform::DeviceContext& dc, int nRow, int y, bool
         const CTarvikItem& item = *m_pDocument->GetShownItem(nRow);
         const int aveW = dc.GetTextMetrics().aveCharWidth;
         const int x0 = onScreen ? 0 : BlockLeft(dc, aveW);
-        if (item.m_bCompleted) dc.TextOut(x0 + kCompletedColumn * aveW, y, "*");
-        if (!item.m_strNote.empty()) dc.TextOut(x0 + kNoteColumn * aveW, y, "+");
-        std::string text;
-        FormatDate(item.m_date, text);
-        dc.TextOut(x0 + kDateColumn * aveW, y, text);
-        item.GetPriorityText(text);
-        dc.TextOut(x0 + kPriorityColumn * aveW, y, text);
-        dc.TextOut(x0 + kTaskColumn * aveW, y, item.m_strTask);
+        for (const auto& [column, text] : RowCells(item)) dc.TextOut(x0 + column * aveW, y, text);
     }
 
     if (onScreen) {
@@ -104,6 +114,19 @@ void CTarvikListView::DrawRow(platform::DeviceContext& dc, int nRow, int y, bool
         dc.SetBkColor(previousBk);
         if (bCurrent) dc.SetTextColor(previousText);
     }
+}
+
+std::string CTarvikListView::GetRowText(int nRow) const {
+    if (nRow < 0 || nRow >= m_pDocument->GetShownCount()) return {};
+    // The fields one space apart, without the padding that lines them up in columns.
+    std::string text;
+    for (const auto& [column, cell] : RowCells(*m_pDocument->GetShownItem(nRow))) {
+        const size_t first = cell.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        if (!text.empty()) text += ' ';
+        text.append(cell, first, cell.find_last_not_of(' ') - first + 1);
+    }
+    return text;
 }
 
 void CTarvikListView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -139,7 +162,8 @@ void CTarvikListView::PrintPageHeader(platform::DeviceContext& dc, platform::Pri
     const platform::TextMetrics tm = dc.GetTextMetrics();
     const int h = tm.height, w = tm.aveCharWidth;
     const std::string title = platform::LoadString(IDS_APP_TITLE) + " - " + m_pDocument->GetTitle();
-    dc.TextOut((pageWidth - TextLength(title) * w) / 2, kTitleLine * h, title);
+    // A title wider than the page starts at the page's left edge rather than outside it.
+    dc.TextOut(std::max(0, (pageWidth - TextLength(title) * w) / 2), kTitleLine * h, title);
 
     const int left = BlockLeft(dc, w);
     const int y = kHeadingLine * h;

@@ -25,7 +25,7 @@ public:
     void OnUpdate(platform::View* sender, long lHint, platform::Object* pHint) override;
     void OnBeginPrinting(platform::DeviceContext& dc, platform::PrintInfo& info) override;
     void OnPrint(platform::DeviceContext& dc, platform::PrintInfo& info) override;
-    void OnEndPrinting(platform::DeviceContext& dc, platform::PrintInfo& info);
+    void OnEndPrinting(platform::DeviceContext& dc, platform::PrintInfo& info) override;
 
     int GetPageHeaderHeight(platform::DeviceContext& dc) override;
     void MeasureRow(platform::DeviceContext& dc, int& cxRow, int& cyRow) override;
@@ -37,6 +37,7 @@ public:
     void PrintPageFooter(platform::DeviceContext& dc, platform::PrintInfo& info) override;
     void MoveCurrentRow(bool bForward) override;
     void SetCurrentRow(int nRow) override;
+    std::string GetRowText(int nRow) const override;
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;

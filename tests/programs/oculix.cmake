@@ -28,6 +28,14 @@ if(XVFB_PROGRAM)
     ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-config")
 
   find_program(XDOTOOL_PROGRAM xdotool)
+  find_program(XPROP_PROGRAM xprop)
+  if(XDOTOOL_PROGRAM AND XPROP_PROGRAM)
+    add_test(NAME oculix.about_box_has_no_name
+      COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/oculix/about_box_untitled.sh
+              $<TARGET_FILE:oculix>)
+    set_tests_properties(oculix.about_box_has_no_name PROPERTIES
+      ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-about-config;XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}")
+  endif()
   if(XDOTOOL_PROGRAM)
     add_executable(oculix_prompt_smoke ${CMAKE_CURRENT_LIST_DIR}/oculix/password_prompt_smoke.cpp)
     target_link_libraries(oculix_prompt_smoke PRIVATE X11::X11 PkgConfig::SODIUM)

@@ -5,3 +5,7 @@ if(TARGET tvk)
   add_test(NAME tvk.EditCommands
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tvk_edit_test.sh $<TARGET_FILE:tvk>)
 endif()
+if(TARGET tvk)
+  add_test(NAME tvk.ConcurrentEditsWaitForEachOther
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tvk_lock_test.sh $<TARGET_FILE:tvk>)
+endif()

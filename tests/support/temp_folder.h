@@ -4,14 +4,17 @@
 // A fresh folder for one test, removed with everything in it when the test ends.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+namespace test_support {
+// This test process's own temporary folder, removed with everything in it when the process ends.
+std::filesystem::path ProcessTempFolder();
+}  // namespace test_support
 
 class TempFolder {
 public:
@@ -20,7 +23,7 @@ public:
         std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
         for (char& c : name)
             if (c == '/') c = '_';
-        m_path = std::filesystem::temp_directory_path() / ("tarvik-" + std::to_string(::getpid())) / name;
+        m_path = test_support::ProcessTempFolder() / "folders" / name;
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
     }

@@ -13,11 +13,16 @@
 #ifdef TEST_WITH_QT
 #include "platform/qt/guarded_application.h"
 #endif
+#include "tests/support/temp_folder.h"
+
+std::filesystem::path test_support::ProcessTempFolder() {
+    static const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tarvik-test-" + std::to_string(getpid()));
+    return folder;
+}
 
 namespace {
-std::string TempBase() {
-    return (std::filesystem::temp_directory_path() / ("tarvik-test-" + std::to_string(getpid()))).string();
-}
+std::string TempBase() { return test_support::ProcessTempFolder().string(); }
 
 void PinEnvironment() {
     setenv("TZ", "America/New_York", 1);

@@ -44,13 +44,14 @@ public:
         return true;
     }
     void ShowWrongPassword() override { ++wrongShown; }
+    void ShowNoPassword() override { ++noPasswordShown; }
 
     Surface screen;
     LPARAM cursor = MAKELPARAM(300, 200);
     bool timerWorks = true;
     std::optional<unsigned> timerId;
     unsigned timerPeriod = 0;
-    int timersKilled = 0, openContexts = 0, prompts = 0, wrongShown = 0;
+    int timersKilled = 0, openContexts = 0, prompts = 0, wrongShown = 0, noPasswordShown = 0;
     bool cursorHidden = false, destroyed = false, quit = false;
     std::deque<std::string> answers;  // typed into the prompt; none left means Cancel
 };

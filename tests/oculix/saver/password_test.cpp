@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "oculix/saver/password_store.h"
 
+#include <sys/stat.h>
+
 #include "tests/oculix/saver/saver_test_support.h"
 
 using namespace oculix;
@@ -47,6 +49,35 @@ TEST_F(PasswordTest, ChangeChecksTheOldPasswordThenTheRetyping) {
     }
     std::string now = "new";
     EXPECT_TRUE(VerifyPassword(now));
+}
+
+TEST_F(PasswordTest, StoringMakesTheFileOwnerOnlyWhateverItsModeWas) {
+    for (const mode_t mode : {0644, 0666, 0700}) {
+        WriteIni("[ScreenSaver.OCULIX]\nSpeed=2\n");
+        ASSERT_EQ(chmod(ControlIniPath().c_str(), mode), 0);
+        std::string password = "secret";
+        ASSERT_TRUE(StorePassword(password)) << std::oct << mode;
+        struct stat st {};
+        ASSERT_EQ(stat(ControlIniPath().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u) << std::oct << mode;
+        EXPECT_NE(ReadIni().find("Speed=2"), std::string::npos);
+    }
+}
+
+TEST_F(PasswordTest, DamagedEntryCountsAsNoneSoANewOneCanBeSet) {
+    std::string first = "first";
+    ASSERT_TRUE(StorePassword(first));
+    const std::string hash = StoredPasswordEntry();
+    EXPECT_TRUE(HasStoredPassword());
+    for (const std::string& damaged : DamagedPasswordEntries(hash)) {
+        WriteIni("[ScreenSaver]\nPassword=" + damaged + "\n");
+        EXPECT_FALSE(HasStoredPassword()) << damaged.substr(0, 80);
+        std::string old, fresh = "second", retyped = "second";
+        EXPECT_EQ(ChangePassword(old, fresh, retyped), 0u) << damaged.substr(0, 80);
+        EXPECT_TRUE(HasStoredPassword());
+        std::string now = "second";
+        EXPECT_TRUE(VerifyPassword(now));
+    }
 }
 
 }  // namespace

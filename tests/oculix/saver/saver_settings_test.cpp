@@ -32,6 +32,9 @@ TEST_F(SaverSettingsTest, StoredValuesAreBroughtIntoRange) {
         {"Blinking=-1\nSpeed=0\nNumOculix=10", 0, 1, 5, 3},
         {"PWProtected=5\nSpeed=-3\nNumOculix=-1", 5, 0, 5, 3},
         {"Blinking=x\nSpeed=2abc\nNumOculix=4", 0, 0, 2, 4},
+        // 16 bits each: the low 16 bits of a larger number.
+        {"PWProtected=65536\nBlinking=65537\nSpeed=65539\nNumOculix=65545", 0, 1, 3, 9},
+        {"PWProtected=70000\nSpeed=-65535", 4464, 0, 1, 3},
     };
     for (const auto& c : cases) {
         WriteIni(std::string("[ScreenSaver.OCULIX]\n") + c.stored + "\n");

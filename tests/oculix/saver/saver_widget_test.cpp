@@ -27,6 +27,7 @@ public:
         return true;
     }
     void ShowWrong(QWidget*) override { ++wrong; }
+    void ShowNoPassword(QWidget*) override {}
     std::string answer;
     int asked = 0, wrong = 0;
 };

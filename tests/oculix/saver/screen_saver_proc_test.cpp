@@ -136,4 +136,38 @@ TEST_F(ScreenSaverProcTest, ProtectedSaverEndsOnlyWithThePassword) {
     EXPECT_TRUE(window.destroyed);
 }
 
+TEST_F(ScreenSaverProcTest, ProtectedSaverWithoutUsablePasswordSaysWhyAndEnds) {
+    std::string password = "open sesame";
+    ASSERT_TRUE(StorePassword(password));
+    std::vector<std::string> entries = DamagedPasswordEntries(StoredPasswordEntry());
+    entries.push_back("");
+    for (const std::string& entry : entries) {
+        WriteIni("[ScreenSaver]\nPassword=" + entry + "\n[ScreenSaver.OCULIX]\nPWProtected=1\n");
+        FakeSaverWindow fresh(640, 480);
+        SCREENSAVERPROC(&fresh, WM_CREATE, 0, 0);
+        SCREENSAVERPROC(&fresh, WM_KEYDOWN, 0, 0);
+        EXPECT_EQ(fresh.noPasswordShown, 1) << entry.substr(0, 80);
+        EXPECT_EQ(fresh.prompts, 0);
+        EXPECT_TRUE(fresh.destroyed);
+        SCREENSAVERPROC(&fresh, WM_DESTROY, 0, 0);
+    }
+}
+
+// The library reads the protection as the settings do: as a 16-bit number.
+TEST_F(ScreenSaverProcTest, ProtectionBeyondSixteenBitsReadsAsTheSettingsReadIt) {
+    std::string password = "open sesame";
+    ASSERT_TRUE(StorePassword(password));
+    const std::string stored = ReadIni();
+    for (const char* value : {"65536", "70000", "-65535", "1"}) {
+        WriteIni(stored + "[ScreenSaver.OCULIX]\nPWProtected=" + value + "\n");
+        LoadSaverSettings();
+        FakeSaverWindow fresh(640, 480);
+        SCREENSAVERPROC(&fresh, WM_CREATE, 0, 0);
+        SCREENSAVERPROC(&fresh, WM_KEYDOWN, 0, 0);
+        EXPECT_EQ(fresh.prompts, PWProtected != 0 ? 1 : 0) << value;
+        EXPECT_EQ(fresh.destroyed, PWProtected == 0) << value;
+        SCREENSAVERPROC(&fresh, WM_DESTROY, 0, 0);
+    }
+}
+
 }  // namespace

@@ -257,6 +257,22 @@ TEST_F(MdiFrameTest, ARecentFileThatFailsToOpenLeavesTheList) {
     EXPECT_EQ(first->text(), "Recent File");
 }
 
+TEST_F(MdiFrameTest, RecentFilesJoinTheMenuInOrderAndEmptySlotsLeaveIt) {
+    QAction* exit = frameMenu->addAction("E&xit");
+    auto slot = [this](unsigned n) { return frame.CommandAction(frame_cmd::FileMruFirst + n); };
+    for (unsigned n = 1; n < 4; ++n) slot(n);  // the program makes every slot's action
+    for (const char* name : {"c.lst", "b.lst", "a.lst"}) recent.Add(folder.File(name));
+    frame.UpdateCommandUI();
+    EXPECT_EQ(frameMenu->actions(), (QList<QAction*>{slot(0), slot(1), slot(2), exit}));
+    EXPECT_TRUE(slot(2)->text().endsWith("c.lst"));
+
+    recent.Remove(0);
+    recent.Remove(0);
+    frame.UpdateCommandUI();
+    // Not hidden but gone, so that a screen reader finds no empty entries.
+    EXPECT_EQ(frameMenu->actions(), (QList<QAction*>{slot(0), exit}));
+}
+
 TEST_F(MdiFrameTest, DroppedFilesOpenOneAfterTheOther) {
     const std::string first = folder.File("first.lst"), second = folder.File("second.lst");
     for (const auto& path : {first, second}) WriteBytes(path, std::string("\x01\x00\x02\x00hi", 6));

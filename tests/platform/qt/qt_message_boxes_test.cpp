@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QPushButton>
 #include <QTimer>
 
@@ -31,6 +34,21 @@ TEST(QtMessageBoxes, BoxCarriesTitleTextIconAndButtonsOfTheRequest) {
         EXPECT_EQ(box->standardButtons(), c.qtButtons);
         EXPECT_EQ(box->icon(), c.qtIcon);
         EXPECT_EQ(box->defaultButton(), box->button(c.first));
+    }
+}
+
+// A short text would make the box narrower than its caption, which the title bar then cuts.
+TEST(QtMessageBoxes, ABoxIsWideEnoughForItsWholeCaption) {
+    const QString caption = "Tarvik Windows Application";
+    const QtMessageBoxes service(caption.toStdString());
+    for (const char* text : {"Please enter a valid day.", "Tarvik is already running.", "OK"}) {
+        const auto box = service.Create({5, text, MessageButtons::Ok, MessageIcon::None}, nullptr);
+        box->show();
+        const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+        // Room for the caption and at least a window icon and a close button beside it.
+        const int buttons = 2 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box.get());
+        EXPECT_GE(box->width(), title.horizontalAdvance(caption) + buttons) << text;
+        EXPECT_EQ(box->text(), text);
     }
 }
 

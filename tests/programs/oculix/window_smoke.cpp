@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 // SPDX-License-Identifier: MIT
 // Runs "oculix --window-id" in a window of its own, as XScreenSaver does: passes when eyes appear
-// in that window, then also in the part a resize added, and the saver ends cleanly on SIGTERM.
+// in that window, then also in the part a resize added, and the saver ends by SIGTERM itself, the
+// way XScreenSaver expects a saver it stops to end.
 // Usage: oculix_window_smoke OCULIX   (with $DISPLAY set)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     waitpid(saver, &status, 0);
     XCloseDisplay(display);
     if (!seen) std::fputs("no eye appeared in the window, or in its grown part after a resize\n", stderr);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::fputs("the saver did not end cleanly\n", stderr);
-    return seen && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+    const bool bySignal = WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM;
+    if (!bySignal) std::fprintf(stderr, "the saver did not end by SIGTERM (wait status %#x)\n", status);
+    return seen && bySignal ? 0 : 1;
 }

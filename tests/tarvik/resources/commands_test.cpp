@@ -5,6 +5,7 @@
 #include <cctype>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/string_table.h"
@@ -186,4 +187,27 @@ TEST(Toolbar, FourteenSlotsWithElevenImagesInOrder) {
         EXPECT_EQ(slots[i].command, expected[i].first) << i;
         EXPECT_EQ(slots[i].image, expected[i].second) << i;
     }
+}
+
+TEST(Commands, ShortNameDropsMnemonicKeyAndEllipsis) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&New\tCtrl+N", "New"},        {"&Open...\tCtrl+O", "Open"}, {"Item &Completed", "Item Completed"},
+        {"To Item &View\tAlt+LArrow", "To Item View"}, {"Save && &Quit", "Save & Quit"}, {"Trailing&", "Trailing&"},
+        {"", ""},
+    };
+    for (const auto& [menuText, name] : cases) EXPECT_EQ(ShortNameOfMenuText(menuText), name) << menuText;
+}
+
+// Tooltips and accessible names show it: a name a user reads, never a key or a constant.
+TEST(Commands, EveryCommandHasAPlainShortName) {
+    for (const auto& command : CommandTable()) {
+        const std::string name = CommandShortName(command.id);
+        EXPECT_FALSE(name.empty()) << command.name;
+        EXPECT_EQ(name.find_first_of("&\t"), std::string::npos) << command.name << ": " << name;
+        EXPECT_EQ(name.find("ID_"), std::string::npos) << command.name;
+        EXPECT_EQ(name.find("Ctrl+"), std::string::npos) << command.name;
+    }
+    EXPECT_EQ(CommandShortName(ID_CONTEXT_HELP), "Context Help");
+    EXPECT_EQ(CommandShortName(ID_EDIT_ADD_ITEM), "Add Item");
+    EXPECT_EQ(CommandShortName(1), "");
 }

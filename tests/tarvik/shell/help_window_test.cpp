@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -13,6 +15,7 @@
 #include "platform/core/message_box.h"
 #include "tarvik/resources/command_ids.h"
 #include "tarvik/shell/main_frame.h"
+#include "tarvik/shell/shell_assets.h"
 #include "tests/tarvik/shell/dialog_driver.h"
 
 using tarvik::HelpWindow;
@@ -70,4 +73,29 @@ TEST(ContextHelp, AClickOnAToolbarButtonNamesItsCommandAndLeavesTheMode) {
     EXPECT_EQ(topics[0][0].toString(), "ID_VIEW_SEARCH");
     EXPECT_EQ(searches.count(), 0);
     EXPECT_FALSE(frame.ContextHelp().IsActive());
+}
+
+TEST(ContextHelp, TheStatusBarAndEachOfItsPanesOpenTheirOwnPartOfTheStatusBarPage) {
+    platform::ScriptedMessageBoxes boxes;
+    CMainFrame frame;
+    ASSERT_TRUE(frame.LoadFrame());
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QSignalSpy topics(&frame, &platform::MdiFrame::HelpTopicRequested);
+    const std::pair<QWidget*, QString> cases[] = {
+        {frame.m_statusBar, "command_status_bar.html"},
+        {frame.findChild<QLabel*>("ID_SEPARATOR"), "command_status_bar.html#message"},
+        {frame.findChild<QLabel*>(QString("pane_%1").arg(ID_INDICATOR_VIEW)), "command_status_bar.html#view"},
+        {frame.findChild<QLabel*>(QString("pane_%1").arg(ID_INDICATOR_CAPS)), "command_status_bar.html#keys"},
+        {frame.findChild<QLabel*>(QString("pane_%1").arg(ID_INDICATOR_SCRL)), "command_status_bar.html#keys"},
+        {frame.findChild<QLabel*>(QString("pane_%1").arg(ID_INDICATOR_COUNT)), "command_status_bar.html#count"},
+        {frame.m_toolBar, "command_toolbar.html"},
+    };
+    for (const auto& [widget, page] : cases) {
+        ASSERT_TRUE(widget) << page.toStdString();
+        frame.ContextHelp().Enter();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(1, 1));
+        ASSERT_EQ(topics.count(), 1) << page.toStdString();
+        EXPECT_EQ(tarvik::HelpPageOf(topics.takeFirst()[0].toString()), ":/tarvik/help/" + page);
+    }
 }

@@ -112,6 +112,22 @@ TEST_F(MainFrameTest, ToolbarHasTheFourteenEntriesWithPromptsAndKeys) {
     EXPECT_TRUE(frame->CommandAction(ID_EDIT_COPY)->shortcuts().isEmpty());
 }
 
+TEST_F(MainFrameTest, ToolbarTooltipsAreTheCommandsShortNames) {
+    QStringList tips;
+    for (QAction* a : frame->m_toolBar->actions())
+        if (!a->isSeparator()) tips << a->toolTip();
+    EXPECT_EQ(tips, (QStringList{"New", "Open", "Save", "Add Item", "Delete Item", "Item Completed", "Sort Options",
+                                 "Search", "Print", "About Tarvik", "Context Help"}));
+}
+
+TEST_F(MainFrameTest, MenusShowNoPictures) {
+    docTemplate.OpenNewDocument();
+    frame->UpdateCommandUI();
+    for (QAction* bar : BarMenus())
+        for (QAction* a : bar->menu()->actions())
+            EXPECT_TRUE(a->icon().isNull() || !a->isIconVisibleInMenu()) << a->objectName().toStdString();
+}
+
 TEST_F(MainFrameTest, AListBringsMenuTwoAndItsCounts) {
     auto* document = static_cast<CTarvikDoc*>(docTemplate.OpenNewDocument());
     ASSERT_TRUE(document);

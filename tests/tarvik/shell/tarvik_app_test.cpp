@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
+#include <QPageSetupDialog>
+#include <QPrintPreviewWidget>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -258,4 +260,32 @@ TEST_F(TarvikAppTest, SaveAsRecordsTheListAsMostRecentAndInTheFileMenu) {
     app->m_pMainWnd->close();
     app->ExitInstance();
     EXPECT_EQ(platform::GetProfileString(profile.Profile(), "Recent File List", "File1"), path);
+}
+
+TEST_F(TarvikAppTest, PrintAndPreviewServeTheActiveListWindowAndSetupWorksWithoutPrinters) {
+    auto app = Start({});
+    CMainFrame& frame = *app->m_pMainWnd;
+    // Activated, the list window's first pane takes the focus and becomes the active view.
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    frame.UpdateCommandUI();
+    for (unsigned id : {57607u, 57608u}) EXPECT_TRUE(frame.CommandAction(id)->isEnabled()) << id;
+    int pages = 0;
+    WhenModal([&](QDialog& preview) {
+        if (auto* widget = preview.findChild<QPrintPreviewWidget*>()) pages = widget->pageCount();
+        preview.reject();
+    });
+    EXPECT_TRUE(frame.ExecuteCommand(57608));
+    EXPECT_EQ(pages, 1);
+    bool setUp = false;
+    WhenModal([&](QDialog& setup) {
+        setUp = qobject_cast<QPageSetupDialog*>(&setup) != nullptr;
+        setup.reject();
+    });
+    EXPECT_TRUE(frame.ExecuteCommand(57606));
+    EXPECT_TRUE(setUp);
+
+    frame.close();
+    frame.UpdateCommandUI();
+    for (unsigned id : {57607u, 57608u}) EXPECT_FALSE(frame.CommandAction(id)->isEnabled()) << id;
 }

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 using platform::DeviceCap;
@@ -38,6 +39,7 @@ public:
         if (nRow >= 0 && nRow < rows) current = nRow;
         RefreshRow(current);
     }
+    std::string GetRowText(int nRow) const override { return "row " + std::to_string(nRow); }
 };
 
 class RowViewTest : public testing::Test {

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
+#include "platform/qt/printing_view.h"
+
+#include <QPaintEngine>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+
+#include "platform/core/message_box.h"
+#include "platform/qt/print_job.h"
+#include "platform/qt/shared_printer.h"
+
+namespace platform {
+namespace {
+
+// While the preview collects its pages it paints on a picture engine; its Print button asks for
+// the same job again on the real printer.
+bool IsPreviewing(QPrinter& printer) {
+    const QPaintEngine* engine = printer.paintEngine();
+    return engine && engine->type() == QPaintEngine::Picture;
+}
+
+void Print(PrintingView& view, QPrinter& printer) {
+    const bool preview = IsPreviewing(printer);
+    if (!RunPrintJob(view, printer, preview ? PageSelection{} : SelectionOf(printer), preview))
+        ShowMessage(print_cmd::FailedToStartMessage);
+}
+
+}  // namespace
+
+const CommandMap* PrintingView::GetCommandMap() const {
+    using M = CommandsOf<PrintingView>;
+    static const CommandMap map{
+        M::Command<&PrintingView::OnFilePrint>(print_cmd::FilePrint),
+        M::Command<&PrintingView::OnFilePrintPreview>(print_cmd::FilePrintPreview),
+    };
+    return &map;
+}
+
+void PrintingView::OnFilePrint() {
+    QPrinter& printer = SharedPrinter();
+    QPrintDialog dialog(&printer, m_window);
+    if (dialog.exec() != QDialog::Accepted) return;
+    Print(*this, printer);
+}
+
+void PrintingView::OnFilePrintPreview() {
+    QPrintPreviewDialog dialog(&SharedPrinter(), m_window);
+    dialog.setObjectName(QStringLiteral("PrintPreview"));
+    if (auto* pages = dialog.findChild<QPrintPreviewWidget*>()) pages->fitInView();
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [this](QPrinter* printer) { Print(*this, *printer); });
+    dialog.exec();
+}
+
+}  // namespace platform

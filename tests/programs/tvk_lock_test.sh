@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+# SPDX-License-Identifier: MIT
+# Usage: tvk_lock_test.sh TVK. Edits of one list at the same moment wait for each other: none is
+# lost, and an edit that waits too long gives up with a message and changes nothing.
+set -u
+TVK=$1
+WORK=$(mktemp -d)
+trap 'kill $HOLDER 2>/dev/null; rm -rf "$WORK"' EXIT
+HOLDER=
+cd "$WORK"
+mkdir -m 700 runtime
+export XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime" TZ=UTC LANG=C.UTF-8
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+count() { "$TVK" show list.tvk | wc -l; }
+
+"$TVK" new list.tvk || fail "tvk new failed"
+rounds=200
+for ((i = 1; i <= rounds; i++)); do
+    "$TVK" add list.tvk --task "a$i" & a=$!
+    "$TVK" add list.tvk --task "b$i" & b=$!
+    wait $a || fail "round $i: the first add failed"
+    wait $b || fail "round $i: the second add failed"
+done
+[ "$(count)" = $((1 + 2 * rounds)) ] || fail "items were lost: $(count) of $((1 + 2 * rounds))"
+ls -A | grep -q tmp && fail "a temporary was left: $(ls -A)"
+[ "$(ls -A)" = "$(printf 'config\nlist.tvk\nruntime')" ] || fail "something appeared beside the list: $(ls -A)"
+
+# A stuck editor holds the lock; the next edit gives up in the bounded time and writes nothing.
+lock=$(ls "$XDG_RUNTIME_DIR"/tarvik-lists/*.lock)
+[ "$(echo "$lock" | wc -l)" = 1 ] || fail "one list, not one lock file: $lock"
+(exec 9>>"$lock" && flock 9 && exec sleep 60) & HOLDER=$!
+sleep 0.2
+cp list.tvk before.tvk
+start=$(date +%s)
+"$TVK" add list.tvk --task late 2>err.txt </dev/null && fail "an add went through a held lock"
+took=$(($(date +%s) - start))
+grep -qF "list.tvk
+is being changed by another program. Please try again later." err.txt || fail "no message: $(cat err.txt)"
+cmp -s list.tvk before.tvk || fail "the list changed"
+[ "$took" -ge 9 ] && [ "$took" -le 20 ] || fail "gave up after ${took}s"
+"$TVK" show list.tvk >/dev/null || fail "tvk show waited for the lock"
+kill $HOLDER
+wait $HOLDER 2>/dev/null
+# Through a link the list is the same and so is its lock.
+ln -s list.tvk link.tvk
+"$TVK" add link.tvk --task free || fail "the lock stayed after its holder ended"
+[ "$(ls "$XDG_RUNTIME_DIR"/tarvik-lists)" = "$(basename "$lock")" ] || fail "a link has a lock of its own"
+exit 0

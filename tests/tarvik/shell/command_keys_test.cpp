@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
+// Every key of the accelerator table, pressed in the item form's Task field and in the list, with
+// its command available and greyed: an available command runs, a greyed one changes nothing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <set>
+
+#include "platform/core/message_box.h"
+#include "platform/core/string_table.h"
+#include "platform/qt/doc_template.h"
+#include "tarvik/model/app_settings.h"
+#include "tarvik/model/tarvik_doc.h"
+#include "tarvik/resources/accelerators.h"
+#include "tarvik/resources/command_ids.h"
+#include "tarvik/resources/resource_ids.h"
+#include "tarvik/shell/list_window.h"
+#include "tarvik/shell/main_frame.h"
+#include "tarvik/views/splitter_frame.h"
+#include "tarvik/views/tarvik_item_view.h"
+#include "tarvik/views/tarvik_list_view.h"
+#include "tests/platform/qt/scripted_file_dialogs.h"
+#include "tests/tarvik/shell/dialog_driver.h"
+
+namespace {
+
+// The application's commands that the keys reach, available or not as the test says.
+class ProbeApp : public platform::CommandTarget {
+public:
+    bool enabled = false;
+
+protected:
+    const platform::CommandMap* GetCommandMap() const override {
+        using M = platform::CommandsOf<ProbeApp>;
+        static const platform::CommandMap map{
+            M::Command<&ProbeApp::Run>(ID_FILE_NEW),      M::Update<&ProbeApp::OnUpdate>(ID_FILE_NEW),
+            M::Command<&ProbeApp::Run>(ID_FILE_OPEN),     M::Update<&ProbeApp::OnUpdate>(ID_FILE_OPEN),
+            M::Command<&ProbeApp::Run>(ID_FILE_PRINT),    M::Update<&ProbeApp::OnUpdate>(ID_FILE_PRINT),
+            M::Command<&ProbeApp::Run>(ID_HELP),          M::Update<&ProbeApp::OnUpdate>(ID_HELP),
+            M::Command<&ProbeApp::Run>(ID_CONTEXT_HELP),  M::Update<&ProbeApp::OnUpdate>(ID_CONTEXT_HELP),
+        };
+        return &map;
+    }
+
+private:
+    void Run() {}
+    void OnUpdate(platform::CmdUI& ui) { ui.Enable(enabled); }
+};
+
+// Counts the presses of one key (not of its modifiers) that reach a widget. Which keys an edit field takes for itself depends on
+// the platform's key scheme (Ctrl+D deletes a character under X11), so the test asks whether the
+// key arrived at all.
+class KeyPressCounter : public QObject {
+public:
+    KeyPressCounter(QWidget* widget, int key) : m_key(key) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == m_key) ++count;
+        return false;
+    }
+
+private:
+    int m_key;
+};
+
+bool IsClipboardCommand(unsigned id) {
+    return id == ID_EDIT_COPY || id == ID_EDIT_CUT || id == ID_EDIT_PASTE || id == ID_EDIT_UNDO;
+}
+
+QKeySequence KeyOf(const tarvik::Accelerator& accelerator) {
+    return QKeySequence::fromString(QString::fromStdString(tarvik::KeyText(accelerator.key)));
+}
+
+class CommandKeysTest : public testing::Test {
+protected:
+    CommandKeysTest()
+        : docTemplate(platform::LoadString(IDR_TARVIKTYPE), [] { return std::make_unique<CTarvikDoc>(); },
+                      [](platform::Document& d) { return tarvik::CreateListWindow(static_cast<CTarvikDoc&>(d)); },
+                      tarvik::ListWindowTargets) {
+        AppSettings().m_bConfirmDelete = 0;
+    }
+    ~CommandKeysTest() override { AppSettings() = {}; }
+
+    // A main window with one list of `items` items, each with the task "abcdef".
+    void Open(int items, bool appCommandsEnabled) {
+        frame = std::make_unique<CMainFrame>();
+        ASSERT_TRUE(frame->LoadFrame());
+        frame->SetDocTemplate(&docTemplate);
+        frame->SetApplicationTarget(&app);
+        app.enabled = appCommandsEnabled;
+        doc = static_cast<CTarvikDoc*>(docTemplate.OpenNewDocument());
+        ASSERT_TRUE(doc);
+        while (doc->m_allItems.size() < static_cast<size_t>(items)) doc->m_allItems.push_back(std::make_unique<CTarvikItem>());
+        doc->m_shownItems.clear();
+        for (auto& item : doc->m_allItems) {
+            item->m_strTask = "abcdef";
+            doc->m_shownItems.push_back(item.get());
+        }
+        doc->m_nCurrent = 0;
+        doc->UpdateAllViews(nullptr);
+        doc->SetModifiedFlag(false);
+        frame->show();
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        window = static_cast<CSplitterFrame*>(frame->MDIGetActive());
+        task = Control<QPlainTextEdit>(window->ItemView()->Form(), IDC_TASK);
+        ASSERT_TRUE(task);
+    }
+    void FocusTaskAtHome() {
+        task->setFocus();
+        task->moveCursor(QTextCursor::Start);
+    }
+    void Close() {
+        for (platform::Document* open : docTemplate.Documents()) open->SetModifiedFlag(false);
+        docTemplate.CloseAllDocuments();
+        frame.reset();
+    }
+
+    platform::ScriptedMessageBoxes boxes;
+    ScriptedFileDialogs fileDialogs;  // Save of an untitled list asks for a name: cancelled
+    ProbeApp app;
+    platform::MultiDocTemplate docTemplate;
+    std::unique_ptr<CMainFrame> frame;
+    CTarvikDoc* doc = nullptr;
+    CSplitterFrame* window = nullptr;
+    QPlainTextEdit* task = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CommandKeysTest, AGreyedCommandsKeyChangesNothingInTheTaskFieldOrTheList) {
+    std::set<unsigned> seenGreyed, seenAvailable;
+    for (const bool available : {false, true}) {
+        for (const auto& accelerator : tarvik::AcceleratorTable()) {
+            if (IsClipboardCommand(accelerator.command)) continue;
+            for (const bool inList : {false, true}) {
+                const std::string where = tarvik::KeyText(accelerator.key) + (inList ? " in the list" : " in the task");
+                // One item greys Delete Item; two make it available.
+                Open(available ? 2 : 1, available);
+                frame->UpdateCommandUI();
+                QAction* action = frame->CommandAction(accelerator.command);
+                const bool enabled = action->isEnabled();
+                (enabled ? seenAvailable : seenGreyed).insert(accelerator.command);
+                int triggered = 0;
+                QObject::connect(action, &QAction::triggered, [&triggered] { ++triggered; });
+                FocusTaskAtHome();
+                if (inList) window->ListView()->setFocus();
+                QWidget* focus = QApplication::focusWidget();
+                const size_t items = doc->m_allItems.size();
+                const QKeySequence key = KeyOf(accelerator);
+                const KeyPressCounter arrived(focus, key[0].key());
+                QTest::keyClick(focus, key[0].key(), key[0].keyboardModifiers());
+
+                EXPECT_EQ(triggered, enabled ? 1 : 0) << where;
+                EXPECT_EQ(arrived.count, 0) << where;
+                if (!enabled) {
+                    EXPECT_EQ(task->toPlainText(), "abcdef") << where;
+                    EXPECT_EQ(task->textCursor().position(), 0) << where;
+                    EXPECT_FALSE(doc->IsModified()) << where;
+                    EXPECT_EQ(doc->m_allItems.size(), items) << where;
+                    EXPECT_EQ(QApplication::focusWidget(), focus) << where;
+                }
+                Close();
+            }
+        }
+    }
+    // Both states of every key that a list window can grey.
+    for (unsigned id : {ID_EDIT_DELETE_ITEM, ID_FILE_NEW, ID_FILE_OPEN, ID_HELP, ID_CONTEXT_HELP}) {
+        EXPECT_TRUE(seenGreyed.count(id)) << id;
+        EXPECT_TRUE(seenAvailable.count(id)) << id;
+    }
+}
+
+// The clipboard and undo keys have no command of the program's: they edit the field.
+TEST_F(CommandKeysTest, ClipboardAndUndoKeysReachTheTaskField) {
+    Open(1, true);
+    FocusTaskAtHome();
+    task->selectAll();
+    QTest::keyClick(task, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(task->toPlainText(), "");
+    QTest::keyClick(task, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(task->toPlainText(), "abcdef");
+    task->selectAll();
+    QTest::keyClick(task, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(task->toPlainText(), "");
+    Close();
+}
