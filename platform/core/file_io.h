@@ -29,6 +29,8 @@ std::string SaveTargetOf(const std::string& path);
 
 // The whole contents of a regular file.
 std::string ReadWholeFile(const std::string& path);
+// Its first maxBytes bytes, or all of it when it is shorter.
+std::string ReadFileStart(const std::string& path, size_t maxBytes);
 
 // What a replaced file's permission bits become: its own, or exactly the mode given.
 enum class ExistingMode { Keep, Replace };

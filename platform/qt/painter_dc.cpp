@@ -6,6 +6,7 @@
 #include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 
@@ -75,6 +76,9 @@ qreal PainterDC::Advance(std::string_view text) const {
 }
 
 void PainterDC::DrawRun(int x, int y, std::string_view text) {
+    // A run wholly outside the clip is left out: a PDF would keep its text, clipped or not.
+    const Point device = LPtoDP(Point{x, y});
+    if (!m_clipDevice.intersects(QRect(device.x, device.y, qCeil(Advance(text)) + 1, m_metrics.height()))) return;
     const Font& font = m_fonts[m_current];
     QList<quint32> glyphs;
     QList<QPointF> positions;
