@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Reading a whole file and replacing one atomically; failures throw FileException.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -27,8 +28,11 @@ public:
 // file's folder is missing (so a file would appear elsewhere) or the links go round.
 std::string SaveTargetOf(const std::string& path);
 
-// The whole contents of a regular file.
-std::string ReadWholeFile(const std::string& path);
+// The whole contents of a regular file, or its first maxBytes bytes.
+std::string ReadWholeFile(const std::string& path, size_t maxBytes = SIZE_MAX);
+
+// True for a path no file can have: as long as PATH_MAX, which counts the terminating NUL, or longer.
+bool ExceedsPathMax(std::string_view path);
 
 // What a replaced file's permission bits become: its own, or exactly the mode given.
 enum class ExistingMode { Keep, Replace };

@@ -39,6 +39,18 @@ struct CachedProfile {
     ProfileText text;
 };
 
+// A profile is a few hundred bytes; a huge one (damaged, or planted) would cost seconds to read and
+// to rewrite at each change. Only its first lines up to this size count, and a write keeps only them.
+constexpr size_t kMaxProfileBytes = 1 << 20;
+
+// The whole lines among the first kMaxProfileBytes bytes; a line cut by the limit counts as absent.
+std::string ReadableStart(std::string bytes) {
+    if (bytes.size() <= kMaxProfileBytes) return bytes;
+    const size_t lastBreak = bytes.rfind('\n', kMaxProfileBytes - 1);
+    bytes.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
+    return bytes;
+}
+
 std::mutex g_mutex;
 std::map<std::string, CachedProfile> g_cache;
 
@@ -55,7 +67,7 @@ const ProfileText* Load(const std::string& path) {
     auto cached = g_cache.find(path);
     if (cached != g_cache.end() && cached->second.stamp == *stamp) return &cached->second.text;
     try {
-        ProfileText text(ReadWholeFile(path));
+        ProfileText text(ReadableStart(ReadWholeFile(path, kMaxProfileBytes + 1)));
         return &g_cache.insert_or_assign(path, CachedProfile{*stamp, std::move(text)}).first->second.text;
     } catch (const std::exception&) {
         g_cache.erase(path);

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Private profile files: settings kept as "Key=Value" lines under "[Section]" headers.
-// Reading never fails: a missing file, an unreadable one or a damaged line reads as absent.
+// Reading never fails: a missing file, an unreadable one or a damaged line reads as absent, and
+// so does everything past the first mebibyte of a file (a write then leaves only what was read).
 // A write changes one line and keeps every other line, comment and section where it was; it
 // creates the file and its folder when needed and replaces the file atomically.
 #include <string>

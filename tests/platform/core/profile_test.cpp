@@ -216,3 +216,34 @@ TEST(Profile, ManyReadsParseOnceUntilTheFileChanges) {
     std::filesystem::remove(ini);
     EXPECT_EQ(GetProfileInt(ini, "Settings", "AutoSort", 9), 9);
 }
+
+// A huge profile (damaged or planted) counts only up to its first mebibyte: the lines wholly
+// inside it are read, the line that the limit cuts and everything after it are absent.
+TEST(Profile, OnlyTheWholeLinesOfTheFirstMebibyteCount) {
+    constexpr size_t limit = 1 << 20;
+    TempFolder dir;
+    const std::string ini = dir.File("a.ini");
+    const std::string head = "[Settings]\nA=1\n";
+    const std::string lastInside = "B=2\n";
+    std::string bytes = head + std::string(limit - head.size() - lastInside.size() - 1, ';') + "\n" + lastInside;
+    ASSERT_EQ(bytes.size(), limit);
+    bytes += "C=3\n" + std::string(3 * limit, 'x') + "\nD=4\n";
+    WriteBytes(ini, bytes);
+    EXPECT_EQ(GetProfileInt(ini, "Settings", "A", 0), 1);
+    EXPECT_EQ(GetProfileInt(ini, "Settings", "B", 0), 2);
+    EXPECT_EQ(GetProfileInt(ini, "Settings", "C", 0), 0);
+    EXPECT_EQ(GetProfileInt(ini, "Settings", "D", 0), 0);
+
+    // The limit falls inside "B=2": that line is absent too.
+    WriteBytes(ini, bytes.substr(0, limit - 2) + "22222\n");
+    EXPECT_EQ(GetProfileInt(ini, "Settings", "A", 0), 1);
+    EXPECT_EQ(GetProfileInt(ini, "Settings", "B", 0), 0);
+
+    // A write keeps what was read and the change; the unread rest goes.
+    WriteBytes(ini, bytes);
+    ASSERT_TRUE(WriteProfileInt(ini, "Settings", "E", 5));
+    EXPECT_LT(std::filesystem::file_size(ini), limit + 16);
+    EXPECT_EQ(GetProfileInt(ini, "Settings", "A", 0), 1);
+    EXPECT_EQ(GetProfileInt(ini, "Settings", "B", 0), 2);
+    EXPECT_EQ(GetProfileInt(ini, "Settings", "E", 0), 5);
+}
