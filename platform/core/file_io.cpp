@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -94,7 +95,9 @@ std::string SaveTargetOf(const std::string& requested) {
 
 bool ExceedsPathMax(std::string_view path) { return path.size() >= PATH_MAX; }
 
-std::string ReadWholeFile(const std::string& path, size_t maxBytes) {
+std::string ReadWholeFile(const std::string& path) { return ReadFileStart(path, SIZE_MAX); }
+
+std::string ReadFileStart(const std::string& path, size_t maxBytes) {
     // Non-blocking so that a named pipe cannot hang the program at open.
     int fd = Files().Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
     if (fd < 0) ThrowErrno();

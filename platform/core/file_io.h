@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Reading a whole file and replacing one atomically; failures throw FileException.
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -28,8 +27,10 @@ public:
 // file's folder is missing (so a file would appear elsewhere) or the links go round.
 std::string SaveTargetOf(const std::string& path);
 
-// The whole contents of a regular file, or its first maxBytes bytes.
-std::string ReadWholeFile(const std::string& path, size_t maxBytes = SIZE_MAX);
+// The whole contents of a regular file.
+std::string ReadWholeFile(const std::string& path);
+// Its first maxBytes bytes, or all of it when it is shorter.
+std::string ReadFileStart(const std::string& path, size_t maxBytes);
 
 // True for a path no file can have: as long as PATH_MAX, which counts the terminating NUL, or longer.
 bool ExceedsPathMax(std::string_view path);

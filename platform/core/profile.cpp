@@ -39,20 +39,18 @@ struct CachedProfile {
     ProfileText text;
 };
 
-// A profile is a few hundred bytes; a huge one (damaged, or planted) would cost seconds to read and
-// to rewrite at each change. Only its first lines up to this size count, and a write keeps only them.
-constexpr size_t kMaxProfileBytes = 1 << 20;
-
-// The whole lines among the first kMaxProfileBytes bytes; a line cut by the limit counts as absent.
-std::string ReadableStart(std::string bytes) {
-    if (bytes.size() <= kMaxProfileBytes) return bytes;
-    const size_t lastBreak = bytes.rfind('\n', kMaxProfileBytes - 1);
-    bytes.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
-    return bytes;
-}
-
 std::mutex g_mutex;
 std::map<std::string, CachedProfile> g_cache;
+
+// As much of the file as is read: its whole lines within the limit.
+std::string ReadProfileBytes(const std::string& path) {
+    std::string bytes = ReadFileStart(path, PROFILE_READ_LIMIT + 1);
+    if (bytes.size() > PROFILE_READ_LIMIT) {
+        bytes.resize(PROFILE_READ_LIMIT);
+        bytes.resize(bytes.rfind('\n') + 1);  // no line break at all: nothing
+    }
+    return bytes;
+}
 
 // The file's current text, parsed once per state of the file: empty when the file does not exist,
 // null when it exists but cannot be read.
@@ -67,7 +65,7 @@ const ProfileText* Load(const std::string& path) {
     auto cached = g_cache.find(path);
     if (cached != g_cache.end() && cached->second.stamp == *stamp) return &cached->second.text;
     try {
-        ProfileText text(ReadableStart(ReadWholeFile(path, kMaxProfileBytes + 1)));
+        ProfileText text(ReadProfileBytes(path));
         return &g_cache.insert_or_assign(path, CachedProfile{*stamp, std::move(text)}).first->second.text;
     } catch (const std::exception&) {
         g_cache.erase(path);
@@ -102,6 +100,9 @@ std::string GetProfileString(const std::string& path, std::string_view section, 
 bool WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value, mode_t newFileMode, ExistingMode existing) {
     std::lock_guard lock(g_mutex);
+    int error = 0;
+    if (const auto stamp = StampOf(path, error); stamp && static_cast<size_t>(stamp->size) > PROFILE_READ_LIMIT)
+        return false;
     const ProfileText* current = Load(path);
     if (!current) return false;
     ProfileText text = *current;
@@ -115,7 +116,6 @@ bool WriteProfileString(const std::string& path, std::string_view section, std::
     } catch (const std::exception&) {
         return false;
     }
-    int error = 0;
     if (auto stamp = StampOf(path, error)) g_cache.insert_or_assign(path, CachedProfile{*stamp, std::move(text)});
     return true;
 }

@@ -10,7 +10,8 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 cd "$WORK"
 export XDG_CONFIG_HOME="$WORK/config" TZ=America/New_York LANG=en_US.UTF-8
-ulimit -v 204800
+# AddressSanitizer reserves terabytes of address space up front: its runs go without the limit.
+[ -n "${ASAN_OPTIONS:-}" ] || ulimit -v 204800
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 SAMPLE=$FIXTURES/sample.tvk

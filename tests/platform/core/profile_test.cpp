@@ -217,33 +217,32 @@ TEST(Profile, ManyReadsParseOnceUntilTheFileChanges) {
     EXPECT_EQ(GetProfileInt(ini, "Settings", "AutoSort", 9), 9);
 }
 
-// A huge profile (damaged or planted) counts only up to its first mebibyte: the lines wholly
-// inside it are read, the line that the limit cuts and everything after it are absent.
-TEST(Profile, OnlyTheWholeLinesOfTheFirstMebibyteCount) {
-    constexpr size_t limit = 1 << 20;
+// Of a file past the limit only the whole lines within it are read; the rest reads as absent, and
+// writing is refused, so that nothing beyond is lost.
+TEST(Profile, ALargeFileIsReadOnlyToTheLimitAndNotRewritten) {
     TempFolder dir;
-    const std::string ini = dir.File("a.ini");
-    const std::string head = "[Settings]\nA=1\n";
-    const std::string lastInside = "B=2\n";
-    std::string bytes = head + std::string(limit - head.size() - lastInside.size() - 1, ';') + "\n" + lastInside;
-    ASSERT_EQ(bytes.size(), limit);
-    bytes += "C=3\n" + std::string(3 * limit, 'x') + "\nD=4\n";
+    const std::string ini = dir.File("big.ini");
+    const std::string head = "[Settings]\nAutoSort=1\n";
+    std::string bytes = head + std::string(platform::PROFILE_READ_LIMIT - head.size() - 6, ';') + "\n";
+    bytes += "Cut=12345678\n" + std::string(3 * platform::PROFILE_READ_LIMIT, '#') + "\nLate=1\n";
     WriteBytes(ini, bytes);
-    EXPECT_EQ(GetProfileInt(ini, "Settings", "A", 0), 1);
-    EXPECT_EQ(GetProfileInt(ini, "Settings", "B", 0), 2);
-    EXPECT_EQ(GetProfileInt(ini, "Settings", "C", 0), 0);
-    EXPECT_EQ(GetProfileInt(ini, "Settings", "D", 0), 0);
 
-    // The limit falls inside "B=2": that line is absent too.
-    WriteBytes(ini, bytes.substr(0, limit - 2) + "22222\n");
-    EXPECT_EQ(GetProfileInt(ini, "Settings", "A", 0), 1);
-    EXPECT_EQ(GetProfileInt(ini, "Settings", "B", 0), 0);
+    class CountingReads : public platform::FileSystem {
+    public:
+        CountingReads() { platform::SetFileSystem(this); }
+        ~CountingReads() override { platform::SetFileSystem(nullptr); }
+        ssize_t Read(int fd, void* buffer, size_t size) override {
+            const ssize_t n = FileSystem::Read(fd, buffer, size);
+            if (n > 0) read += static_cast<size_t>(n);
+            return n;
+        }
+        size_t read = 0;
+    } files;
+    EXPECT_EQ(GetProfileInt(ini, "Settings", "AutoSort", 9), 1);
+    EXPECT_EQ(GetProfileInt(ini, "Settings", "Cut", 9), 9);  // across the limit
+    EXPECT_EQ(GetProfileInt(ini, "Settings", "Late", 9), 9);
+    EXPECT_LE(files.read, platform::PROFILE_READ_LIMIT + 1);
 
-    // A write keeps what was read and the change; the unread rest goes.
-    WriteBytes(ini, bytes);
-    ASSERT_TRUE(WriteProfileInt(ini, "Settings", "E", 5));
-    EXPECT_LT(std::filesystem::file_size(ini), limit + 16);
-    EXPECT_EQ(GetProfileInt(ini, "Settings", "A", 0), 1);
-    EXPECT_EQ(GetProfileInt(ini, "Settings", "B", 0), 2);
-    EXPECT_EQ(GetProfileInt(ini, "Settings", "E", 0), 5);
+    EXPECT_FALSE(WriteProfileInt(ini, "Settings", "AutoSort", 0));
+    EXPECT_EQ(ReadBytes(ini), bytes);
 }

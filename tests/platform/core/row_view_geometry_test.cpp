@@ -150,4 +150,8 @@ TEST(RowViewGeometry, PaginationEdges) {
     // Past the limit, one more row than the extent is printed (the warning's place).
     const RowViewGeometry tall = Rows(600, 100);
     EXPECT_EQ(tall.Paginate(140 + 1000, 80, 60, 5000).pageCount, (326 + 1 + 9) / 10);
+    // When the rows up to the limit fill their pages exactly, the warning gets one more page;
+    // a list that just fits the limit needs none.
+    EXPECT_EQ(tall.Paginate(140 + 10900, 80, 60, 5000).pageCount, 4);
+    EXPECT_EQ(tall.Paginate(140 + 10900, 80, 60, 327).pageCount, 3);
 }
