@@ -93,6 +93,8 @@ std::string SaveTargetOf(const std::string& requested) {
     RefuseCreating(ELOOP);
 }
 
+bool ExceedsPathMax(std::string_view path) { return path.size() >= PATH_MAX; }
+
 std::string ReadWholeFile(const std::string& path) { return ReadFileStart(path, SIZE_MAX); }
 
 std::string ReadFileStart(const std::string& path, size_t maxBytes) {

@@ -32,6 +32,9 @@ std::string ReadWholeFile(const std::string& path);
 // Its first maxBytes bytes, or all of it when it is shorter.
 std::string ReadFileStart(const std::string& path, size_t maxBytes);
 
+// True for a path no file can have: as long as PATH_MAX, which counts the terminating NUL, or longer.
+bool ExceedsPathMax(std::string_view path);
+
 // What a replaced file's permission bits become: its own, or exactly the mode given.
 enum class ExistingMode { Keep, Replace };
 

@@ -6,7 +6,6 @@
 #include "tarvik/views/row_view.h"
 
 #include "platform/core/string_table.h"
-
 #include "platform/qt/qt_text.h"
 
 #include <QPointer>
@@ -56,7 +55,6 @@ public:
         s.selectable = s.focusable = !IsLimitWarning();
         s.selected = m_row == m_view->GetCurrentRow();
         s.focused = s.selected && m_view->hasFocus();
-        s.active = s.focused;
         s.disabled = !m_view->isEnabled();
         const QRect viewport(m_view->viewport()->mapToGlobal(QPoint(0, 0)), m_view->viewport()->size());
         s.offscreen = !m_view->isVisible() || !viewport.intersects(rect());
@@ -69,7 +67,9 @@ public:
     }
 
     // Giving a row the focus makes it the current row, as a click does.
-    QStringList actionNames() const override { return {setFocusAction()}; }
+    QStringList actionNames() const override {
+        return isValid() && !IsLimitWarning() ? QStringList{setFocusAction()} : QStringList{};
+    }
     void doAction(const QString& name) override {
         if (name != setFocusAction() || !isValid() || IsLimitWarning()) return;
         m_view->setFocus(Qt::OtherFocusReason);

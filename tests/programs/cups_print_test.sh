@@ -65,9 +65,7 @@ list="$work/sample.tvk"
 cp "$fixtures/sample.tvk" "$list"
 XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb TZ=UTC "$tarvik" "$list" &
 pid=$!
-window() { timeout 20 xdotool search --sync --name "$1" | head -n 1; }
-# No window manager hands out the focus, so each window is given it before its keys.
-keys_to() { xdotool windowfocus --sync "$1"; shift; xdotool "$@"; }
+. "$(dirname "$0")/scripts/x11_keys.sh"
 about=$(window '^About Tarvik$')
 keys_to "$about" key Return
 main=$(window '^Tarvik Windows Application - sample\.tvk$')
