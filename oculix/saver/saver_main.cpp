@@ -9,8 +9,10 @@
 #include <QtMath>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,10 @@
 #include "oculix/saver/password_prompts.h"
 #include "oculix/saver/saver_icon.h"
 #include "oculix/saver/saver_widget.h"
+#include "oculix/saver/screen_cover.h"
+#include "oculix/saver/stay_on_top.h"
 #include "oculix/saver/xscreensaver_host.h"
+#include "platform/core/application_ids.h"
 #include "platform/core/project_version.h"
 #include "platform/qt/qt_services.h"
 
@@ -54,18 +59,32 @@ QString LockPath() {
     return folder + QStringLiteral("/oculix-%1.lock").arg(getuid());
 }
 
-// The screens the system lists and, on X11, the whole root window: a server with several screens may
-// list fewer monitors than it shows. The root's size is in device pixels, the screens' in Qt's.
-QRect EveryScreen() {
+struct ScreenArea {
+    QScreen* screen;
     QRect area;
-    for (const QScreen* screen : QGuiApplication::screens()) area |= screen->geometry();
+};
+
+// What the saver covers on each X screen of the display, the default one first: the monitors Qt
+// lists there (one X screen's monitors are one another's virtual siblings) and, on the default
+// screen, the whole root window too, since a server may list fewer monitors than it shows. The
+// root's size is in device pixels, the monitors' in Qt's.
+std::vector<ScreenArea> ScreensToCover() {
+    QScreen* primary = QGuiApplication::primaryScreen();
+    std::vector<ScreenArea> areas{{primary, primary->virtualGeometry()}};
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const bool listed = std::any_of(areas.begin(), areas.end(), [&](const ScreenArea& known) {
+            return known.screen->virtualSiblings().contains(screen);
+        });
+        if (!listed) areas.push_back({screen, screen->virtualGeometry()});
+    }
     const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (Display* display = x11 ? x11->display() : nullptr) {
-        const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+        const qreal ratio = primary->devicePixelRatio();
         const int screen = DefaultScreen(display);
-        area |= QRect(0, 0, qCeil(DisplayWidth(display, screen) / ratio), qCeil(DisplayHeight(display, screen) / ratio));
+        areas.front().area |=
+            QRect(0, 0, qCeil(DisplayWidth(display, screen) / ratio), qCeil(DisplayHeight(display, screen) / ratio));
     }
-    return area;
+    return areas;
 }
 
 int RunSaver(int argc, char** argv) {
@@ -75,14 +94,25 @@ int RunSaver(int argc, char** argv) {
     QLockFile lock(LockPath());
     if (!lock.tryLock(0)) return 0;  // another copy is saving the screen already
     ResetScreenSaverInput();
-    SaverWidget window(EveryScreen(), DialogPasswordPrompts());
+    const std::vector<ScreenArea> areas = ScreensToCover();
+    SaverWidget window(areas.front().area, DialogPasswordPrompts());
+    std::vector<std::unique_ptr<ScreenCover>> covers;
+    std::vector<QWidget*> saverWindows{&window};
+    for (auto other = areas.begin() + 1; other != areas.end(); ++other) {
+        covers.push_back(std::make_unique<ScreenCover>(other->screen, other->area, window));
+        saverWindows.push_back(covers.back().get());
+    }
     window.Start();
+    for (const auto& cover : covers) cover->show();
+    const StayOnTop onTop(saverWindows);
     return app.exec();
 }
 
 }  // namespace
 
 int ScreenSaverMain(int argc, char** argv) {
+    // Window lists find the icon and name through the desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(OCULIX_APP_ID));
     const std::vector<std::string> args(argv + 1, argv + argc);
     const SaverLaunch launch = ParseCommandLine(args, std::getenv("XSCREENSAVER_WINDOW"));
     ApplyOverrides(launch);

@@ -9,16 +9,17 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "oculix/saver/saver_window_api.h"
 #include "oculix/saver/screen_saver_proc.h"
+#include "oculix/saver/true_color_image.h"
 
 namespace oculix {
 namespace {
@@ -49,7 +50,7 @@ public:
         XSelectInput(display, window, StructureNotifyMask | ExposureMask);
     }
     ~ForeignWindow() override {
-        DropImage();
+        m_image.reset();
         XFreeGC(m_display, m_gc);
     }
 
@@ -82,21 +83,12 @@ public:
 
 private:
     void Resize(int width, int height) {
-        DropImage();
+        m_image.reset();
         m_screen = Surface(width, height, BLACK);
-        m_image = XCreateImage(m_display, m_visual, m_depth, ZPixmap, 0, reinterpret_cast<char*>(m_screen.Bits()),
-                               width, height, 32, width * 4);
-        // The surface holds native 32-bit words; Xlib reorders the bytes for the server if needed.
-        if (m_image) m_image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-    }
-    void DropImage() {
-        if (!m_image) return;
-        m_image->data = nullptr;  // the surface owns the pixels
-        XDestroyImage(m_image);
-        m_image = nullptr;
+        m_image = TrueColorImage::Create(m_display, m_visual, m_depth, m_screen);
     }
     void Show(const Rect& r) {
-        if (m_image) XPutImage(m_display, m_window, m_gc, m_image, r.x, r.y, r.x, r.y, r.width, r.height);
+        if (m_image) XPutImage(m_display, m_window, m_gc, m_image->Convert(r), r.x, r.y, r.x, r.y, r.width, r.height);
     }
     void Erase(const Rect& r) {
         DrawingContext dc{&m_screen, r};
@@ -119,7 +111,7 @@ private:
     int m_depth;
     GC m_gc;
     Surface m_screen;
-    XImage* m_image = nullptr;
+    std::unique_ptr<TrueColorImage> m_image;
     std::optional<unsigned> m_timerId;
     Clock::duration m_period{};
     Clock::time_point m_nextTick{};
@@ -181,10 +173,8 @@ int Run(Display* display, Window window) {
         std::fprintf(stderr, "oculix: window 0x%lx cannot be used\n", window);
         return 1;
     }
-    const Visual* visual = attributes.visual;
-    if (attributes.depth < 24 || visual->c_class != TrueColor || visual->red_mask != 0xFF0000 ||
-        visual->green_mask != 0x00FF00 || visual->blue_mask != 0x0000FF) {
-        std::fprintf(stderr, "oculix: window 0x%lx does not have 8-bit red, green and blue channels\n", window);
+    if (attributes.visual->c_class != TrueColor) {
+        std::fprintf(stderr, "oculix: window 0x%lx is not a TrueColor window\n", window);
         return 1;
     }
     InstallSignalHandlers();

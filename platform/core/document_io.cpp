@@ -12,6 +12,8 @@
 namespace platform {
 namespace {
 
+constexpr size_t kShownPathStart = 80;
+
 unsigned ArchiveMessage(const ArchiveException& e, unsigned generic) {
     switch (e.m_cause) {
     case ArchiveException::endOfFile:
@@ -84,10 +86,20 @@ unsigned FailureMessageId(std::exception_ptr failure, FileOperation operation) {
     }
 }
 
+namespace {
+// A path too long for any file is shown by its start: laid out whole, a path of a megabyte would
+// keep the message box from appearing for seconds.
+std::string PathForMessage(const std::string& path) {
+    if (!ExceedsPathMax(path)) return Utf8ToCp1252ForDisplay(path);
+    size_t end = kShownPathStart;
+    while (end > 0 && (static_cast<unsigned char>(path[end]) & 0xC0) == 0x80) --end;  // not inside a character
+    return Utf8ToCp1252ForDisplay(path.substr(0, end)) + "...";
+}
+}  // namespace
+
 void ReportFileFailure(const std::string& path, std::exception_ptr failure, FileOperation operation) {
     unsigned id = FailureMessageId(failure, operation);
-    if (id != 0)
-        ShowMessageText(FormatString(id, Utf8ToCp1252ForDisplay(path)), MessageButtons::Ok, MessageIcon::Exclamation, id);
+    if (id != 0) ShowMessageText(FormatString(id, PathForMessage(path)), MessageButtons::Ok, MessageIcon::Exclamation, id);
 }
 
 bool ReadDocumentFile(const std::string& path, const std::function<void(std::string_view bytes)>& load,

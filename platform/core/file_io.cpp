@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/core/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -91,7 +93,11 @@ std::string SaveTargetOf(const std::string& requested) {
     RefuseCreating(ELOOP);
 }
 
-std::string ReadWholeFile(const std::string& path, FileRecord* record) {
+bool ExceedsPathMax(std::string_view path) { return path.size() >= PATH_MAX; }
+
+std::string ReadWholeFile(const std::string& path, FileRecord* record) { return ReadFileStart(path, SIZE_MAX, record); }
+
+std::string ReadFileStart(const std::string& path, size_t maxBytes, FileRecord* record) {
     // Non-blocking so that a named pipe cannot hang the program at open.
     int fd = Files().Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
     if (fd < 0) ThrowErrno();
@@ -101,10 +107,10 @@ std::string ReadWholeFile(const std::string& path, FileRecord* record) {
     if (S_ISDIR(st.st_mode)) throw FileException::FromErrno(EISDIR);
     if (!S_ISREG(st.st_mode)) throw FileException::FromErrno(EINVAL);
     std::string bytes;
-    bytes.reserve(static_cast<size_t>(st.st_size));
+    bytes.reserve(std::min(static_cast<size_t>(st.st_size), maxBytes));
     char buffer[65536];
-    for (;;) {
-        ssize_t n = Files().Read(fd, buffer, sizeof buffer);
+    while (bytes.size() < maxBytes) {
+        ssize_t n = Files().Read(fd, buffer, std::min(sizeof buffer, maxBytes - bytes.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) ThrowErrno();
         if (n == 0) break;

@@ -37,6 +37,11 @@ std::string SaveTargetOf(const std::string& path);
 
 // The whole contents of a regular file; record, when given, gets what was read.
 std::string ReadWholeFile(const std::string& path, FileRecord* record = nullptr);
+// Its first maxBytes bytes, or all of it when it is shorter.
+std::string ReadFileStart(const std::string& path, size_t maxBytes, FileRecord* record = nullptr);
+
+// True for a path no file can have: as long as PATH_MAX, which counts the terminating NUL, or longer.
+bool ExceedsPathMax(std::string_view path);
 
 // What a replaced file's permission bits become: its own, or exactly the mode given.
 enum class ExistingMode { Keep, Replace };

@@ -17,7 +17,9 @@ RowRange RowViewGeometry::GetRowsInRect(int top, int bottom, int rowCount, bool 
 }
 
 ScrollSizes RowViewGeometry::ComputeScrollSizes(int rowCount, int clientHeight) const {
-    const int rows = std::min(rowCount, GetMaxRows());
+    // Painting goes one row past GetMaxRows and puts the limit warning in the row after that; the
+    // extent reaches the warning's bottom, so that scrolling to the end shows it.
+    const int rows = std::min(rowCount, GetMaxRows() + 2);
     ScrollSizes sizes;
     sizes.totalWidth = m_cxRow;
     sizes.totalHeight = m_cyRow * rows;
@@ -72,7 +74,9 @@ PrintPagination RowViewGeometry::Paginate(int pageHeight, int headerHeight, int 
     PrintPagination pages;
     // A page too short for one row between the bands still carries one row, so printing ends.
     pages.rowsPerPage = std::max((pageHeight - headerHeight - footerHeight) / m_cyRow, 1);
-    const int rows = rowCount >= GetMaxRows() + 1 ? GetMaxRows() + 1 : rowCount;
+    // Past the limit the warning takes the next row's place, and a page of its own when the
+    // rows before it fill the last page: a cut list always says so.
+    const int rows = rowCount > GetMaxRows() + 1 ? GetMaxRows() + 2 : rowCount;
     pages.pageCount = (rows + pages.rowsPerPage - 1) / pages.rowsPerPage;
     return pages;
 }

@@ -63,6 +63,7 @@ public:
     // Rows covered by the logical band [top, bottom]; with partial false, only rows wholly inside.
     RowRange GetRowsInRect(int top, int bottom, int rowCount, bool partial) const;
 
+    // Past the limit the extent ends with the warning line that takes the place of the rows not shown.
     ScrollSizes ComputeScrollSizes(int rowCount, int clientHeight) const;
 
     PaintPlan PlanPaint(int clipTop, int clipBottom, int rowCount) const;

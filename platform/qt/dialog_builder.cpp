@@ -32,7 +32,7 @@ bool IsStaticText(const DialogItem& item) {
 bool IsGroupBox(const DialogItem& item) { return Is(item, "BUTTON") && ButtonType(item) == bs::GROUPBOX; }
 bool IsAutoRadio(const DialogItem& item) { return Is(item, "BUTTON") && ButtonType(item) == bs::AUTORADIOBUTTON; }
 bool TakesFocus(const DialogItem& item) { return !Is(item, "STATIC") && !IsGroupBox(item); }
-bool IsField(const DialogItem& item) { return Is(item, "EDIT") || Is(item, "COMBOBOX") || Is(item, "LISTBOX"); }
+bool IsField(const DialogItem& item) { return Is(item, "EDIT") || Is(item, "LISTBOX"); }
 
 // A multi-line edit that can never get a second line behaves as a single-line one.
 bool IsSingleLineEdit(uint32_t style) {
@@ -145,8 +145,9 @@ QWidget* BuddyOf(const DialogTemplate& tmpl, const std::vector<QWidget*>& contro
     return buddy < controls.size() ? controls[buddy] : nullptr;
 }
 
-// A field is named by the label that leads to it, as a screen reader should say it; combo boxes
-// would otherwise be named by their current entry.
+// A field is named by the label that leads to it, as a screen reader should say it. A combo box is
+// not: on this desktop its name is the entry it shows, and the label reaches tools as the label
+// relation of the buddy.
 void NameFieldByLabel(const DialogTemplate& tmpl, const std::vector<QWidget*>& controls, size_t label) {
     const size_t buddy = BuddyIndexOf(tmpl, label);
     if (buddy < controls.size() && IsField(tmpl.items[buddy]))

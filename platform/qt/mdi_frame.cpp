@@ -17,6 +17,7 @@
 #include <QToolBar>
 
 #include "platform/core/recent_file_list.h"
+#include "platform/qt/accessible_menu.h"
 #include "platform/core/string_table.h"
 #include "platform/qt/doc_template.h"
 #include "platform/qt/frame_commands.h"
@@ -47,6 +48,7 @@ public:
 const char* const MdiFrame::kRightJustifiedMenu = "rightJustifiedMenu";
 
 MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)) {
+    InstallMenuAccessible();
     setCentralWidget(m_area);
     auto* menuBarStyle = new RightJustifyingMenuBarStyle;
     menuBarStyle->setParent(menuBar());

@@ -8,6 +8,10 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtMath>
 #include <QStyle>
 #include <QValidator>
 
@@ -99,9 +103,34 @@ TemplateTextEdit::TemplateTextEdit(uint32_t style, QWidget* parent) : QPlainText
     setHorizontalScrollBarPolicy(style & ws::HSCROLL ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     if (!(style & ws::BORDER)) setFrameShape(QFrame::NoFrame);
     document()->setDocumentMargin(1);
+    // The room left below the last whole line is painted as the field, not the form.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(EditAlignment(style));
     document()->setDefaultTextOption(option);
+}
+
+void TemplateTextEdit::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    ShowWholeLines();
+}
+
+void TemplateTextEdit::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) ShowWholeLines();
+}
+
+// The edit scrolls by lines, so a height that is no whole number of lines shows a cut line at the
+// bottom; the rest of the height stays empty below the text instead.
+void TemplateTextEdit::ShowWholeLines() {
+    const QTextLayout* layout = document()->firstBlock().layout();
+    const int line = layout && layout->lineCount() > 0 ? qCeil(layout->lineAt(0).height()) : fontMetrics().height();
+    const int scrollBar = horizontalScrollBar()->isVisibleTo(this) ? horizontalScrollBar()->sizeHint().height() : 0;
+    // The document's margin stands above the first line only; scrolled, the lines keep that offset.
+    const int text = contentsRect().height() - scrollBar - qCeil(document()->documentMargin());
+    const int rest = text > line ? text % line : 0;
+    if (viewportMargins().bottom() != rest) setViewportMargins(0, 0, 0, rest);
 }
 
 void TemplateTextEdit::keyPressEvent(QKeyEvent* event) {

@@ -38,8 +38,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Shows only whole lines: the height that no whole line fills becomes a margin below the text.
+    void ShowWholeLines();
     // True when the typed text goes in as it is; otherwise it was refused or inserted folded.
     bool PassesUnchanged(const QString& typed);
 

@@ -15,6 +15,10 @@
 #include <optional>
 #include <unordered_map>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 constexpr std::string_view kHelp =
@@ -104,6 +108,9 @@ bool WriteShownJson(const CTarvikDoc& doc) {
 int RunShow(const Arguments& args) {
     // Left to the end of the process: freeing a long list item by item takes longer than showing it.
     CTarvikDoc& doc = *new CTarvikDoc;
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_ignore_object(&doc);  // so that the leak checker knows it is meant
+#endif
     const auto sort = args.Value("sort");
     if (sort) doc.m_nSortKey = SortKeyNamed(args, *sort);
     const bool json = RequestedFormat(args, {"json"}, false).has_value();

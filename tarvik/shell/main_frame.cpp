@@ -67,8 +67,10 @@ void CMainFrame::CreateActions() {
         QAction* action = CommandAction(command.id);
         action->setObjectName(command.name);
         action->setText(platform::ToQString(*command.menuText ? command.menuText : command.name));
-        // Without it a button would show the menu text with its tab and key.
-        action->setToolTip(platform::ToQString(tarvik::CommandShortName(command.id)));
+        // Without them a button would show, and be named by, the menu text with its tab and key.
+        const QString shortName = platform::ToQString(tarvik::CommandShortName(command.id));
+        action->setToolTip(shortName);
+        action->setIconText(shortName);
         const QString prompt = platform::ToQString(platform::LoadString(command.id));
         action->setStatusTip(prompt.isEmpty() ? platform::ToQString(command.prompt) : prompt);
         if (!IsEditingCommand(command.id)) action->setShortcuts(KeysOf(command.id));

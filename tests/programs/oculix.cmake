@@ -13,19 +13,41 @@ set_tests_properties(oculix.refuses_bad_flags PROPERTIES WILL_FAIL TRUE)
 add_test(NAME oculix.install
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/oculix-install
           -DCOMPONENT=oculix
-          "-DFILES=${CMAKE_INSTALL_BINDIR}/oculix|${CMAKE_INSTALL_LIBEXECDIR}/xscreensaver/oculix|${CMAKE_INSTALL_DATADIR}/xscreensaver/config/oculix.xml|${CMAKE_INSTALL_DATADIR}/applications/screensavers/oculix.desktop|${CMAKE_INSTALL_DATADIR}/applications/oculix-settings.desktop|${CMAKE_INSTALL_MANDIR}/man6/oculix.6|${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps/oculix.png"
+          "-DFILES=${CMAKE_INSTALL_BINDIR}/oculix|${CMAKE_INSTALL_LIBEXECDIR}/xscreensaver/oculix|${CMAKE_INSTALL_DATADIR}/xscreensaver/config/oculix.xml|${CMAKE_INSTALL_DATADIR}/applications/screensavers/oculix.desktop|${CMAKE_INSTALL_DATADIR}/applications/${OCULIX_APP_ID}.desktop|${CMAKE_INSTALL_DATADIR}/metainfo/${OCULIX_APP_ID}.metainfo.xml|${CMAKE_INSTALL_MANDIR}/man6/oculix.6|${CMAKE_INSTALL_DATADIR}/icons/hicolor/16x16/apps/${OCULIX_APP_ID}.png|${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps/${OCULIX_APP_ID}.png|${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/${OCULIX_APP_ID}.svg"
           -DCONTENT_FILE=${CMAKE_INSTALL_DATADIR}/xscreensaver/config/oculix.xml
           "-DCONTENT_REGEX=<screensaver name=\"oculix\".*<command arg=\"--root\"/>"
           -P ${CMAKE_CURRENT_LIST_DIR}/scripts/check_component_install.cmake)
+
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_FOUND)
+  add_test(NAME oculix.xscreensaver_settings_default_to_control_ini
+    COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/oculix/xscreensaver_settings.py
+            ${PROJECT_SOURCE_DIR}/packaging/oculix/oculix.xml $<TARGET_FILE:oculix>)
+endif()
 
 find_program(XVFB_PROGRAM Xvfb)
 if(XVFB_PROGRAM)
   add_executable(oculix_window_smoke ${CMAKE_CURRENT_LIST_DIR}/oculix/window_smoke.cpp)
   target_link_libraries(oculix_window_smoke PRIVATE X11::X11)
-  add_test(NAME oculix.draws_into_foreign_window
-    COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh $<TARGET_FILE:oculix_window_smoke> $<TARGET_FILE:oculix>)
-  set_tests_properties(oculix.draws_into_foreign_window PROPERTIES
-    ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-config")
+  # On screens of 24, 16 and 30 bits a pixel.
+  foreach(depth 24 16 30)
+    add_test(NAME oculix.draws_into_foreign_window_${depth}bit
+      COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh $<TARGET_FILE:oculix_window_smoke> $<TARGET_FILE:oculix>)
+    set_tests_properties(oculix.draws_into_foreign_window_${depth}bit PROPERTIES
+      ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-config;XVFB_SCREENS=1024x768x${depth}")
+  endforeach()
+
+  find_program(XLOGO_PROGRAM xlogo)
+  if(XLOGO_PROGRAM)
+    add_executable(oculix_saver_screens_smoke ${CMAKE_CURRENT_LIST_DIR}/oculix/saver_screens_smoke.cpp)
+    target_link_libraries(oculix_saver_screens_smoke PRIVATE X11::X11)
+    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/oculix-screens-runtime)  # a lock of its own
+    add_test(NAME oculix.saver_covers_every_screen_and_stays_on_top
+      COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh $<TARGET_FILE:oculix_saver_screens_smoke>
+              $<TARGET_FILE:oculix> ${XLOGO_PROGRAM})
+    set_tests_properties(oculix.saver_covers_every_screen_and_stays_on_top PROPERTIES
+      ENVIRONMENT "XVFB_SCREENS=1280x1024x24 640x480x24;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-screens-config;XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}/oculix-screens-runtime")
+  endif()
 
   find_program(XDOTOOL_PROGRAM xdotool)
   find_program(XPROP_PROGRAM xprop)

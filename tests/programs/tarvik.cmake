@@ -22,3 +22,14 @@ if(XVFB_PROGRAM AND XDOTOOL_PROGRAM)
     set_tests_properties(tarvik.follows_a_list_other_programs_change PROPERTIES TIMEOUT 120)
   endif()
 endif()
+
+# What a screen reader finds in the running program, read from a private accessibility bus.
+find_program(DBUS_DAEMON_PROGRAM dbus-daemon)
+find_program(ATSPI_BUS_LAUNCHER at-spi-bus-launcher PATHS /usr/libexec NO_DEFAULT_PATH)
+execute_process(COMMAND /usr/bin/python3 -c "import pyatspi" RESULT_VARIABLE _pyatspi_missing OUTPUT_QUIET ERROR_QUIET)
+if(XVFB_PROGRAM AND XDOTOOL_PROGRAM AND DBUS_DAEMON_PROGRAM AND ATSPI_BUS_LAUNCHER AND _pyatspi_missing EQUAL 0)
+  add_test(NAME tarvik.accessibility
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/scripts/with_atspi.sh
+            ${CMAKE_CURRENT_LIST_DIR}/tarvik_accessibility_test.py $<TARGET_FILE:tarvik> $<TARGET_FILE:tvk>)
+  set_tests_properties(tarvik.accessibility PROPERTIES TIMEOUT 120)
+endif()

@@ -10,7 +10,8 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 cd "$WORK"
 export XDG_CONFIG_HOME="$WORK/config" TZ=America/New_York LANG=en_US.UTF-8
-ulimit -v 204800
+# AddressSanitizer reserves terabytes of address space up front: its runs go without the limit.
+[ -n "${ASAN_OPTIONS:-}" ] || ulimit -v 204800
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 SAMPLE=$FIXTURES/sample.tvk
@@ -41,7 +42,7 @@ refused() {
     [ "$(cat out.tvk)" = "old list" ] && [ ! -s out.txt ] || fail "$1: something was written"
     [ "$(ls -A | wc -l)" = "$files" ] || fail "$1: a file was left behind: $(ls -A)"
 }
-python3 - <<'PY'
+/usr/bin/python3 - <<'PY'
 item = '{"task": "Call", "note": "", "date": {"month": 5, "day": 7, "year": 1994}, "completed": 0, "priority": 0}'
 open("many.json", "w").write('{"items": [' + ",".join([item] * 300000) + "]}")
 open("deep.json", "w").write('{"items": [' + "[" * 1000000 + "]}")

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/application_ids.h"
 #include "platform/core/string_table.h"
 #include "platform/qt/guarded_application.h"
 #include "platform/qt/idle_hook.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Window lists find the icon and name through the desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TARVIK_APP_ID));
     platform::GuardedApplication application(argc, argv, [](std::exception_ptr e) { ReportException(e); });
     // The program ends with its main window, not with whichever window closes last.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using platform::PaintPlan;
 using platform::RowKey;
 using platform::RowKeyAction;
@@ -54,10 +56,10 @@ TEST(RowViewGeometry, ScrollSizesTotalPageAndLineSteps) {
 TEST(RowViewGeometry, RowHeightOfHundredStopsAtTheLimit) {
     const RowViewGeometry g = Rows(600, 100);
     EXPECT_EQ(g.GetMaxRows(), 326);
-    // The extent ends after row 325 however many rows there are.
-    EXPECT_EQ(g.ComputeScrollSizes(1000, 500).totalHeight, 32600);
-    EXPECT_EQ(g.ComputeScrollSizes(326, 500).totalHeight, 32600);
-    EXPECT_EQ(g.ComputeScrollSizes(325, 500).totalHeight, 32500);
+    // Up to the limit the extent covers the rows; past it, the last drawn row (326) and the warning
+    // line in place of row 327, however many rows there are.
+    const std::pair<int, int> extents[] = {{325, 32500}, {326, 32600}, {327, 32700}, {328, 32800}, {1000, 32800}};
+    for (const auto& [rows, height] : extents) EXPECT_EQ(g.ComputeScrollSizes(rows, 500).totalHeight, height) << rows;
 
     // Painting draws up to row 326 and writes the warning in place of row 327.
     const PaintPlan plan = g.PlanPaint(32000, 33000, 1000);
@@ -148,4 +150,8 @@ TEST(RowViewGeometry, PaginationEdges) {
     // Past the limit, one more row than the extent is printed (the warning's place).
     const RowViewGeometry tall = Rows(600, 100);
     EXPECT_EQ(tall.Paginate(140 + 1000, 80, 60, 5000).pageCount, (326 + 1 + 9) / 10);
+    // When the rows up to the limit fill their pages exactly, the warning gets one more page;
+    // a list that just fits the limit needs none.
+    EXPECT_EQ(tall.Paginate(140 + 10900, 80, 60, 5000).pageCount, 4);
+    EXPECT_EQ(tall.Paginate(140 + 10900, 80, 60, 327).pageCount, 3);
 }

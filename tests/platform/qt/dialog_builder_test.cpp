@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -199,4 +201,41 @@ TEST(DialogBuilderForm, FormInAScrollAreaScrollsWhenThePaneIsSmaller) {
     area.show();
     EXPECT_GT(area.verticalScrollBar()->maximum(), 0);
     EXPECT_TRUE(FindControl(*form, 206));
+}
+
+TEST(DialogBuilderAccessibility, RadioButtonsSayWhatTheyAreAndFieldsCarryTheirLabels) {
+    using namespace ws;
+    DialogTemplate t;
+    t.cx = 120;
+    t.cy = 60;
+    t.items = {
+        {"STATIC", CHILD | VISIBLE | ss::RIGHT, -1, "&Speed:", 4, 6, 30, 8},
+        {"COMBOBOX", CHILD | VISIBLE | TABSTOP | cbs::DROPDOWNLIST, 301, "", 36, 4, 60, 40},
+        {"STATIC", CHILD | VISIBLE | ss::RIGHT, -1, "Pass&word:", 4, 20, 30, 8},
+        {"EDIT", CHILD | VISIBLE | BORDER | TABSTOP, 302, "", 36, 18, 60, 12},
+        {"BUTTON", CHILD | VISIBLE | bs::AUTORADIOBUTTON | GROUP | TABSTOP, 303, "&Fast", 4, 36, 40, 10},
+        {"BUTTON", CHILD | VISIBLE | bs::AUTORADIOBUTTON, 304, "S&low", 50, 36, 40, 10},
+    };
+    QWidget form;
+    BuildControls(t, form);
+    auto* combo = qobject_cast<QComboBox*>(FindControl(form, 301));
+    combo->addItems({"Fastest", "Slowest"});
+    auto nameOf = [&](int id) { return QAccessible::queryAccessibleInterface(FindControl(form, id))->text(QAccessible::Name); };
+    EXPECT_EQ(nameOf(302), "Password:");
+    // A combo box is named by its entry, as the desktop's screen reader expects, and labelled by its label.
+    EXPECT_EQ(nameOf(301), "Fastest");
+    const auto labels = QAccessible::queryAccessibleInterface(combo)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name), "Speed:");
+
+    for (int id : {303, 304}) {
+        QAccessibleInterface* radio = QAccessible::queryAccessibleInterface(FindControl(form, id));
+        EXPECT_EQ(radio->role(), QAccessible::RadioButton) << id;
+        EXPECT_TRUE(radio->state().checkable);
+    }
+    EXPECT_EQ(nameOf(304), "Slow");
+    QAccessibleInterface* slow = QAccessible::queryAccessibleInterface(FindControl(form, 304));
+    slow->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(slow->state().checked);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(FindControl(form, 303))->state().checked);
 }

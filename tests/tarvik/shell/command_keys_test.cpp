@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <set>
 
 #include "platform/core/message_box.h"
@@ -40,7 +41,6 @@ protected:
         static const platform::CommandMap map{
             M::Command<&ProbeApp::Run>(ID_FILE_NEW),      M::Update<&ProbeApp::OnUpdate>(ID_FILE_NEW),
             M::Command<&ProbeApp::Run>(ID_FILE_OPEN),     M::Update<&ProbeApp::OnUpdate>(ID_FILE_OPEN),
-            M::Command<&ProbeApp::Run>(ID_FILE_PRINT),    M::Update<&ProbeApp::OnUpdate>(ID_FILE_PRINT),
             M::Command<&ProbeApp::Run>(ID_HELP),          M::Update<&ProbeApp::OnUpdate>(ID_HELP),
             M::Command<&ProbeApp::Run>(ID_CONTEXT_HELP),  M::Update<&ProbeApp::OnUpdate>(ID_CONTEXT_HELP),
         };
@@ -68,6 +68,20 @@ protected:
 
 private:
     int m_key;
+};
+
+// Cancels whatever dialog a command opens (the print dialog), so that the key's press returns.
+class DialogCanceller {
+public:
+    DialogCanceller() {
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+        });
+        m_timer.start(10);
+    }
+
+private:
+    QTimer m_timer;
 };
 
 bool IsClipboardCommand(unsigned id) {
@@ -156,6 +170,7 @@ TEST_F(CommandKeysTest, AGreyedCommandsKeyChangesNothingInTheTaskFieldOrTheList)
                 const size_t items = doc->m_allItems.size();
                 const QKeySequence key = KeyOf(accelerator);
                 const KeyPressCounter arrived(focus, key[0].key());
+                const DialogCanceller cancel;
                 QTest::keyClick(focus, key[0].key(), key[0].keyboardModifiers());
 
                 EXPECT_EQ(triggered, enabled ? 1 : 0) << where;

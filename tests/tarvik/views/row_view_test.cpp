@@ -133,6 +133,21 @@ TEST_F(RowViewTest, TheExtentFollowsTheClientWhenAScrollBarComesOrGoes) {
     EXPECT_EQ(view.verticalScrollBar()->maximum(), 100 * view.cy - view.viewport()->height());
 }
 
+// At 15 pixels a row the limit is 2183: rows 0..2183 are drawn and the warning takes row 2184.
+TEST_F(RowViewTest, PastTheLimitTheEndOfTheScrollRangeShowsTheWarningLine) {
+    view.cy = 15;
+    view.rows = 5000;
+    view.ResetScrollSizes();
+    ASSERT_EQ(view.GetMaxRows(), 2183);
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    EXPECT_EQ(ViewTop() + view.viewport()->height(), 2185 * view.cy);
+    view.drawn.clear();
+    view.viewport()->update();
+    recorder.Flush();
+    ASSERT_FALSE(view.drawn.empty());
+    EXPECT_EQ(view.drawn.back().first, 2183);
+}
+
 TEST_F(RowViewTest, AWindowShorterThanTwoRowsPagesByOneRow) {
     view.resize(400, view.cy + 10 + (view.height() - view.viewport()->height()));
     ASSERT_LT(view.viewport()->height(), 2 * view.cy);

@@ -158,13 +158,16 @@ TEST(SplitterFrameNoActiveView, SwitchViewIsDisabledAndReadsSwitchView) {
 // Out of memory while an update handler runs abandons that update; nothing escapes to the idle loop.
 TEST_F(SplitterFrameTest, UpdatesThatRunOutOfMemoryAreAbandoned) {
     first->SetActiveView(first->ItemView());
+    // Called through a local: GCC 12's -fsanitize=vptr checks the fixture's "this" at a wrong
+    // address when this->first is read inside EXPECT_NO_THROW for a member pointer call.
+    CSplitterFrame* const frame = first;
     using Handler = void (CSplitterFrame::*)(platform::CmdUI&);
     for (const auto& [handler, id] : {std::pair<Handler, unsigned>{&CSplitterFrame::OnUpdateSwitchView, ID_VIEW_SWITCH_VIEW},
                                       std::pair<Handler, unsigned>{&CSplitterFrame::OnUpdateViewIndicator, ID_INDICATOR_VIEW}}) {
         for (long failing = 1;; ++failing) {
             platform::CmdUI ui(id);
             test_support::FailAllocation(failing);
-            EXPECT_NO_THROW((first->*handler)(ui)) << id << " " << failing;
+            EXPECT_NO_THROW((frame->*handler)(ui)) << id << " " << failing;
             const bool failureUnused = test_support::StopFailingAllocations();
             EXPECT_EQ(ui.Text().has_value(), ui.Enabled().has_value()) << id << " " << failing;
             if (failureUnused) {

@@ -1,0 +1,180 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+# SPDX-License-Identifier: MIT
+# The real tarvik as a screen reader meets it, read through the accessibility bus: the list pane
+# is a list of its rows, the current row selected and focused, a move to the next row is told as
+# a focus change, the priority buttons are radio buttons, every field has a name and no name
+# carries a key or a command's identifier.
+# Usage: tarvik_accessibility_test.py TARVIK TVK   (inside with_xvfb.sh and with_atspi.sh)
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+tarvik, tvk = sys.argv[1], sys.argv[2]
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what, file=sys.stderr)
+
+
+def wait_for(find, what, timeout=20):
+    end = time.time() + timeout
+    while time.time() < end:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    sys.exit("not found: " + what)
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def find(node, role, name=None):
+    for child in descendants(node):
+        if child.getRole() == role and (name is None or child.name == name):
+            return child
+    return None
+
+
+def states(node):
+    return set(node.getState().getStates())
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "tarvik":
+            return app
+    return None
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == "Press":
+            action.doAction(i)
+            return
+    sys.exit("no Press action on " + node.name)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+# The focus and selection events that follow the keys, until one meets until or 10 s pass.
+def events_after(keys, until):
+    events = []
+    kinds = ("object:state-changed:focused", "object:state-changed:selected")
+    pyatspi.Registry.registerEventListener(events.append, *kinds)
+    xdotool("key", *keys)
+    loop = GLib.MainLoop()
+    deadline = time.time() + 10
+
+    def poll():
+        if any(until(e) for e in events) or time.time() > deadline:
+            loop.quit()
+            return False
+        return True
+
+    GLib.timeout_add(100, poll)
+    loop.run()
+    pyatspi.Registry.deregisterEventListener(events.append, *kinds)
+    return events
+
+
+with tempfile.TemporaryDirectory() as work:
+    items = [
+        {"task": "Water plants", "note": "", "date": {"month": 5, "day": 7, "year": 1994},
+         "completed": 0, "priority": 0},
+        {"task": "Call the bank", "note": "about the loan", "date": {"month": 6, "day": 1, "year": 1994},
+         "completed": 1, "priority": 1},
+        {"task": "Buy stamps", "note": "", "date": {"month": 12, "day": None, "year": None},
+         "completed": 0, "priority": -1},
+    ]
+    with open(os.path.join(work, "list.json"), "w") as f:
+        json.dump({"items": items}, f)
+    list_file = os.path.join(work, "list.tvk")
+    subprocess.run([tvk, "import", "--format", "json", os.path.join(work, "list.json"), list_file], check=True)
+
+    env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "config"), QT_QPA_PLATFORM="xcb", TZ="UTC")
+    program = subprocess.Popen([tarvik, list_file], env=env)
+    try:
+        app = wait_for(application, "tarvik on the accessibility bus")
+        about = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, "About Tarvik"), "the about box")
+        press(wait_for(lambda: find(about, pyatspi.ROLE_PUSH_BUTTON, "OK"), "the about box's OK"))
+
+        frame = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, "Tarvik Windows Application - list.tvk"),
+                         "the main window")
+        rows = wait_for(lambda: find(frame, pyatspi.ROLE_LIST), "the list pane")
+        names = [rows.getChildAtIndex(i).name for i in range(rows.childCount)]
+        check(names == ["5/07/1994 Urgent Water plants", "* + 6/01/1994 Important Call the bank",
+                        "12/  / Buy stamps"], "rows as the screen shows them: %r" % names)
+        check(all(rows.getChildAtIndex(i).getRole() == pyatspi.ROLE_LIST_ITEM for i in range(rows.childCount)),
+              "every row is a list item")
+        check(pyatspi.STATE_SELECTED in states(rows.getChildAtIndex(0)), "the current row is selected")
+
+        # The priority buttons and the fields of the item form.
+        form = frame
+        radios = [find(form, pyatspi.ROLE_RADIO_BUTTON, name) for name in ("Urgent", "Important", "Optional")]
+        check(all(radios), "the priority buttons are radio buttons")
+        check(radios[0] is not None and pyatspi.STATE_CHECKED in states(radios[0]),
+              "the current item's priority is checked")
+        fields = [child.name for child in descendants(form) if child.getRole() == pyatspi.ROLE_TEXT]
+        for name in ("Date: month", "Date: day", "Date: year", "Task:", "Note:"):
+            check(name in fields, "a field named %r among %r" % (name, fields))
+
+        # Into the list, then one row down: the new row is told as the focus and selected.
+        window = subprocess.run(["xdotool", "search", "--name", "^Tarvik Windows Application"], check=True,
+                                capture_output=True, text=True).stdout.split()[0]
+        xdotool("windowfocus", "--sync", window)
+        xdotool("key", "alt+Right")
+        time.sleep(0.5)
+        events = events_after(["Down"], lambda e: e.type == "object:state-changed:focused" and e.detail1 == 1
+                              and e.source.name == names[1])
+        kinds = {(e.type, e.detail1, e.source.name) for e in events}
+        check(("object:state-changed:focused", 1, names[1]) in kinds, "focus told for the second row: %r" % kinds)
+        check(("object:state-changed:selected", 1, names[1]) in kinds, "selection told for the second row")
+        check(("object:state-changed:selected", 0, names[0]) in kinds, "the first row told as no longer selected")
+        second = rows.getChildAtIndex(1)
+        check({pyatspi.STATE_SELECTED, pyatspi.STATE_FOCUSED} <= states(second), "the second row selected and focused")
+        check(pyatspi.STATE_SELECTED not in states(rows.getChildAtIndex(0)), "the first row no longer selected")
+        task = find(form, pyatspi.ROLE_TEXT, "Task:").queryText()
+        check(task.getText(0, -1) == "Call the bank", "the form shows the new current item")
+
+        # A menu opened from the keyboard tells its first entry as the focus, by its plain name.
+        events = events_after(["alt+f"], lambda e: e.type == "object:state-changed:focused" and e.detail1 == 1
+                              and e.source.getRole() == pyatspi.ROLE_MENU_ITEM and e.source.name == "New")
+        check(any(e.source.name == "New" for e in events), "the File menu's first entry told as the focus")
+        xdotool("key", "Escape", "Escape")
+
+        # The search dialog's date fields, each part named.
+        xdotool("key", "alt+v", "h")
+        search = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, "Search Options"), "the search dialog")
+        fields = [child.name for child in descendants(search) if child.getRole() == pyatspi.ROLE_TEXT]
+        check(fields == ["Task:", "Note:", "From: month", "From: day", "From: year", "To: month", "To: day",
+                         "To: year"], "the search dialog's fields: %r" % fields)
+        check(find(search, pyatspi.ROLE_RADIO_BUTTON, "This Range:") is not None, "the date choices are radio buttons")
+        xdotool("key", "Escape")
+
+        # No name carries a key ("New\tCtrl+N") or a command's identifier ("ID_CONTEXT_HELP").
+        for node in descendants(app):
+            check("\t" not in node.name and not node.name.startswith("ID_"), "a plain name: %r" % node.name)
+    finally:
+        program.terminate()
+        program.wait(timeout=20)
+
+sys.exit(1 if failures else 0)
