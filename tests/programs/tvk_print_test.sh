@@ -143,6 +143,10 @@ refused 2 "out in a missing folder" "$fixtures/sample.tvk" --pdf "$work/no/such/
 mkdir "$work/folder.pdf"
 refused 2 "out is a folder" "$fixtures/sample.tvk" --pdf "$work/folder.pdf"
 [ -z "$(ls -A "$work/folder.pdf")" ] || fail "out is a folder: something was left in it"
+grep -q "^tvk: $work/folder.pdf: " "$work/stderr" || fail "out is a folder: the message names it"
+# "-" is standard output.
+"$tvk" print "$fixtures/sample.tvk" --pdf - | pdfinfo - | grep -q '^Pages: *1$' || fail "to standard output"
+ok
 # An existing file stays as it was when the list cannot be read.
 echo old >"$work/kept.pdf"
 set +e; "$tvk" print "$work/missing.tvk" --pdf "$work/kept.pdf" 2>/dev/null; set -e
