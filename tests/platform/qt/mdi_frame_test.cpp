@@ -216,6 +216,30 @@ TEST_F(MdiFrameTest, UntitledNamesCountUpAndSecondWindowsAreNumbered) {
     EXPECT_EQ(docTemplate.OpenNewDocument()->GetTitle(), "List3");
 }
 
+// The window used before the closed one comes back, whatever the order the windows were made in
+// or the stacking that tiling, cascading or minimizing left: here the list's own first window,
+// not the list opened after its second window.
+TEST_F(MdiFrameTest, ClosingAWindowActivatesTheOneUsedBeforeIt) {
+    for (unsigned arrange : {0u, frame_cmd::WindowTileHorz, frame_cmd::WindowCascade, frame_cmd::WindowArrange}) {
+        docTemplate.OpenNewDocument();
+        QMdiSubWindow* first = frame.MDIGetActive();
+        frame.ExecuteCommand(frame_cmd::WindowNew);
+        QMdiSubWindow* second = frame.MDIGetActive();
+        docTemplate.OpenNewDocument();
+        QMdiSubWindow* other = frame.MDIGetActive();
+        ASSERT_TRUE(first != second && second != other);
+        if (arrange == frame_cmd::WindowArrange) other->showMinimized();
+        if (arrange) frame.ExecuteCommand(arrange);
+        frame.MdiArea().setActiveSubWindow(first);
+        frame.MdiArea().setActiveSubWindow(second);
+        second->close();
+        SettleDeletions();
+        EXPECT_EQ(frame.MDIGetActive(), first) << "after command " << arrange;
+        docTemplate.CloseAllDocuments();
+        SettleDeletions();
+    }
+}
+
 TEST_F(MdiFrameTest, AnOpenFileIsActivatedNotOpenedTwice) {
     const std::string path = folder.File("a.lst");
     WriteBytes(path, std::string("\x01\x00\x02\x00hi", 6));
