@@ -30,11 +30,6 @@ void Print(PrintingView& view, QPrinter& printer) {
 
 }  // namespace
 
-int& NumPreviewPages() {
-    static int pages = 0;
-    return pages;
-}
-
 const CommandMap* PrintingView::GetCommandMap() const {
     using M = CommandsOf<PrintingView>;
     static const CommandMap map{
@@ -54,19 +49,9 @@ void PrintingView::OnFilePrint() {
 void PrintingView::OnFilePrintPreview() {
     QPrintPreviewDialog dialog(&SharedPrinter(), m_window);
     dialog.setObjectName(QStringLiteral("PrintPreview"));
+    if (auto* pages = dialog.findChild<QPrintPreviewWidget*>()) pages->fitInView();
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [this](QPrinter* printer) { Print(*this, *printer); });
-    auto* pages = dialog.findChild<QPrintPreviewWidget*>();
-    if (!pages) {
-        dialog.exec();
-        return;
-    }
-    if (NumPreviewPages() == 2) pages->setViewMode(QPrintPreviewWidget::FacingPagesView);
-    pages->fitInView();
-    const QPrintPreviewWidget::ViewMode shown = pages->viewMode();
     dialog.exec();
-    if (pages->viewMode() == shown) return;
-    if (pages->viewMode() == QPrintPreviewWidget::SinglePageView) NumPreviewPages() = 1;
-    if (pages->viewMode() == QPrintPreviewWidget::FacingPagesView) NumPreviewPages() = 2;
 }
 
 }  // namespace platform

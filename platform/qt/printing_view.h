@@ -18,11 +18,6 @@ constexpr unsigned FilePrintPreview = 57608;
 constexpr unsigned FailedToStartMessage = 61702;  // "Could not start the print job."
 }  // namespace print_cmd
 
-// Pages side by side in print preview: 1 or 2, or 0 until the user picks one there (one page).
-// The program reads it at start and writes it at exit; the preview starts with it and keeps the
-// user's change of mode in it.
-int& NumPreviewPages();
-
 class PrintingView : public CommandTarget {
 public:
     // window: the view's own window, over which the print dialogs open.

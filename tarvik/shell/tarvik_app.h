@@ -12,7 +12,6 @@
 #include "platform/core/recent_file_list.h"
 #include "platform/qt/doc_template.h"
 #include "platform/qt/file_dialogs.h"
-#include "platform/qt/printing_view.h"
 #include "platform/qt/single_instance.h"
 #include "tarvik/shell/command_line.h"
 #include "tarvik/shell/help_window.h"
@@ -61,7 +60,7 @@ private:
 
     tarvik::StartRequest m_request;
     platform::RecentFileList m_recentFiles;
-    int& m_nNumPreviewPages = platform::NumPreviewPages();  // the print preview's own setting
+    int m_nNumPreviewPages = 0;
     std::unique_ptr<platform::MultiDocTemplate> m_pDocTemplate;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<platform::QtFileDialogs> m_fileDialogs;

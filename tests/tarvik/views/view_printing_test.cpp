@@ -172,26 +172,3 @@ TEST(FilePrint, TheDialogsChoiceGoesToThePrinter) {
     printer.setPrintRange(QPrinter::AllPages);
     printer.setOutputFileName({});
 }
-
-TEST(PrintPreview, StartsWithTheProgramsPagesSettingAndKeepsTheUsersChange) {
-    ListFixture list;
-    list.AddMany(200);
-    CTarvikListView view(list.doc);
-    view.OnInitialUpdate();
-    platform::NumPreviewPages() = 2;
-    WithModalDialog([&] { view.OnFilePrintPreview(); },
-                    [&](QWidget& dialog) {
-                        auto* pages = dialog.findChild<QPrintPreviewWidget*>();
-                        EXPECT_EQ(pages->viewMode(), QPrintPreviewWidget::FacingPagesView);
-                        pages->setSinglePageViewMode();
-                    });
-    EXPECT_EQ(platform::NumPreviewPages(), 1);
-    // Closed without a change, the setting stays.
-    WithModalDialog([&] { view.OnFilePrintPreview(); },
-                    [&](QWidget& dialog) {
-                        EXPECT_EQ(dialog.findChild<QPrintPreviewWidget*>()->viewMode(),
-                                  QPrintPreviewWidget::SinglePageView);
-                    });
-    EXPECT_EQ(platform::NumPreviewPages(), 1);
-    platform::NumPreviewPages() = 0;
-}
