@@ -22,6 +22,14 @@ window() { timeout 10 xdotool search --sync --name "$1" | head -n 1; }
 keys_to() { xdotool windowfocus --sync "$1"; shift; xdotool "$@"; }
 # The message box: its caption is the program's title alone.
 question() { window '^Tarvik Windows Application$'; }
+# Answers the message box and waits until it is gone, and with it the work of the answer.
+answer() {
+    keys_to "$(question)" key "$1"
+    for _ in $(seq 50); do xdotool search --name '^Tarvik Windows Application$' >/dev/null || return 0; sleep 0.1; done
+    fail "the message box stayed after $1"
+}
+# The watcher takes a moment to see a change and a busy machine more: time enough for both.
+settle() { sleep 2; }
 tasks() { "$tvk" show "$list" | cut -c28-; }
 # Waits until the list's tasks, one a line, are exactly these.
 wait_tasks() {
@@ -36,10 +44,10 @@ pid=$!
 keys_to "$(window '^About Tarvik$')" key Return
 main=$(window '^Tarvik Windows Application - ')
 
-# tvk adds a row to the open, unmodified list; within a second the window has it, so that its
-# own save goes through without a question and keeps tvk's row.
+# tvk adds a row to the open, unmodified list; the window has it soon after, so that its own save
+# goes through without a question and keeps tvk's row.
 "$tvk" add "$list" --task "from tvk"
-sleep 1
+settle
 keys_to "$main" key ctrl+a
 keys_to "$main" key alt+t
 keys_to "$main" type 'from window'
@@ -53,14 +61,13 @@ keys_to "$main" type 'unsaved'
 "$tvk" new "$work/theirs.tvk"
 "$tvk" add "$work/theirs.tvk" --task theirs
 cp "$work/theirs.tvk" "$list"
-keys_to "$(question)" key alt+n
+answer alt+n
 # Save now asks first: Cancel leaves their file byte for byte, Yes replaces it.
 keys_to "$main" key ctrl+s
-keys_to "$(question)" key Escape
-sleep 0.5
+answer Escape
 cmp -s "$work/theirs.tvk" "$list" || fail "Cancel did not keep the other program's file"
 keys_to "$main" key ctrl+s
-keys_to "$(question)" key alt+y
+answer alt+y
 wait_tasks "$(printf '\none\nfrom tvk\nfrom window\nunsaved')"
 
 # Unsaved edits again; this time the question's Yes reads their file over them.
@@ -68,12 +75,11 @@ keys_to "$main" key ctrl+a
 keys_to "$main" key alt+t
 keys_to "$main" type 'to be lost'
 cp "$work/theirs.tvk" "$list"
-keys_to "$(question)" key alt+y
-sleep 0.5
+answer alt+y
 
 # The file deleted while open: the list stays, modified, and quitting asks to save it back.
 rm "$list"
-sleep 1
+settle
 keys_to "$main" key alt+f
 keys_to "$main" key x
 keys_to "$(question)" key alt+y
