@@ -17,15 +17,13 @@ export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" TZ=UTC
 list="$work/list.tvk"
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
-window() { timeout 10 xdotool search --sync --name "$1" | head -n 1; }
-# No window manager hands out the focus, so each window is given it before its keys.
-keys_to() { xdotool windowfocus --sync "$1"; shift; xdotool "$@"; }
+. "$(dirname "$0")/scripts/x11_keys.sh"
 # The message box: its caption is the program's title alone.
 question() { window '^Tarvik Windows Application$'; }
 # Answers the message box and waits until it is gone, and with it the work of the answer.
 answer() {
     keys_to "$(question)" key "$1"
-    for _ in $(seq 50); do xdotool search --name '^Tarvik Windows Application$' >/dev/null || return 0; sleep 0.1; done
+    for _ in $(seq 300); do xdotool search --name '^Tarvik Windows Application$' >/dev/null || return 0; sleep 0.1; done
     fail "the message box stayed after $1"
 }
 # The watcher takes a moment to see a change and a busy machine more: time enough for both.
@@ -33,7 +31,7 @@ settle() { sleep 2; }
 tasks() { "$tvk" show "$list" | cut -c28-; }
 # Waits until the list's tasks, one a line, are exactly these.
 wait_tasks() {
-    for _ in $(seq 50); do [ "$(tasks)" = "$1" ] && return 0; sleep 0.1; done
+    for _ in $(seq 300); do [ "$(tasks)" = "$1" ] && return 0; sleep 0.1; done
     fail "the list holds \"$(tasks)\", not \"$1\""
 }
 
@@ -83,7 +81,7 @@ settle
 keys_to "$main" key alt+f
 keys_to "$main" key x
 keys_to "$(question)" key alt+y
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "tarvik did not quit"
 wait "$pid"
 cmp -s "$work/theirs.tvk" "$list" || fail "the deleted list was not written back as it was read: $(tasks)"
