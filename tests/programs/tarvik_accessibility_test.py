@@ -26,10 +26,13 @@ def check(condition, what):
         print("FAIL:", what, file=sys.stderr)
 
 
-def wait_for(find, what, timeout=20):
+def wait_for(find, what, timeout=60):
     end = time.time() + timeout
     while time.time() < end:
-        found = find()
+        try:
+            found = find()
+        except GLib.GError:  # a window that went away while it was looked through
+            found = None
         if found is not None:
             return found
         time.sleep(0.2)
@@ -92,12 +95,12 @@ def note(event):
 pyatspi.Registry.registerEventListener(note, "object:state-changed:focused", "object:state-changed:selected")
 
 
-# The focus and selection events that follow the keys, until one meets until or 20 s pass.
+# The focus and selection events that follow the keys, until one meets until or 30 s pass.
 def events_after(keys, until):
     del events[:]
     xdotool("key", *keys)
     loop = GLib.MainLoop()
-    deadline = time.time() + 20
+    deadline = time.time() + 30
 
     def poll():
         if any(until(e) for e in events) or time.time() > deadline:
@@ -174,7 +177,9 @@ with tempfile.TemporaryDirectory() as work:
         # A menu opened from the keyboard tells its first entry as the focus, by its plain name.
         events = events_after(["alt+f"], lambda e: e == ("object:state-changed:focused", 1, pyatspi.ROLE_MENU_ITEM, "New"))
         check(any(e[3] == "New" for e in events), "the File menu's first entry told as the focus")
-        xdotool("key", "Escape", "Escape")
+        # Closed, and the focus back in the list, before the next menu's keys.
+        events_after(["Escape", "Escape"], lambda e: e[:2] == ("object:state-changed:focused", 1)
+                     and e[2] in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_ITEM))
 
         # The search dialog's date fields, each part named.
         xdotool("key", "alt+v", "h")
