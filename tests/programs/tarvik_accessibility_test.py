@@ -182,7 +182,8 @@ with tempfile.TemporaryDirectory() as work:
                      and e[2] in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_ITEM))
 
         # The search dialog's date fields, each part named.
-        xdotool("key", "alt+v", "h")
+        events_after(["alt+v"], lambda e: e[:2] == ("object:state-changed:focused", 1) and e[3] == "Toolbar")
+        xdotool("key", "h")
         search = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, "Search Options"), "the search dialog")
         fields = [child.name for child in descendants(search) if child.getRole() == pyatspi.ROLE_TEXT]
         check(fields == ["Task:", "Note:", "From: month", "From: day", "From: year", "To: month", "To: day",

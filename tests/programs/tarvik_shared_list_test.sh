@@ -4,7 +4,7 @@
 # The real tarvik with a list open while tvk and cp change it: an unmodified list follows at
 # once, unsaved edits get the question, a save never replaces an outside change unasked, and a
 # deleted list is written back.
-# Usage: tarvik_shared_list_test.sh TARVIK TVK   (DISPLAY names a display without a window manager)
+# Usage: tarvik_shared_list_test.sh TARVIK TVK   (inside with_xvfb.sh and with_atspi.sh)
 set -eu
 tarvik=$1
 tvk=$2
@@ -26,8 +26,8 @@ answer() {
     for _ in $(seq 300); do xdotool search --name '^Tarvik Windows Application$' >/dev/null || return 0; sleep 0.1; done
     fail "the message box stayed after $1"
 }
-# The watcher takes a moment to see a change and a busy machine more: time enough for both.
-settle() { sleep 2; }
+# Waits until the status bar tells what the program did about an outside change.
+told() { "$(dirname "$0")/scripts/wait_for_status.py" "list.tvk $1" || fail "not told: $1"; }
 tasks() { "$tvk" show "$list" | cut -c28-; }
 # Waits until the list's tasks, one a line, are exactly these.
 wait_tasks() {
@@ -45,7 +45,7 @@ main=$(window '^Tarvik Windows Application - ')
 # tvk adds a row to the open, unmodified list; the window has it soon after, so that its own save
 # goes through without a question and keeps tvk's row.
 "$tvk" add "$list" --task "from tvk"
-settle
+told "was reloaded: another program changed it."
 keys_to "$main" key ctrl+a
 keys_to "$main" key alt+t
 keys_to "$main" type 'from window'
@@ -77,7 +77,7 @@ answer alt+y
 
 # The file deleted while open: the list stays, modified, and quitting asks to save it back.
 rm "$list"
-settle
+told "was deleted or moved by another program. Save it to write it back."
 keys_to "$main" key alt+f
 keys_to "$main" key x
 keys_to "$(question)" key alt+y
