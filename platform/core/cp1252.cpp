@@ -129,7 +129,9 @@ std::optional<std::string> CodePointsToCp1252(std::u32string_view codePoints, Cp
     return out;
 }
 
-std::string Utf8ToCp1252ForDisplay(std::string_view utf8) {
+std::string Utf8ToCp1252ForDisplay(std::string_view utf8) { return Utf8ToCp1252Replacing(utf8); }
+
+std::string Utf8ToCp1252Replacing(std::string_view utf8, size_t* replaced) {
     std::string out;
     out.reserve(utf8.size());
     for (size_t pos = 0; pos < utf8.size();) {
@@ -137,8 +139,17 @@ std::string Utf8ToCp1252ForDisplay(std::string_view utf8) {
         if (!cp) ++pos;
         const auto byte = cp ? CodePointToCp1252(*cp) : std::nullopt;
         out += byte ? static_cast<char>(*byte) : '?';
+        if (!byte && replaced) ++*replaced;
     }
     return out;
+}
+
+std::optional<size_t> FirstMalformedUtf8(std::string_view utf8) {
+    for (size_t pos = 0; pos < utf8.size();) {
+        const size_t start = pos;
+        if (!DecodeUtf8(utf8, pos)) return start;
+    }
+    return std::nullopt;
 }
 
 }  // namespace platform

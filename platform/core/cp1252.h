@@ -33,5 +33,10 @@ std::optional<std::string> CodePointsToCp1252(std::u32string_view codePoints, Cp
 // For showing a file name inside a message: UTF-8 (as the file system gives it) to the code page,
 // with "?" for each character it cannot hold and for each byte that is not UTF-8.
 std::string Utf8ToCp1252ForDisplay(std::string_view utf8);
+// The same, counting the "?" put in into *replaced.
+std::string Utf8ToCp1252Replacing(std::string_view utf8, size_t* replaced = nullptr);
+
+// The byte offset of the first sequence that is not UTF-8, if any.
+std::optional<size_t> FirstMalformedUtf8(std::string_view utf8);
 
 }  // namespace platform

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/core/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -91,7 +93,11 @@ std::string SaveTargetOf(const std::string& requested) {
     RefuseCreating(ELOOP);
 }
 
-std::string ReadWholeFile(const std::string& path) {
+bool ExceedsPathMax(std::string_view path) { return path.size() >= PATH_MAX; }
+
+std::string ReadWholeFile(const std::string& path, FileRecord* record) { return ReadFileStart(path, SIZE_MAX, record); }
+
+std::string ReadFileStart(const std::string& path, size_t maxBytes, FileRecord* record) {
     // Non-blocking so that a named pipe cannot hang the program at open.
     int fd = Files().Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
     if (fd < 0) ThrowErrno();
@@ -101,20 +107,25 @@ std::string ReadWholeFile(const std::string& path) {
     if (S_ISDIR(st.st_mode)) throw FileException::FromErrno(EISDIR);
     if (!S_ISREG(st.st_mode)) throw FileException::FromErrno(EINVAL);
     std::string bytes;
-    bytes.reserve(static_cast<size_t>(st.st_size));
+    bytes.reserve(std::min(static_cast<size_t>(st.st_size), maxBytes));
     char buffer[65536];
-    for (;;) {
-        ssize_t n = Files().Read(fd, buffer, sizeof buffer);
+    while (bytes.size() < maxBytes) {
+        ssize_t n = Files().Read(fd, buffer, std::min(sizeof buffer, maxBytes - bytes.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) ThrowErrno();
         if (n == 0) break;
         bytes.append(buffer, static_cast<size_t>(n));
     }
+    // Taken after reading: a writer at work meanwhile leaves a record that no longer matches.
+    if (record) {
+        if (Files().Stat(fd, &st) != 0) ThrowErrno();
+        *record = RecordOf(st, bytes);
+    }
     return bytes;
 }
 
 void WriteFileAtomically(const std::string& requestedPath, std::string_view bytes, mode_t newFileMode,
-                         ExistingMode existing) {
+                         ExistingMode existing, const FileRecord* expected, FileRecord* written) {
     const std::string path = SaveTargetOf(requestedPath);
     const std::string folder = FolderOf(path);  // taken now: after the rename nothing may fail
     struct stat old {};
@@ -132,11 +143,18 @@ void WriteFileAtomically(const std::string& requestedPath, std::string_view byte
         ThrowErrno();
     WriteAll(temp.fd(), bytes);
     if (Files().Sync(temp.fd()) != 0) ThrowErrno();
+    struct stat st {};
+    if (written && Files().Stat(temp.fd(), &st) != 0) ThrowErrno();
+    const FileRecord record = written ? RecordOf(st, bytes) : FileRecord{};
     int fd = temp.fd();
     temp.Closed();
     if (Files().Close(fd) != 0) ThrowErrno();
+    // As close to the rename as it can be: what another program writes after this is lost.
+    if (expected && CompareWithDisk(*expected, path) == FileChange::Changed)
+        throw FileChangedException(FileException::accessDenied);
     if (Files().Rename(temp.path().c_str(), path.c_str()) != 0) ThrowErrno();
     temp.Renamed();
+    if (written) *written = record;
     SyncFolder(folder);
 }
 

@@ -42,6 +42,16 @@ struct CachedProfile {
 std::mutex g_mutex;
 std::map<std::string, CachedProfile> g_cache;
 
+// As much of the file as is read: its whole lines within the limit.
+std::string ReadProfileBytes(const std::string& path) {
+    std::string bytes = ReadFileStart(path, PROFILE_READ_LIMIT + 1);
+    if (bytes.size() > PROFILE_READ_LIMIT) {
+        bytes.resize(PROFILE_READ_LIMIT);
+        bytes.resize(bytes.rfind('\n') + 1);  // no line break at all: nothing
+    }
+    return bytes;
+}
+
 // The file's current text, parsed once per state of the file: empty when the file does not exist,
 // null when it exists but cannot be read.
 const ProfileText* Load(const std::string& path) {
@@ -55,7 +65,7 @@ const ProfileText* Load(const std::string& path) {
     auto cached = g_cache.find(path);
     if (cached != g_cache.end() && cached->second.stamp == *stamp) return &cached->second.text;
     try {
-        ProfileText text(ReadWholeFile(path));
+        ProfileText text(ReadProfileBytes(path));
         return &g_cache.insert_or_assign(path, CachedProfile{*stamp, std::move(text)}).first->second.text;
     } catch (const std::exception&) {
         g_cache.erase(path);
@@ -90,6 +100,9 @@ std::string GetProfileString(const std::string& path, std::string_view section, 
 bool WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value, mode_t newFileMode, ExistingMode existing) {
     std::lock_guard lock(g_mutex);
+    int error = 0;
+    if (const auto stamp = StampOf(path, error); stamp && static_cast<size_t>(stamp->size) > PROFILE_READ_LIMIT)
+        return false;
     const ProfileText* current = Load(path);
     if (!current) return false;
     ProfileText text = *current;
@@ -103,7 +116,6 @@ bool WriteProfileString(const std::string& path, std::string_view section, std::
     } catch (const std::exception&) {
         return false;
     }
-    int error = 0;
     if (auto stamp = StampOf(path, error)) g_cache.insert_or_assign(path, CachedProfile{*stamp, std::move(text)});
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/file_io.h"
 #include "platform/core/profile.h"
 
 namespace platform {
@@ -30,7 +31,7 @@ void RecentFileList::ReadList(const std::string& profilePath) {
     m_paths.clear();
     for (size_t i = 0; i < m_maxEntries; ++i) {
         std::string path = GetProfileString(profilePath, m_section, KeyOf(i));
-        if (!path.empty() && std::find(m_paths.begin(), m_paths.end(), path) == m_paths.end())
+        if (!path.empty() && !ExceedsPathMax(path) && std::find(m_paths.begin(), m_paths.end(), path) == m_paths.end())
             m_paths.push_back(std::move(path));
     }
 }

@@ -105,12 +105,15 @@ void PainterDC::DrawRun(int x, int y, std::string_view text) {
 void PainterDC::TextOut(int x, int y, std::string_view text) { DrawRun(x, y, text); }
 
 void PainterDC::DrawTextLayout(const TextLayout& layout, const Rect& rect, unsigned format) {
+    const bool clipped = !(format & dt::NOCLIP);
     m_painter.save();
-    if (!(format & dt::NOCLIP)) m_painter.setClipRect(ToQRect(rect), Qt::IntersectClip);
+    if (clipped) m_painter.setClipRect(ToQRect(rect), Qt::IntersectClip);
     const QFontMetrics& fm = m_metrics;
     const int underlineY = fm.ascent() + std::max(1, fm.underlinePos());
     const int underlineHeight = std::max(1, fm.lineWidth());
     for (const auto& line : layout.lines) {
+        // Lines cut off by the rectangle are left out altogether, as DrawRun leaves out runs.
+        if (clipped && (line.y >= rect.bottom || line.y + fm.height() <= rect.top)) continue;
         for (const auto& run : line.runs) DrawRun(run.x, line.y, run.text);
         for (const auto& mark : line.underlines)
             m_painter.fillRect(QRect(mark.x, line.y + underlineY, mark.width, underlineHeight),

@@ -39,7 +39,8 @@ Arguments::Arguments(std::string_view command, const ArgumentSpec& spec, const s
         }
         if (!m_options.emplace(name, value).second) throw UsageError(prefix + "--" + name + " given twice");
     }
-    if (m_positionals.size() != spec.positionalCount)
+    if (m_positionals.size() > spec.positionalCount ||
+        m_positionals.size() + spec.optionalPositionals < spec.positionalCount)
         throw UsageError(prefix + "expected " + std::string(spec.positionalNames));
 }
 

@@ -21,6 +21,7 @@ struct ArgumentSpec {
     std::vector<std::string_view> valueOptions;  // options followed by a value
     std::string_view positionalNames;            // e.g. "FILE" or "IN.json OUT.tvk", for messages
     size_t positionalCount = 0;
+    size_t optionalPositionals = 0;              // how many of the last ones may be left out
 };
 
 class Arguments {
@@ -33,6 +34,7 @@ public:
     // The value of an option that takes one, when given.
     std::optional<std::string> Value(std::string_view option) const;
     const std::string& Positional(size_t i) const { return m_positionals.at(i); }
+    size_t PositionalCount() const { return m_positionals.size(); }
     std::string_view Command() const { return m_command; }
 
 private:

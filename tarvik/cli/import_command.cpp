@@ -1,52 +1,64 @@
 // SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 // SPDX-License-Identifier: MIT
-// tvk import: a list file written from items in JSON, all or nothing.
+// tvk import: a list file written from items in JSON or iCalendar, all or nothing.
 #include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/edit_session.h"
-#include "tarvik/cli/format_option.h"
-#include "tarvik/cli/list_file.h"
-#include "tarvik/cli/list_json.h"
-
 #include "tarvik/cli/failure_line.h"
+#include "tarvik/cli/format_option.h"
+#include "tarvik/cli/ical_reader.h"
 #include "tarvik/cli/input_output.h"
+#include "tarvik/cli/list_file.h"
+#include "tarvik/cli/list_ical.h"
+#include "tarvik/cli/list_json.h"
+#include "tarvik/cli/vdir.h"
 
 #include "platform/core/exceptions.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
 
 constexpr std::string_view kHelp =
     "tvk import --format json IN.json OUT.tvk\n"
-    "  Writes the items of IN.json (the shape tvk export writes; raw may be left out, and when\n"
-    "  given must agree with the parts) as the list file OUT.tvk, in the order given. A file\n"
-    "  exported and imported again is the same file, byte for byte. Wrong JSON is told with the\n"
-    "  item and the field at fault, and nothing is written; so are more than 32764 items (the\n"
-    "  most a list file can hold), nesting deeper than 16 levels and input longer than 32 MiB,\n"
-    "  each refused as soon as it is seen. OUT.tvk is replaced atomically.\n";
+    "tvk import --format ics IN.ics OUT.tvk\n"
+    "tvk import --format vdir DIR OUT.tvk\n"
+    "  Writes the items of IN as the list file OUT.tvk; OUT.tvk is replaced atomically. A list\n"
+    "  exported and imported again is the same file, byte for byte.\n"
+    "  json: the shape tvk export writes, items in the order given; raw may be left out, and\n"
+    "    when given must agree with the parts. Wrong JSON is told with the item and the field.\n"
+    "  ics, vdir (every .ics file in DIR; an empty DIR is an empty list): the VTODOs, in the\n"
+    "    list's order where tvk wrote them, others after them. VTODOs of other programs map by\n"
+    "    the rules of tvk export in reverse: PRIORITY 1-4 Urgent, 5 or none Important, 6-9\n"
+    "    Optional; DUE or else DTSTART as the date, in local time; STATUS:COMPLETED, COMPLETED\n"
+    "    or PERCENT-COMPLETE:100 as completed; their tasks over 50 and notes over 500 characters\n"
+    "    are cut, with a warning naming the item. Characters a list cannot hold become \"?\" and\n"
+    "    are counted in a warning; VEVENTs and other components are skipped and counted.\n"
+    "    Text that is not iCalendar is told with its line; a calendar without tasks is refused.\n"
+    "  Nothing is written after a refusal, and more than 32764 items (the most a list file\n"
+    "  holds), nesting deeper than 16 levels (JSON) or 8 components (iCalendar) and input longer\n"
+    "  than 32 MiB are refused as soon as they are seen.\n";
 
 int Refuse(const std::string& problem) {
     TellFailure(problem);
     return EXIT_STATUS_FAILURE;
 }
 
+OwnedItemList ReadItems(const std::string& format, const std::string& in) {
+    if (format == "vdir") return ImportVdir(in);
+    const std::string text = ReadInput(in, kMaxTextInput);
+    return format == "ics" ? ItemsFromIcs(text) : ItemsFromJson(text);
+}
+
 int RunImport(const Arguments& args) {
-    RequestedFormat(args, {"json"}, true);
+    const std::string format = *RequestedFormat(args, {"json", "ics", "vdir"}, true);
     const std::string& in = args.Positional(0);
     SetFailureSubject(DisplayName(in));
-    std::string json;
-    try {
-        json = ReadInput(in, kMaxTextInput);
-    } catch (const platform::FileException& e) {
-        return Refuse(std::strerror(e.m_osError));
-    } catch (const InputTooLarge& e) {
-        return Refuse(e.what());
-    }
     CTarvikDoc doc;
     try {
-        doc.m_allItems = ItemsFromJson(json);
-    } catch (const ListJsonError& e) {
+        doc.m_allItems = ReadItems(format, in);
+    } catch (const platform::FileException& e) {
+        return Refuse(std::strerror(e.m_osError));
+    } catch (const std::runtime_error& e) {  // InputTooLarge, ListJsonError, IcalReadError
         return Refuse(e.what());
     }
     EditSession session(args);
@@ -55,7 +67,7 @@ int RunImport(const Arguments& args) {
     return WriteListFile(out, doc) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
 }
 
-const CliCommand kImport{"import", 30, kHelp, {{}, {"format"}, "IN.json OUT.tvk", 2}, RunImport};
+const CliCommand kImport{"import", 30, kHelp, {{}, {"format"}, "IN OUT.tvk", 2}, RunImport};
 const CliCommandRegistration kRegistration(kImport);
 
 }  // namespace

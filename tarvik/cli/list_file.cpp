@@ -23,12 +23,15 @@ bool ReadListFile(const std::string& path, CTarvikDoc& doc) {
 }
 
 bool WriteListFile(const std::string& path, CTarvikDoc& doc) {
-    SetFailureSubject(OutputName(path));
-    const auto store = [&] {
+    return WriteOutputFile(path, [&] {
         platform::Archive out;
         doc.Serialize(out);
         return std::string(out.Bytes().begin(), out.Bytes().end());
-    };
+    });
+}
+
+bool WriteOutputFile(const std::string& path, const std::function<std::string()>& store) {
+    SetFailureSubject(OutputName(path));
     if (path != "-") return platform::WriteDocumentFile(path, store);
     try {
         WriteOutput(path, store());

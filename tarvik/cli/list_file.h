@@ -5,6 +5,7 @@
 // message boxes with the program's texts, and a file is replaced atomically or not at all.
 #include "tarvik/model/tarvik_doc.h"
 
+#include <functional>
 #include <string>
 
 // Fills the document's list of all items from the file, a pipe or, for "-", standard input;
@@ -13,6 +14,8 @@ bool ReadListFile(const std::string& path, CTarvikDoc& doc);
 // Writes the document's items, to standard output for "-"; false after a reported failure, with
 // the old file untouched.
 bool WriteListFile(const std::string& path, CTarvikDoc& doc);
+// Writes the bytes that store gives in the same way.
+bool WriteOutputFile(const std::string& path, const std::function<std::string()>& store);
 
 // The items of the list of all items, borrowed, in its order (the file's order before any sort).
 ItemList FileOrder(const CTarvikDoc& doc);

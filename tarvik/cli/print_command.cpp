@@ -3,12 +3,12 @@
 // tvk print: the list pages, or one item's page, as the program prints them, into a PDF file.
 // The pages are drawn by a small Qt program beside tvk, so that tvk itself starts without Qt.
 #include "tarvik/cli/cli_command.h"
+#include "tarvik/cli/list_file.h"
 #include "tarvik/cli/search_options.h"
 #include "tarvik/cli/shown_list.h"
 
 #include "platform/core/archive.h"
 #include "platform/core/cp1252.h"
-#include "platform/core/document_io.h"
 #include "platform/core/message_box.h"
 
 #include <cerrno>
@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
+#include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,7 +31,8 @@ constexpr std::string_view kHelp =
     "  Prints the list into the PDF file OUT.pdf as the program prints it: a title line, the\n"
     "  column headings, the rows of the items that show's options choose, and \"Page N of M\" on\n"
     "  every page. With --item N, the page of the Nth of those items (counted from 1), as\n"
-    "  the item form prints it. Needs no display. OUT.pdf is replaced whole or not at all.\n";
+    "  the item form prints it. Needs no display. OUT.pdf is replaced whole or not at all;\n"
+    "  \"-\" writes the PDF to standard output.\n";
 
 constexpr unsigned kPrintFailedMessage = 61702;  // "Could not start the print job."
 
@@ -133,8 +135,8 @@ bool RunPrintProgram(const std::vector<std::string>& words, std::string_view inp
 int RunPrint(const Arguments& args) {
     const auto out = args.Value("pdf");
     if (!out) throw UsageError("tvk print: --pdf OUT.pdf is needed");
-    // Left to the end of the process, as tvk show leaves it.
-    CTarvikDoc& doc = *new CTarvikDoc;
+    const auto list = std::make_unique<CTarvikDoc>();
+    CTarvikDoc& doc = *list;
     const std::string& path = args.Positional(0);
     if (const int status = LoadShownList(args, path, doc); status != EXIT_STATUS_OK) return status;
     doc.SetPathName(path);
@@ -149,7 +151,7 @@ int RunPrint(const Arguments& args) {
         platform::ShowMessage(kPrintFailedMessage);
         return EXIT_STATUS_FAILURE;
     }
-    return platform::WriteDocumentFile(*out, [&] { return pdf; }) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
+    return WriteOutputFile(*out, [&] { return pdf; }) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
 }
 
 const CliCommand kPrint{"print", 15, kHelp, {SearchFlags(), PrintValueOptions(), "FILE", 1}, RunPrint};

@@ -11,6 +11,7 @@
 #include "platform/core/archive.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/print_job.h"
+#include "platform/qt/qt_text.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
     {
         QPdfWriter writer(&pdf);
         writer.setCreator(QStringLiteral("Tarvik"));
-        writer.setTitle(QString::fromLatin1(request.title.c_str()));
+        writer.setTitle(platform::ToQString(request.title));
         UseProgramPageLayout(writer);
         if (request.item > 0) {
             CTarvikItemView view(doc);

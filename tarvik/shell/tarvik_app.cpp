@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPageSetupDialog>
 #include <QScreen>
+#include <QStatusBar>
 #include <filesystem>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "platform/core/shell_open_request.h"
 #include "platform/core/string_table.h"
 #include "platform/qt/dialog_colours.h"
+#include "platform/qt/document_watcher.h"
 #include "platform/qt/shared_printer.h"
 #include "tarvik/model/app_profile.h"
 #include "tarvik/model/app_settings.h"
@@ -36,6 +38,7 @@ constexpr unsigned IDS_LOCK_UNUSABLE = 40;
 constexpr unsigned IDS_SOCKET_UNUSABLE = 41;
 constexpr unsigned IDS_PATH_TOO_LONG_TO_HAND_OVER = 42;
 constexpr size_t kRecentFileCount = 4;
+constexpr int kOutsideChangeNoteMs = 10000;
 const char* const kSettings = "Settings";
 
 QString LockPath() { return platform::RuntimeFilePath(QStringLiteral("tarvik.lock")); }
@@ -116,6 +119,10 @@ bool CTarvikApp::InitInstance() {
     m_pMainWnd = m_pMainFrame.get();
     m_pMainWnd->SetDocTemplate(m_pDocTemplate.get());
     m_pMainWnd->SetRecentFileList(&m_recentFiles);
+    // Lists that another program changes follow it; what was done shows in the status bar.
+    auto* watcher = new platform::DocumentWatcher(*m_pDocTemplate);
+    connect(watcher, &platform::DocumentWatcher::StatusMessage, m_pMainWnd,
+            [this](const QString& text) { m_pMainWnd->statusBar()->showMessage(text, kOutsideChangeNoteMs); });
     m_pMainWnd->SetApplicationTarget(this);
     m_fileDialogs = std::make_unique<platform::QtFileDialogs>(m_pMainWnd);
     platform::SetFileDialogService(m_fileDialogs.get());

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "tarvik/views/row_view_accessible.h"
 
+#include "tarvik/resources/tarvik_strings.h"
 #include "tarvik/views/row_view.h"
 
+#include "platform/core/string_table.h"
 #include "platform/qt/qt_text.h"
 
 #include <QPointer>
@@ -12,11 +14,17 @@
 
 namespace {
 
+// The rows painting reaches and, past the coordinate limit, the warning line that stands for the rest.
+int AccessibleRowCount(const CRowView& view) {
+    const int shown = view.CountShownRows();
+    return view.CountRows() > shown ? shown + 1 : shown;
+}
+
 class RowAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     RowAccessible(CRowView* view, int row) : m_view(view), m_row(row) {}
 
-    bool isValid() const override { return m_view && m_row < m_view->CountShownRows(); }
+    bool isValid() const override { return m_view && m_row < AccessibleRowCount(*m_view); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
@@ -30,6 +38,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid()) return {};
+        if (IsLimitWarning()) return platform::ToQString(platform::LoadString(IDS_ROW_LIMIT_EXCEEDED));
         return platform::ToQString(m_view->GetRowText(m_row));
     }
 
@@ -43,10 +52,9 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s;
         if (!isValid()) return s;
-        s.selectable = s.focusable = true;
+        s.selectable = s.focusable = !IsLimitWarning();
         s.selected = m_row == m_view->GetCurrentRow();
         s.focused = s.selected && m_view->hasFocus();
-        s.active = s.focused;
         s.disabled = !m_view->isEnabled();
         const QRect viewport(m_view->viewport()->mapToGlobal(QPoint(0, 0)), m_view->viewport()->size());
         s.offscreen = !m_view->isVisible() || !viewport.intersects(rect());
@@ -59,15 +67,19 @@ public:
     }
 
     // Giving a row the focus makes it the current row, as a click does.
-    QStringList actionNames() const override { return {setFocusAction()}; }
+    QStringList actionNames() const override {
+        return isValid() && !IsLimitWarning() ? QStringList{setFocusAction()} : QStringList{};
+    }
     void doAction(const QString& name) override {
-        if (name != setFocusAction() || !isValid()) return;
+        if (name != setFocusAction() || !isValid() || IsLimitWarning()) return;
         m_view->setFocus(Qt::OtherFocusReason);
         m_view->SetCurrentRow(m_row);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
+    bool IsLimitWarning() const { return m_row == m_view->CountShownRows(); }
+
     QPointer<CRowView> m_view;
     int m_row;
 };
@@ -87,13 +99,13 @@ void SendRowEvent(CRowView& view, QAccessible::Event type, int row) {
 }  // namespace
 
 CRowViewAccessible::CRowViewAccessible(CRowView* view)
-    : QAccessibleWidget(view, QAccessible::List), m_reportedCount(view->CountShownRows()) {}
+    : QAccessibleWidget(view, QAccessible::List), m_reportedCount(AccessibleRowCount(*view)) {}
 
 CRowViewAccessible::~CRowViewAccessible() { ForgetRowsFrom(0); }
 
 CRowView* CRowViewAccessible::View() const { return static_cast<CRowView*>(widget()); }
 
-int CRowViewAccessible::childCount() const { return View()->CountShownRows(); }
+int CRowViewAccessible::childCount() const { return AccessibleRowCount(*View()); }
 
 QAccessibleInterface* CRowViewAccessible::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;

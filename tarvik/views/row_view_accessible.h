@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 // SPDX-License-Identifier: MIT
 #pragma once
-// The row view to assistive tools: a list with one item per shown row, named by the row's texts.
-// The current row is the selected one and, while the view has the focus, the focused one.
+// The row view to assistive tools: a list with one item per shown row, named by the row's texts,
+// and the warning line when rows lie past the coordinate limit. The current row is the selected
+// one and, while the view has the focus, the focused one.
 #include <QAccessibleWidget>
 #include <map>
 

@@ -25,6 +25,13 @@ if(XVFB_PROGRAM AND XDOTOOL_PROGRAM)
               ${CMAKE_BINARY_DIR})
     set_tests_properties(tarvik.starts_from_the_desktop_entry PROPERTIES TIMEOUT 120)
   endif()
+
+  if(TARGET tvk)
+    add_test(NAME tarvik.follows_a_list_other_programs_change
+      COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/tarvik_shared_list_test.sh
+              $<TARGET_FILE:tarvik> $<TARGET_FILE:tvk>)
+    set_tests_properties(tarvik.follows_a_list_other_programs_change PROPERTIES TIMEOUT 120)
+  endif()
 endif()
 
 # What a screen reader finds in the running program, read from a private accessibility bus.

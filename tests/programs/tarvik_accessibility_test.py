@@ -161,6 +161,15 @@ with tempfile.TemporaryDirectory() as work:
         check(any(e.source.name == "New" for e in events), "the File menu's first entry told as the focus")
         xdotool("key", "Escape", "Escape")
 
+        # The search dialog's date fields, each part named.
+        xdotool("key", "alt+v", "h")
+        search = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, "Search Options"), "the search dialog")
+        fields = [child.name for child in descendants(search) if child.getRole() == pyatspi.ROLE_TEXT]
+        check(fields == ["Task:", "Note:", "From: month", "From: day", "From: year", "To: month", "To: day",
+                         "To: year"], "the search dialog's fields: %r" % fields)
+        check(find(search, pyatspi.ROLE_RADIO_BUTTON, "This Range:") is not None, "the date choices are radio buttons")
+        xdotool("key", "Escape")
+
         # No name carries a key ("New\tCtrl+N") or a command's identifier ("ID_CONTEXT_HELP").
         for node in descendants(app):
             check("\t" not in node.name and not node.name.startswith("ID_"), "a plain name: %r" % node.name)

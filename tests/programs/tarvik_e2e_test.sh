@@ -16,9 +16,7 @@ list="$work/plants.tvk"
 env -u DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb TZ=UTC "$tarvik" &
 pid=$!
 
-window() { timeout 20 xdotool search --sync --name "$1" | head -n 1; }
-# No window manager hands out the focus, so each window is given it before its keys.
-keys_to() { xdotool windowfocus --sync "$1"; shift; xdotool "$@"; }
+. "$(dirname "$0")/scripts/x11_keys.sh"
 
 about=$(window '^About Tarvik$')
 keys_to "$about" key Return

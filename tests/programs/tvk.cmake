@@ -92,9 +92,9 @@ tvk_case(date_without_slashes EXIT 2 ARGS show --from 2026 sample.tvk
 tvk_case(numbered_json EXIT 2 ARGS show --numbered --format json sample.tvk
   STDERR "tvk show: --numbered is for rows, not for --format json (see tvk --help)\n")
 tvk_case(export_without_format EXIT 2 ARGS export sample.tvk
-  STDERR "tvk export: --format json is needed (see tvk --help)\n")
+  STDERR "tvk export: --format json, ics or vdir is needed (see tvk --help)\n")
 tvk_case(export_other_format EXIT 2 ARGS export --format csv sample.tvk
-  STDERR "tvk export: --format takes json (see tvk --help)\n")
+  STDERR "tvk export: --format takes json, ics or vdir (see tvk --help)\n")
 tvk_case(missing_file_argument EXIT 2 ARGS show --sort date STDERR "tvk show: expected FILE (see tvk --help)\n")
 
 tvk_case(import_into_missing_folder EXIT 2 ARGS import --format json ../programs/tvk/odd_values.json missing/out.tvk

@@ -42,7 +42,7 @@ refused() {
     [ "$(cat out.tvk)" = "old list" ] && [ ! -s out.txt ] || fail "$1: something was written"
     [ "$(ls -A | wc -l)" = "$files" ] || fail "$1: a file was left behind: $(ls -A)"
 }
-python3 - <<'PY'
+/usr/bin/python3 - <<'PY'
 item = '{"task": "Call", "note": "", "date": {"month": 5, "day": 7, "year": 1994}, "completed": 0, "priority": 0}'
 open("many.json", "w").write('{"items": [' + ",".join([item] * 300000) + "]}")
 open("deep.json", "w").write('{"items": [' + "[" * 1000000 + "]}")

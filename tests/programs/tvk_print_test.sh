@@ -84,6 +84,15 @@ done
 pdfinfo "$work/amp.pdf" | grep -q '^Pages: *1$' || fail "item: one page"
 ok
 
+# A note of more lines than its box holds prints the lines that fit, and no more.
+python3 -c 'import json; print(json.dumps({"items": [{"task": "Long note", "note": "\r\n".join("line %02d" % i for i in range(1, 41)), "date": {"month": 5, "day": 7, "year": 1994}, "completed": 0, "priority": 0}]}))' >"$work/note.json"
+"$tvk" import --format json "$work/note.json" "$work/note.tvk"
+"$tvk" print "$work/note.tvk" --item 1 --pdf "$work/note.pdf"
+text=$(pdftotext -layout "$work/note.pdf" -)
+grep -q 'line 01' <<<"$text" || fail "long note: its first line"
+grep -q 'line 40' <<<"$text" && fail "long note: its last line printed outside the box"
+ok
+
 # The picture at 150 dots an inch: the frame around the form as long dark lines, and of the
 # three circles left of the priority names only the checked one (Optional here) filled.
 "$tvk" print "$fixtures/sample.tvk" --item 5 --pdf "$work/item.pdf"
@@ -134,6 +143,10 @@ refused 2 "out in a missing folder" "$fixtures/sample.tvk" --pdf "$work/no/such/
 mkdir "$work/folder.pdf"
 refused 2 "out is a folder" "$fixtures/sample.tvk" --pdf "$work/folder.pdf"
 [ -z "$(ls -A "$work/folder.pdf")" ] || fail "out is a folder: something was left in it"
+grep -q "^tvk: $work/folder.pdf: " "$work/stderr" || fail "out is a folder: the message names it"
+# "-" is standard output.
+"$tvk" print "$fixtures/sample.tvk" --pdf - | pdfinfo - | grep -q '^Pages: *1$' || fail "to standard output"
+ok
 # An existing file stays as it was when the list cannot be read.
 echo old >"$work/kept.pdf"
 set +e; "$tvk" print "$work/missing.tvk" --pdf "$work/kept.pdf" 2>/dev/null; set -e

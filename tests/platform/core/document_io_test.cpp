@@ -196,6 +196,21 @@ TEST_F(DocumentFiles, FailuresNameThePathInTheirText) {
     EXPECT_EQ(boxes.Requests()[0].buttons, platform::MessageButtons::Ok);
 }
 
+// Shown whole, a megabyte of path would hold the message box up for seconds.
+TEST_F(DocumentFiles, APathTooLongForAnyFileIsRefusedAndShownByItsStart) {
+    TestDocument doc;
+    ScriptedMessageBoxes boxes;
+    const std::string path = "/" + std::string(1 << 20, 'a');
+    EXPECT_FALSE(doc.OnOpenDocument(path));
+    EXPECT_FALSE(doc.OnSaveDocument(path));
+    ASSERT_EQ(boxes.Requests().size(), 2u);
+    for (const auto& request : boxes.Requests()) {
+        EXPECT_LT(request.text.size(), 400u);
+        EXPECT_EQ(request.text.rfind("/aaaa", 0), 0u) << request.text;
+        EXPECT_NE(request.text.find("..."), std::string::npos) << request.text;
+    }
+}
+
 TEST_F(DocumentFiles, PathsThatCannotBeOpenedOrSaved) {
     const std::string folder = dir.File("a folder.tvk");
     std::filesystem::create_directory(folder);

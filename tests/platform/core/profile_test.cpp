@@ -216,3 +216,33 @@ TEST(Profile, ManyReadsParseOnceUntilTheFileChanges) {
     std::filesystem::remove(ini);
     EXPECT_EQ(GetProfileInt(ini, "Settings", "AutoSort", 9), 9);
 }
+
+// Of a file past the limit only the whole lines within it are read; the rest reads as absent, and
+// writing is refused, so that nothing beyond is lost.
+TEST(Profile, ALargeFileIsReadOnlyToTheLimitAndNotRewritten) {
+    TempFolder dir;
+    const std::string ini = dir.File("big.ini");
+    const std::string head = "[Settings]\nAutoSort=1\n";
+    std::string bytes = head + std::string(platform::PROFILE_READ_LIMIT - head.size() - 6, ';') + "\n";
+    bytes += "Cut=12345678\n" + std::string(3 * platform::PROFILE_READ_LIMIT, '#') + "\nLate=1\n";
+    WriteBytes(ini, bytes);
+
+    class CountingReads : public platform::FileSystem {
+    public:
+        CountingReads() { platform::SetFileSystem(this); }
+        ~CountingReads() override { platform::SetFileSystem(nullptr); }
+        ssize_t Read(int fd, void* buffer, size_t size) override {
+            const ssize_t n = FileSystem::Read(fd, buffer, size);
+            if (n > 0) read += static_cast<size_t>(n);
+            return n;
+        }
+        size_t read = 0;
+    } files;
+    EXPECT_EQ(GetProfileInt(ini, "Settings", "AutoSort", 9), 1);
+    EXPECT_EQ(GetProfileInt(ini, "Settings", "Cut", 9), 9);  // across the limit
+    EXPECT_EQ(GetProfileInt(ini, "Settings", "Late", 9), 9);
+    EXPECT_LE(files.read, platform::PROFILE_READ_LIMIT + 1);
+
+    EXPECT_FALSE(WriteProfileInt(ini, "Settings", "AutoSort", 0));
+    EXPECT_EQ(ReadBytes(ini), bytes);
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -37,6 +38,16 @@ TEST(RecentFileList, WriteKeepsOnlyTheEntriesThereAre) {
     RecentFileList reread("Recent File List", 4);
     reread.ReadList(ini);
     EXPECT_EQ(reread.Paths(), (std::vector<std::string>{"/b", "/a"}));
+}
+
+TEST(RecentFileList, EntriesTooLongForAnyFileAreLeftOut) {
+    const std::string ini = ProfilePath("long.ini");
+    const std::string tooLong = "/" + std::string(PATH_MAX, 'x');
+    platform::WriteProfileString(ini, "Recent File List", "File1", tooLong);
+    platform::WriteProfileString(ini, "Recent File List", "File2", "/b");
+    RecentFileList list("Recent File List", 4);
+    list.ReadList(ini);
+    EXPECT_EQ(list.Paths(), std::vector<std::string>{"/b"});
 }
 
 TEST(RecentFileList, MenuTextNumbersEntriesAndShortensLongFolders) {

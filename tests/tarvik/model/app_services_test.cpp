@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/core/message_box.h"
 #include "platform/core/resource_probe.h"
 #include "tarvik/model/app_profile.h"
@@ -36,6 +38,16 @@ TEST(MostRecentList, IsWrittenAtOnceInTheClassicForm) {
 
     SetMostRecentList("/tmp/evil\n[Settings]\nAutoSort=1.tvk");
     EXPECT_EQ(GetMostRecentList(), "/home/u/Trelk Lists/home.tvk") << "a path with a line break is not kept";
+}
+
+// A value no file can be named by is refused at once, not tried and reported with all its bytes.
+TEST(MostRecentList, APathFromPathMaxOnIsAbsent) {
+    ProfileFolder folder;
+    const std::string longest = "/" + std::string(PATH_MAX - 2, 'a');
+    for (const std::string& path : {longest, longest + "a", "/" + std::string(1 << 20, 'a')}) {
+        folder.Write("[Most Recent Trelk List]\nFile=" + path + "\n");
+        EXPECT_EQ(GetMostRecentList().size(), path.size() < PATH_MAX ? path.size() : 0) << path.size();
+    }
 }
 
 TEST(WindowPosition, RestoresSavedValuesOverTheCurrentRectangle) {

@@ -85,3 +85,21 @@ TEST_F(ListViewAccessibleTest, RowsFollowTheListsChanges) {
         EXPECT_FALSE(gone->isValid());
     }
 }
+
+TEST(ListViewAccessibleLimit, RowsPastTheLimitAreToldByTheWarningLine) {
+    ListFixture list;
+    CTarvikListView view{list.doc};
+    view.resize(500, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    list.AddMany(view.GetMaxRows() + 5);
+    view.OnInitialUpdate();
+    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(&view);
+    // Rows 0 to GetMaxRows are painted; the warning line stands in place of the next one.
+    ASSERT_EQ(rows->childCount(), view.GetMaxRows() + 2);
+    EXPECT_EQ(rows->child(view.GetMaxRows())->text(QAccessible::Name),
+              QString("5/07/1994 Important Task %1").arg(view.GetMaxRows()));
+    QAccessibleInterface* warning = rows->child(view.GetMaxRows() + 1);
+    EXPECT_EQ(warning->text(QAccessible::Name), "WARNING:  Limit exceeded.  Cannot display/print one or more items.");
+    EXPECT_FALSE(warning->state().selectable);
+}

@@ -1,0 +1,290 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
+#include "tarvik/cli/ical_mapping.h"
+
+#include "platform/core/cp1252.h"
+#include "tarvik/model/packed_date.h"
+
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <unordered_map>
+#include <cstdio>
+#include <optional>
+#include <strings.h>
+
+namespace {
+
+constexpr size_t kMaxTask = 50, kMaxNote = 500;  // the item form's limits, for other programs' texts
+constexpr size_t kMaxStoredText = 0xFFFF;        // the most a list file holds
+
+const char* const kOrder = "X-TARVIK-ORDER";
+const char* const kDate = "X-TARVIK-DATE";
+const char* const kPriority = "X-TARVIK-PRIORITY";
+const char* const kCompleted = "X-TARVIK-COMPLETED";
+const char* const kTaskBytes = "X-TARVIK-TASK";
+const char* const kNoteBytes = "X-TARVIK-NOTE";
+
+bool IsUndefinedByte(unsigned char c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }
+bool IsControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F || IsUndefinedByte(c); }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// libical drops the blanks around a value.
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// True when the text comes back from SUMMARY or DESCRIPTION byte for byte.
+bool TravelsAsText(std::string_view bytes) {
+    if (!bytes.empty() && (IsBlank(bytes.front()) || IsBlank(bytes.back()))) return false;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            ++i;
+        } else if (IsControl(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The text for SUMMARY and DESCRIPTION, in UTF-8: line breaks as line breaks, other controls "?".
+std::string ReadableText(std::string_view bytes) {
+    std::string clean;
+    clean.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;  // the LF follows
+        clean += c == '\n' || c == '\r' ? '\n' : IsControl(c) ? '?' : static_cast<char>(c);
+    }
+    return platform::Cp1252ToUtf8(clean);
+}
+
+std::string Hex(std::string_view bytes) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (char c : bytes) {
+        out += digits[static_cast<unsigned char>(c) >> 4];
+        out += digits[static_cast<unsigned char>(c) & 15];
+    }
+    return out;
+}
+
+std::optional<std::string> FromHex(std::string_view hex) {
+    if (hex.size() % 2 != 0) return std::nullopt;
+    const auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    std::string out;
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        const int high = digit(hex[i]), low = digit(hex[i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        out += static_cast<char>(high * 16 + low);
+    }
+    return out;
+}
+
+std::optional<long> FindXNumber(icalcomponent* vtodo, const char* name, long low, long high) {
+    const auto text = FindXProperty(vtodo, name);
+    if (!text || text->empty()) return std::nullopt;
+    char* end = nullptr;
+    const long value = std::strtol(text->c_str(), &end, 10);
+    if (*end != '\0' || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+// A date that DUE can hold as a DATE: every part set, a real day of years 1 to 9999.
+bool IsCalendarDate(PackedDate date) {
+    const int month = DateMonth(date), day = DateDay(date), year = DateYear(date);
+    return month >= 1 && month <= 12 && year >= 1 && year <= 9999 && day >= 1 && day <= DaysInMonth(month, year);
+}
+
+std::string PartText(uint32_t bits, uint32_t unset) { return bits == unset ? "" : std::to_string(bits); }
+
+std::string DatePartsText(PackedDate date) {
+    return PartText((date >> 8) & 0xFF, 0xFF) + "/" + PartText(date & 0xFF, 0xFF) + "/" + PartText(date >> 16, 0xFFFF);
+}
+
+std::optional<PackedDate> DateFromPartsText(const std::string& text) {
+    const size_t first = text.find('/'), second = first == std::string::npos ? first : text.find('/', first + 1);
+    if (second == std::string::npos) return std::nullopt;
+    const auto part = [](const std::string& digits, uint32_t unset) -> std::optional<uint32_t> {
+        if (digits.empty()) return unset;
+        if (digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+        const uint32_t value = static_cast<uint32_t>(std::stoul(digits));
+        return value < unset ? std::optional(value) : std::nullopt;
+    };
+    const auto month = part(text.substr(0, first), 0xFF), day = part(text.substr(first + 1, second - first - 1), 0xFF),
+               year = part(text.substr(second + 1), 0xFFFF);
+    if (!month || !day || !year) return std::nullopt;
+    return *year << 16 | *month << 8 | *day;
+}
+
+// The local calendar day of a DUE or DTSTART: a DATE as it is, a time with a zone (UTC or a TZID)
+// moved into local time, a floating time taken as local.
+std::optional<PackedDate> DateOfTime(icaltimetype time) {
+    if (icaltime_is_null_time(time) || !icaltime_is_valid_time(time)) return std::nullopt;
+    if (!time.is_date && time.zone) {
+        const time_t when = icaltime_as_timet_with_zone(time, time.zone);
+        struct tm local {};
+        if (!localtime_r(&when, &local)) return std::nullopt;
+        return MakeDate(local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+    }
+    return MakeDate(time.month, time.day, time.year);
+}
+
+int16_t PriorityFromIcal(int priority) {
+    if (priority >= 1 && priority <= 4) return PRIORITY_URGENT;
+    if (priority >= 6 && priority <= 9) return PRIORITY_OPTIONAL;
+    return PRIORITY_IMPORTANT;
+}
+
+bool IsCompleted(icalcomponent* vtodo) {
+    if (icalcomponent_get_status(vtodo) == ICAL_STATUS_COMPLETED) return true;
+    if (icalcomponent_get_first_property(vtodo, ICAL_COMPLETED_PROPERTY)) return true;
+    icalproperty* percent = icalcomponent_get_first_property(vtodo, ICAL_PERCENTCOMPLETE_PROPERTY);
+    return percent && icalproperty_get_percentcomplete(percent) == 100;
+}
+
+// A list's text from SUMMARY or DESCRIPTION, or the exact bytes tvk kept beside it while the
+// readable text is still the one they give.
+std::string ListText(const char* utf8, const std::optional<std::string>& exactHex, size_t& replaced) {
+    const std::string readable = utf8 ? utf8 : "";
+    if (exactHex) {
+        const auto exact = FromHex(*exactHex);
+        if (exact && Trimmed(ReadableText(*exact)) == Trimmed(readable)) return *exact;
+    }
+    const std::string bytes = platform::Utf8ToCp1252Replacing(readable, &replaced);
+    std::string text;
+    text.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) text += '\r';
+        text += bytes[i];
+    }
+    return text;
+}
+
+void CutText(std::string& text, size_t limit, const std::string& what, ImportAdjustments& adjustments) {
+    if (text.size() <= limit) return;
+    // A line break is two characters; half of one would be a damaged note.
+    const size_t cut = text[limit - 1] == '\r' ? limit - 1 : limit;
+    text.resize(cut);
+    adjustments.cutTexts.push_back(what + " was cut to " + std::to_string(cut) + " characters");
+}
+
+uint64_t Fnv1a(std::string_view bytes) {
+    uint64_t hash = 0xCBF29CE484222325ull;
+    for (char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    return hash;
+}
+
+}  // namespace
+
+std::optional<std::string> FindXProperty(icalcomponent* component, const char* name) {
+    for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(component, ICAL_X_PROPERTY)) {
+        const char* found = icalproperty_get_x_name(p);
+        if (found && strcasecmp(found, name) == 0) {
+            const char* value = icalproperty_get_x(p);
+            return std::string(value ? value : "");
+        }
+    }
+    return std::nullopt;
+}
+
+void AddXProperty(icalcomponent* component, const char* name, const std::string& value) {
+    icalproperty* property = icalproperty_new_x(value.c_str());
+    icalproperty_set_x_name(property, name);
+    icalcomponent_add_property(component, property);
+}
+
+std::vector<std::string> ItemUids(const ItemList& items) {
+    std::unordered_map<std::string_view, size_t> seen;
+    std::vector<std::string> uids;
+    uids.reserve(items.size());
+    for (const CTarvikItem* item : items) {
+        char text[48];
+        std::snprintf(text, sizeof text, "tarvik-%016llx-%zu", static_cast<unsigned long long>(Fnv1a(item->m_strTask)),
+                      ++seen[item->m_strTask]);
+        uids.emplace_back(text);
+    }
+    return uids;
+}
+
+IcalComponent ItemToVtodo(const CTarvikItem& item, const std::string& uid, size_t order, time_t stamp) {
+    icalcomponent* vtodo = icalcomponent_new(ICAL_VTODO_COMPONENT);
+    const icaltimetype when = icaltime_from_timet_with_zone(stamp, 0, icaltimezone_get_utc_timezone());
+    icalcomponent_add_property(vtodo, icalproperty_new_uid(uid.c_str()));
+    icalcomponent_add_property(vtodo, icalproperty_new_dtstamp(when));
+    if (!item.m_strTask.empty())
+        icalcomponent_add_property(vtodo, icalproperty_new_summary(ReadableText(item.m_strTask).c_str()));
+    if (!TravelsAsText(item.m_strTask)) AddXProperty(vtodo, kTaskBytes, Hex(item.m_strTask));
+    if (!item.m_strNote.empty())
+        icalcomponent_add_property(vtodo, icalproperty_new_description(ReadableText(item.m_strNote).c_str()));
+    if (!TravelsAsText(item.m_strNote)) AddXProperty(vtodo, kNoteBytes, Hex(item.m_strNote));
+
+    if (IsCalendarDate(item.m_date)) {
+        icaltimetype due = icaltime_null_date();
+        due.year = DateYear(item.m_date), due.month = DateMonth(item.m_date), due.day = DateDay(item.m_date);
+        icalcomponent_add_property(vtodo, icalproperty_new_due(due));
+    } else if (item.m_date != DATE_UNSET) {
+        AddXProperty(vtodo, kDate, DatePartsText(item.m_date));
+    }
+
+    switch (item.m_nPriority) {
+    case PRIORITY_URGENT: icalcomponent_add_property(vtodo, icalproperty_new_priority(1)); break;
+    case PRIORITY_IMPORTANT: icalcomponent_add_property(vtodo, icalproperty_new_priority(5)); break;
+    case PRIORITY_OPTIONAL: icalcomponent_add_property(vtodo, icalproperty_new_priority(9)); break;
+    default: AddXProperty(vtodo, kPriority, std::to_string(item.m_nPriority));
+    }
+
+    icalcomponent_add_property(
+        vtodo, icalproperty_new_status(item.m_bCompleted ? ICAL_STATUS_COMPLETED : ICAL_STATUS_NEEDSACTION));
+    if (item.m_bCompleted) icalcomponent_add_property(vtodo, icalproperty_new_completed(when));
+    if (item.m_bCompleted != 0 && item.m_bCompleted != 1) AddXProperty(vtodo, kCompleted, std::to_string(item.m_bCompleted));
+    AddXProperty(vtodo, kOrder, std::to_string(order));
+    return IcalComponent(vtodo);
+}
+
+ImportedVtodo ItemFromVtodo(icalcomponent* vtodo, size_t itemNumber, ImportAdjustments& adjustments) {
+    ImportedVtodo imported;
+    imported.order = FindXNumber(vtodo, kOrder, 1, LONG_MAX);
+    const bool ours = imported.order.has_value();
+    auto item = std::make_unique<CTarvikItem>();
+
+    item->m_strTask = ListText(icalcomponent_get_summary(vtodo), FindXProperty(vtodo, kTaskBytes), adjustments.replacedCharacters);
+    item->m_strNote =
+        ListText(icalcomponent_get_description(vtodo), FindXProperty(vtodo, kNoteBytes), adjustments.replacedCharacters);
+    const std::string number = std::to_string(itemNumber);
+    CutText(item->m_strTask, ours ? kMaxStoredText : kMaxTask, "the task of item " + number, adjustments);
+    CutText(item->m_strNote, ours ? kMaxStoredText : kMaxNote, "the note of item " + number, adjustments);
+
+    std::optional<PackedDate> date;
+    if (icalcomponent_get_first_property(vtodo, ICAL_DUE_PROPERTY)) date = DateOfTime(icalcomponent_get_due(vtodo));
+    if (!date && ours) {
+        if (const auto parts = FindXProperty(vtodo, kDate)) date = DateFromPartsText(*parts);
+    }
+    if (!date && !ours && icalcomponent_get_first_property(vtodo, ICAL_DTSTART_PROPERTY))
+        date = DateOfTime(icalcomponent_get_dtstart(vtodo));
+    item->m_date = date.value_or(DATE_UNSET);
+
+    icalproperty* priority = icalcomponent_get_first_property(vtodo, ICAL_PRIORITY_PROPERTY);
+    const int icalPriority = priority ? icalproperty_get_priority(priority) : 0;
+    const auto storedPriority = FindXNumber(vtodo, kPriority, INT16_MIN, INT16_MAX);
+    item->m_nPriority = icalPriority == 0 && storedPriority ? static_cast<int16_t>(*storedPriority)
+                                                            : PriorityFromIcal(icalPriority);
+
+    const auto storedCompleted = FindXNumber(vtodo, kCompleted, INT16_MIN, INT16_MAX);
+    item->m_bCompleted = !IsCompleted(vtodo)                           ? 0
+                         : storedCompleted && *storedCompleted != 0 ? static_cast<int16_t>(*storedCompleted)
+                                                                      : 1;
+    imported.item = std::move(item);
+    return imported;
+}

@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
+#include "tarvik/cli/ical_reader.h"
+
+#include "platform/core/cp1252.h"
+#include "tarvik/cli/list_json.h"
+
+#include <algorithm>
+#include <cstring>
+#include <strings.h>
+
+namespace {
+
+constexpr size_t kMaxDepth = 8;                // VCALENDAR, VTODO, VALARM, ... go three deep
+constexpr size_t kMaxContentLines = 1'000'000; // tvk writes about ten per item
+
+// Hands libical the text a physical line at a time and counts the lines handed out.
+struct LineSource {
+    std::string_view text;
+    size_t position = 0;
+    size_t completeLines = 0;
+    bool lastWasComplete = true;
+    bool ended = false;
+
+    static char* Next(char* buffer, size_t size, void* data) {
+        auto& source = *static_cast<LineSource*>(data);
+        if (source.position >= source.text.size()) {
+            source.ended = true;
+            return nullptr;
+        }
+        const std::string_view rest = source.text.substr(source.position);
+        const size_t newline = rest.find('\n');
+        size_t length = std::min(newline == std::string_view::npos ? rest.size() : newline + 1, size - 1);
+        std::memcpy(buffer, rest.data(), length);
+        buffer[length] = '\0';
+        source.position += length;
+        source.lastWasComplete = buffer[length - 1] == '\n';
+        if (source.lastWasComplete) ++source.completeLines;
+        return buffer;
+    }
+
+    // The physical line on which the content line just returned ended: libical has read one
+    // line ahead unless the text has ended.
+    size_t EndOfLastContentLine() const {
+        if (ended) return completeLines + (lastWasComplete ? 0 : 1);
+        return lastWasComplete ? completeLines - 1 : completeLines;
+    }
+};
+
+struct ParserDeleter {
+    void operator()(icalparser* parser) const { icalparser_free(parser); }
+};
+
+std::string_view AfterTag(std::string_view line, std::string_view tag) {
+    if (line.size() < tag.size() || strncasecmp(line.data(), tag.data(), tag.size()) != 0) return {};
+    std::string_view name = line.substr(tag.size());
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\r')) name.remove_suffix(1);
+    return name;
+}
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string Quoted(std::string_view line) {
+    constexpr size_t kShown = 40;
+    return "\"" + std::string(line.substr(0, kShown)) + (line.size() > kShown ? "...\"" : "\"");
+}
+
+[[noreturn]] void Fail(size_t line, const std::string& problem) {
+    throw IcalReadError("line " + std::to_string(line) + ": " + problem);
+}
+
+size_t LineOfOffset(std::string_view text, size_t offset) {
+    return 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(offset), '\n'));
+}
+
+}  // namespace
+
+std::vector<IcalComponent> ReadIcalendar(std::string_view text) {
+    if (const auto bad = platform::FirstMalformedUtf8(text)) Fail(LineOfOffset(text, *bad), "not valid UTF-8");
+    std::unique_ptr<icalparser, ParserDeleter> parser(icalparser_new());
+    LineSource source{text};
+    icalparser_set_gen_data(parser.get(), &source);
+
+    struct Open {
+        std::string name;
+        size_t line;
+    };
+    std::vector<Open> open;
+    std::vector<IcalComponent> calendars;
+    size_t lineStart = 1, contentLines = 0, todos = 0;
+    for (;;) {
+        char* raw = icalparser_get_line(parser.get(), LineSource::Next);
+        if (!raw) break;
+        const std::unique_ptr<char, void (*)(void*)> owned(raw, icalmemory_free_buffer);
+        const size_t line = lineStart;
+        lineStart = source.EndOfLastContentLine() + 1;
+        const std::string_view content(raw);
+        if (content.empty()) continue;
+        if (++contentLines > kMaxContentLines)
+            Fail(line, "more than " + std::to_string(kMaxContentLines) + " content lines, more than a list comes from");
+
+        if (const auto name = AfterTag(content, "BEGIN:"); !name.empty()) {
+            if (open.empty() && Upper(name) != "VCALENDAR") Fail(line, "not iCalendar: " + Quoted(content));
+            if (open.size() == kMaxDepth) Fail(line, "components nested deeper than " + std::to_string(kMaxDepth));
+            if (Upper(name) == "VTODO" && ++todos > kMaxListItems)
+                Fail(line, "more than " + std::to_string(kMaxListItems) + " tasks, the most a list file holds");
+            open.push_back({Upper(name), line});
+        } else if (const auto ended = AfterTag(content, "END:"); !ended.empty()) {
+            if (open.empty()) Fail(line, "END:" + std::string(ended) + " without BEGIN");
+            if (Upper(ended) != open.back().name)
+                Fail(line, "END:" + std::string(ended) + " does not end BEGIN:" + open.back().name + " of line " +
+                               std::to_string(open.back().line));
+            open.pop_back();
+        } else if (open.empty()) {
+            Fail(line, "not iCalendar: " + Quoted(content));
+        }
+
+        icalcomponent* done = icalparser_add_line(parser.get(), raw);
+        if (icalparser_get_state(parser.get()) == ICALPARSER_ERROR) {
+            if (done) icalcomponent_free(done);
+            Fail(line, "not an iCalendar line: " + Quoted(content));
+        }
+        if (done) calendars.emplace_back(done);
+    }
+    if (!open.empty()) Fail(open.back().line, "BEGIN:" + open.back().name + " is never ended");
+    if (calendars.empty()) throw IcalReadError("not iCalendar: no BEGIN:VCALENDAR");
+    return calendars;
+}

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
+#pragma once
+// An iCalendar text read by libical's parser, one content line at a time, so that a fault is told
+// with its line and hostile input is refused before it costs much: the nesting of components, the
+// VTODOs and the content lines are counted as they come.
+#include "tarvik/cli/ical_mapping.h"
+
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+// Text that is not iCalendar, or more than a list can come from; the message names the line.
+class IcalReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The VCALENDARs of the text, in order.
+std::vector<IcalComponent> ReadIcalendar(std::string_view text);

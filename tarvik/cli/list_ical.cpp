@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
+#include "tarvik/cli/list_ical.h"
+
+#include "tarvik/cli/failure_line.h"
+#include "tarvik/cli/ical_reader.h"
+#include "tarvik/cli/list_json.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+const char* const kListItems = "X-TARVIK-ITEMS";
+
+bool SaysEmptyList(icalcomponent* calendar) { return FindXProperty(calendar, kListItems) == "0"; }
+}  // namespace
+
+std::string CalendarText(std::vector<IcalComponent> vtodos, std::optional<size_t> listItems) {
+    IcalComponent calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Tarvik//tvk 2.00//EN"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    if (listItems) AddXProperty(calendar.get(), kListItems, std::to_string(*listItems));
+    for (auto& vtodo : vtodos) icalcomponent_add_component(calendar.get(), vtodo.release());
+    char* text = icalcomponent_as_ical_string_r(calendar.get());
+    std::string out(text);
+    icalmemory_free_buffer(text);
+    return out;
+}
+
+std::string ListToIcs(const ItemList& items, time_t stamp) {
+    const auto uids = ItemUids(items);
+    std::vector<IcalComponent> vtodos;
+    vtodos.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) vtodos.push_back(ItemToVtodo(*items[i], uids[i], i + 1, stamp));
+    return CalendarText(std::move(vtodos), items.size());
+}
+
+void VtodoGatherer::Add(icalcomponent* calendar) {
+    m_sawEmptyList = m_sawEmptyList || SaysEmptyList(calendar);
+    for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
+        const icalcomponent_kind kind = icalcomponent_isa(c);
+        if (kind == ICAL_VTIMEZONE_COMPONENT) continue;  // gives meaning to TZIDs, holds no task
+        if (kind != ICAL_VTODO_COMPONENT) {
+            ++m_skipped;
+            continue;
+        }
+        if (m_items.size() == kMaxListItems)
+            throw IcalReadError("more than " + std::to_string(kMaxListItems) + " tasks, the most a list file holds");
+        m_items.push_back(ItemFromVtodo(c, m_items.size() + 1, m_adjustments));
+    }
+}
+
+OwnedItemList VtodoGatherer::TakeItems() {
+    std::stable_sort(m_items.begin(), m_items.end(), [](const ImportedVtodo& a, const ImportedVtodo& b) {
+        return a.order.value_or(SIZE_MAX) < b.order.value_or(SIZE_MAX);
+    });
+    OwnedItemList items;
+    items.reserve(m_items.size());
+    for (auto& imported : m_items) items.push_back(std::move(imported.item));
+    m_items.clear();
+    return items;
+}
+
+void WarnAboutImport(const VtodoGatherer& gatherer) {
+    const ImportAdjustments& adjustments = gatherer.Adjustments();
+    if (adjustments.replacedCharacters > 0)
+        TellWarning(std::to_string(adjustments.replacedCharacters) +
+                    (adjustments.replacedCharacters == 1 ? " character" : " characters") +
+                    " that a list cannot hold became \"?\"");
+    for (const std::string& cut : adjustments.cutTexts) TellWarning(cut);
+    if (gatherer.Skipped() > 0)
+        TellWarning("skipped " + std::to_string(gatherer.Skipped()) +
+                    (gatherer.Skipped() == 1 ? " component that is not a task" : " components that are not tasks"));
+}
+
+OwnedItemList ItemsFromIcs(std::string_view text) {
+    VtodoGatherer gatherer;
+    for (const auto& calendar : ReadIcalendar(text)) gatherer.Add(calendar.get());
+    OwnedItemList items = gatherer.TakeItems();
+    if (items.empty() && !gatherer.SawEmptyList()) throw IcalReadError("holds no task (VTODO), nothing to import");
+    WarnAboutImport(gatherer);
+    return items;
+}

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
+#pragma once
+// A list as iCalendar: one VCALENDAR of VTODOs (ical_mapping.h), and the items gathered back from
+// VCALENDARs, in the list's order where tvk wrote it.
+#include "tarvik/cli/ical_mapping.h"
+#include "tarvik/model/tarvik_doc.h"
+
+#include <ctime>
+#include <string>
+#include <string_view>
+
+// A VCALENDAR holding the given VTODOs (taken), as text with CR LF line ends; listItems, when
+// given, says how many items the whole list has (X-TARVIK-ITEMS), so that an empty list is told
+// from a calendar without tasks.
+std::string CalendarText(std::vector<IcalComponent> vtodos, std::optional<size_t> listItems);
+
+// The whole list as one VCALENDAR.
+std::string ListToIcs(const ItemList& items, time_t stamp);
+
+// Items gathered from VCALENDARs: VTODOs that tvk wrote in their X-TARVIK-ORDER, the others after
+// them in the order met; VEVENTs and other components are skipped and counted.
+class VtodoGatherer {
+public:
+    // Takes the VTODOs of a calendar; IcalReadError past the most a list holds.
+    void Add(icalcomponent* calendar);
+    // True when a calendar said it holds an empty list (tvk's export of one).
+    bool SawEmptyList() const { return m_sawEmptyList; }
+    size_t Skipped() const { return m_skipped; }
+    const ImportAdjustments& Adjustments() const { return m_adjustments; }
+    OwnedItemList TakeItems();
+
+private:
+    std::vector<ImportedVtodo> m_items;
+    ImportAdjustments m_adjustments;
+    size_t m_skipped = 0;
+    bool m_sawEmptyList = false;
+};
+
+// Tells the adjustments and skipped components as warnings about the current subject.
+void WarnAboutImport(const VtodoGatherer& gatherer);
+
+// The items of an iCalendar text, the warnings told; IcalReadError for text that is not
+// iCalendar, holds no VTODO (unless it is tvk's export of an empty list) or more than a list holds.
+OwnedItemList ItemsFromIcs(std::string_view text);

@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
+#include "tarvik/cli/vdir.h"
+
+#include "platform/core/document_io.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/file_io.h"
+#include "tarvik/cli/failure_line.h"
+#include "tarvik/cli/ical_reader.h"
+#include "tarvik/cli/input_output.h"
+#include "tarvik/cli/list_ical.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+#include <unordered_set>
+
+namespace {
+
+constexpr std::string_view kOurPrefix = "tarvik-";  // the UIDs that ItemUids makes
+constexpr std::string_view kSuffix = ".ics";
+
+[[noreturn]] void ThrowErrno() { throw platform::FileException::FromErrno(errno); }
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// The file's text without the lines that only tell when it was written, for telling whether an
+// item changed.
+std::string WithoutStamps(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
+        const std::string_view line = text.substr(start, end - start);
+        if (!line.starts_with("DTSTAMP:") && !line.starts_with("COMPLETED:")) out += line;
+        start = end;
+    }
+    return out;
+}
+
+// Replaces the file through a temporary file and a rename; the caller syncs the file system.
+void ReplaceFile(const std::string& folder, const std::string& name, std::string_view bytes) {
+    const std::string temporary = folder + "/." + name + ".tmp-" + std::to_string(::getpid());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) ThrowErrno();
+    bool written = true;
+    for (std::string_view rest = bytes; written && !rest.empty();) {
+        const ssize_t n = ::write(fd, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) rest.remove_prefix(static_cast<size_t>(n));
+    }
+    const int error = written ? 0 : (errno ? errno : ENOSPC);
+    if (::close(fd) != 0 && written) written = false;
+    if (!written || ::rename(temporary.c_str(), (folder + "/" + name).c_str()) != 0) {
+        const int saved = error ? error : errno;
+        ::unlink(temporary.c_str());
+        throw platform::FileException::FromErrno(saved);
+    }
+}
+
+std::string FileText(const std::string& path) {
+    try {
+        return ReadInput(path, kMaxTextInput);
+    } catch (const platform::FileException&) {
+        return {};  // missing or unreadable: written anew
+    } catch (const InputTooLarge&) {
+        return {};
+    }
+}
+
+void SyncFileSystem(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::syncfs(fd);
+    ::close(fd);
+}
+
+std::vector<std::string> IcsFileNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (EndsWith(name, kSuffix) && !name.starts_with(".") && entry.is_regular_file()) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+bool ExportVdir(const ItemList& items, time_t stamp, const std::string& folder) {
+    SetFailureSubject(folder);
+    std::string current = folder;
+    try {
+        platform::CreateFolders(folder, 0777);
+        const auto uids = ItemUids(items);
+        std::unordered_set<std::string> names;
+        for (size_t i = 0; i < items.size(); ++i) {
+            const std::string name = uids[i] + std::string(kSuffix);
+            names.insert(name);
+            current = folder + "/" + name;
+            std::vector<IcalComponent> vtodo;
+            vtodo.push_back(ItemToVtodo(*items[i], uids[i], i + 1, stamp));
+            const std::string text = CalendarText(std::move(vtodo), std::nullopt);
+            if (WithoutStamps(FileText(current)) != WithoutStamps(text)) ReplaceFile(folder, name, text);
+        }
+        current = folder;
+        for (const std::string& name : IcsFileNames(folder)) {
+            if (!name.starts_with(kOurPrefix) || names.count(name)) continue;
+            current = folder + "/" + name;
+            if (::unlink(current.c_str()) != 0) ThrowErrno();
+        }
+        SyncFileSystem(folder);
+        return true;
+    } catch (const std::filesystem::filesystem_error& e) {
+        SetFailureSubject(current);
+        platform::ReportFileFailure(current, std::make_exception_ptr(platform::FileException::FromErrno(e.code().value())),
+                                    platform::FileOperation::Writing);
+    } catch (...) {
+        SetFailureSubject(current);
+        platform::ReportFileFailure(current, std::current_exception(), platform::FileOperation::Writing);
+    }
+    return false;
+}
+
+OwnedItemList ImportVdir(const std::string& folder) {
+    std::vector<std::string> names;
+    try {
+        names = IcsFileNames(folder);
+    } catch (const std::filesystem::filesystem_error& e) {
+        throw platform::FileException::FromErrno(e.code().value());
+    }
+    VtodoGatherer gatherer;
+    size_t total = 0;
+    for (const std::string& name : names) {
+        const std::string path = folder + "/" + name;
+        SetFailureSubject(path);
+        const std::string text = ReadInput(path, kMaxTextInput);
+        total += text.size();
+        if (total > kMaxTextInput) throw InputTooLarge(kMaxTextInput);
+        for (const auto& calendar : ReadIcalendar(text)) gatherer.Add(calendar.get());
+    }
+    SetFailureSubject(folder);
+    OwnedItemList items = gatherer.TakeItems();
+    if (items.empty() && !names.empty()) throw IcalReadError("holds no task (VTODO), nothing to import");
+    WarnAboutImport(gatherer);
+    return items;
+}

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
+#pragma once
+// A list as a vdir, the folder form of a task list that todoman, khal and vdirsyncer share: one
+// file per item, named after its UID, each a VCALENDAR with one VTODO.
+#include "tarvik/model/tarvik_doc.h"
+
+#include <ctime>
+#include <string>
+
+// Writes the items' files into the folder (made when missing): a file is replaced, atomically,
+// only when its item changed; files that tvk wrote for items that are gone are removed; other
+// files are left alone. The folder is synced once at the end. False after a reported failure.
+bool ExportVdir(const ItemList& items, time_t stamp, const std::string& folder);
+
+// The items of every .ics file in the folder; an empty folder is an empty list. Throws
+// IcalReadError (with the file at fault as the failure subject) or platform::FileException.
+OwnedItemList ImportVdir(const std::string& folder);
