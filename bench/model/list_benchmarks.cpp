@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 // SPDX-License-Identifier: MIT
-// Reading, writing, sorting, searching and one sorted insertion on the largest list a file can hold.
+// Reading, writing, the check before a save, sorting, searching and one sorted insertion on the
+// largest list a file can hold.
 #include "list_generator.h"
 
 #include "platform/core/archive.h"
 #include "platform/core/document_io.h"
 #include "platform/core/file_io.h"
+#include "platform/core/file_record.h"
 
 #include <benchmark/benchmark.h>
 
@@ -89,6 +91,18 @@ void WriteListFile(benchmark::State& state) {
     }
 }
 BENCHMARK(WriteListFile)->Unit(benchmark::kMillisecond);
+
+// The check that a save makes just before it replaces the file: is it still the one read? The
+// file is read and hashed in full, since neither size nor time tells an edit in place.
+void IdentityCheckBeforeSave(benchmark::State& state) {
+    ScratchFile file;
+    platform::FileRecord record;
+    platform::WriteFileAtomically(file.Path(), LargestListBytes(), 0600, platform::ExistingMode::Keep, nullptr, &record);
+    for (auto _ : state)
+        if (platform::CompareWithDisk(record, file.Path()) != platform::FileChange::None) state.SkipWithError("changed");
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(LargestListBytes().size()));
+}
+BENCHMARK(IdentityCheckBeforeSave)->Unit(benchmark::kMillisecond);
 
 // SortItems on the list in file order; the copy that each round starts from is not timed.
 void SortItems(benchmark::State& state) {

@@ -5,8 +5,19 @@
 #include <algorithm>
 
 #include "platform/core/document_io.h"
+#include "platform/core/message_box.h"
+#include "platform/core/string_table.h"
 
 namespace platform {
+namespace {
+// The path copied while a failure can still be reported, since after a read or a save nothing may
+// fail. Small, so that the work that takes it still fits a function without allocating.
+struct PathCopy {
+    const std::string& path;
+    std::string copy;
+    void Take() { copy = path; }
+};
+}  // namespace
 
 void Document::SetPathName(std::string path) {
     auto slash = path.rfind('/');
@@ -30,6 +41,8 @@ void Document::UpdateAllViews(View* sender, long lHint, Object* pHint) {
 
 bool Document::OnNewDocument() {
     DeleteContents();
+    m_fileRecord.reset();
+    m_strRecordedPath.clear();
     SetModifiedFlag(false);
     return true;
 }
@@ -38,25 +51,57 @@ bool Document::OnOpenDocument(const std::string& path) {
     DeleteContents();
     // Modified while half read, so that nothing offers to keep a half-read document unchanged.
     SetModifiedFlag(true);
-    auto load = [this](std::string_view bytes) {
+    PathCopy recorded{path, {}};
+    auto load = [this, &recorded](std::string_view bytes) {
+        recorded.Take();
         Archive ar(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
         Serialize(ar);
     };
-    if (!ReadDocumentFile(path, load)) {
+    FileRecord record;
+    if (!ReadDocumentFile(path, load, &record)) {
         DeleteContents();
         return false;
     }
+    m_fileRecord = record;
+    m_strRecordedPath.swap(recorded.copy);
     SetModifiedFlag(false);
     return true;
 }
 
+bool Document::OnReloadDocument() {
+    auto load = [this](std::string_view bytes) {
+        Archive ar(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+        DeleteContents();
+        Serialize(ar);
+    };
+    FileRecord record;
+    if (TryReadDocumentFile(m_strRecordedPath, load, &record)) {
+        ShowMessageText(FormatString(file_message::ReloadFailed, GetTitle()), MessageButtons::Ok,
+                        MessageIcon::Exclamation, file_message::ReloadFailed);
+        return false;
+    }
+    m_fileRecord = record;
+    SetModifiedFlag(false);
+    return true;
+}
+
+FileChange Document::CompareFileWithDisk(FileRecord* now) const {
+    return m_fileRecord ? CompareWithDisk(*m_fileRecord, m_strRecordedPath, now) : FileChange::None;
+}
+
 bool Document::OnSaveDocument(const std::string& path) {
-    auto store = [this] {
+    PathCopy recorded{path, {}};
+    auto store = [this, &recorded] {
+        recorded.Take();
         Archive ar;
         Serialize(ar);
         return std::string(ar.Bytes().begin(), ar.Bytes().end());
     };
-    if (!WriteDocumentFile(path, store)) return false;
+    const FileRecord* expected = m_fileRecord && path == m_strRecordedPath ? &*m_fileRecord : nullptr;
+    FileRecord written;
+    if (!WriteDocumentFile(path, store, 0666, expected, &written)) return false;
+    m_fileRecord = written;
+    m_strRecordedPath.swap(recorded.copy);
     SetModifiedFlag(false);
     return true;
 }

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The document/view base: a document holds the data of one file and tells its views what changed.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/archive.h"
 #include "platform/core/command_target.h"
+#include "platform/core/file_record.h"
 #include "platform/core/object.h"
 
 namespace platform {
@@ -44,8 +46,20 @@ public:
     // Reads the whole file through Serialize; a failure is reported to the user.
     virtual bool OnOpenDocument(const std::string& path);
     // Replaces the file atomically with the bytes Serialize stores; a failure is reported to the
-    // user and keeps the modified flag.
+    // user and keeps the modified flag. Saving to the file last read or saved refuses to replace
+    // it when another program changed it since (see AcceptFileOnDisk).
     virtual bool OnSaveDocument(const std::string& path);
+    // Reads the file last read or saved again, after another program changed it, and clears the
+    // modified flag. A file that cannot be read is reported as such and leaves the contents as a
+    // Serialize that loads all or nothing left them.
+    virtual bool OnReloadDocument();
+
+    // The file last read or saved, compared with what is on disk now (None when there is none);
+    // now, when given, gets the record of the file on disk.
+    FileChange CompareFileWithDisk(FileRecord* now = nullptr) const;
+    // Takes the file on disk, as recorded in now, for the one that the next save may replace.
+    void AcceptFileOnDisk(const FileRecord& now) { m_fileRecord = now; }
+    const std::string& GetRecordedPath() const { return m_strRecordedPath; }
     // Drops the contents before a new document or a read; the base keeps everything.
     virtual void DeleteContents() {}
     // The file format, in the archive's direction; may throw the failure kinds of exceptions.h
@@ -57,6 +71,8 @@ private:
     std::string m_strPathName;
     bool m_bModified = false;
     std::vector<View*> m_views;
+    std::optional<FileRecord> m_fileRecord;  // of m_strRecordedPath, as last read or saved
+    std::string m_strRecordedPath;
 };
 
 class View {

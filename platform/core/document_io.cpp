@@ -40,20 +40,23 @@ unsigned FileMessage(const FileException& e, bool reading, unsigned generic) {
     }
 }
 
-// The hourglass is gone before the message box shows. A template, so that passing the work
+// The hourglass is gone before a message box shows. A template, so that passing the work
 // allocates nothing outside the try.
 template <class Work>
-bool RunReportingFailure(const std::string& path, FileOperation operation, const Work& work) {
-    std::exception_ptr failure;
-    {
-        WaitCursor wait;
-        try {
-            work();
-            return true;
-        } catch (...) {
-            failure = std::current_exception();
-        }
+std::exception_ptr RunWaiting(const Work& work) {
+    WaitCursor wait;
+    try {
+        work();
+        return nullptr;
+    } catch (...) {
+        return std::current_exception();
     }
+}
+
+template <class Work>
+bool RunReportingFailure(const std::string& path, FileOperation operation, const Work& work) {
+    std::exception_ptr failure = RunWaiting(work);
+    if (!failure) return true;
     ReportFileFailure(path, failure, operation);
     return false;
 }
@@ -69,6 +72,8 @@ unsigned FailureMessageId(std::exception_ptr failure, FileOperation operation) {
         return 0;
     } catch (const ArchiveException& e) {
         return ArchiveMessage(e, generic);
+    } catch (const FileChangedException&) {
+        return file_message::ChangedWhileSaving;
     } catch (const NotRegularFileException&) {
         return file_message::NotRegularFile;
     } catch (const FileCreateException& e) {
@@ -97,12 +102,20 @@ void ReportFileFailure(const std::string& path, std::exception_ptr failure, File
     if (id != 0) ShowMessageText(FormatString(id, PathForMessage(path)), MessageButtons::Ok, MessageIcon::Exclamation, id);
 }
 
-bool ReadDocumentFile(const std::string& path, const std::function<void(std::string_view bytes)>& load) {
-    return RunReportingFailure(path, FileOperation::Reading, [&] { load(ReadWholeFile(path)); });
+bool ReadDocumentFile(const std::string& path, const std::function<void(std::string_view bytes)>& load,
+                      FileRecord* record) {
+    return RunReportingFailure(path, FileOperation::Reading, [&] { load(ReadWholeFile(path, record)); });
 }
 
-bool WriteDocumentFile(const std::string& path, const std::function<std::string()>& store, mode_t newFileMode) {
-    return RunReportingFailure(path, FileOperation::Writing, [&] { WriteFileAtomically(path, store(), newFileMode); });
+std::exception_ptr TryReadDocumentFile(const std::string& path, const std::function<void(std::string_view bytes)>& load,
+                                       FileRecord* record) {
+    return RunWaiting([&] { load(ReadWholeFile(path, record)); });
+}
+
+bool WriteDocumentFile(const std::string& path, const std::function<std::string()>& store, mode_t newFileMode,
+                       const FileRecord* expected, FileRecord* written) {
+    return RunReportingFailure(path, FileOperation::Writing,
+                               [&] { WriteFileAtomically(path, store(), newFileMode, ExistingMode::Keep, expected, written); });
 }
 
 }  // namespace platform

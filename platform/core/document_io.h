@@ -8,6 +8,8 @@
 #include <string_view>
 #include <sys/types.h>
 
+#include "platform/core/file_record.h"
+
 namespace platform {
 
 // String numbers of the failure messages; the program registers their texts, %1 is the path.
@@ -23,6 +25,8 @@ constexpr unsigned AccessWrite = 61732;
 constexpr unsigned ErrorRead = 61733;
 constexpr unsigned ErrorWrite = 61734;
 constexpr unsigned NotRegularFile = 61740;
+constexpr unsigned ChangedWhileSaving = 61743;
+constexpr unsigned ReloadFailed = 61747;  // %1 is the document's title
 }  // namespace file_message
 
 enum class FileOperation { Reading, Writing };
@@ -33,13 +37,20 @@ unsigned FailureMessageId(std::exception_ptr failure, FileOperation operation);
 // Shows that message with the path for %1 and the exclamation icon.
 void ReportFileFailure(const std::string& path, std::exception_ptr failure, FileOperation operation);
 
-// Reads the whole file and hands its bytes to load. False after a failure, which is reported.
-bool ReadDocumentFile(const std::string& path, const std::function<void(std::string_view bytes)>& load);
+// Reads the whole file and hands its bytes to load; record, when given, gets the file's record.
+// False after a failure, which is reported.
+bool ReadDocumentFile(const std::string& path, const std::function<void(std::string_view bytes)>& load,
+                      FileRecord* record = nullptr);
+// The same without the report: the failure, or null after success.
+std::exception_ptr TryReadDocumentFile(const std::string& path, const std::function<void(std::string_view bytes)>& load,
+                                       FileRecord* record = nullptr);
 
 // Asks store for the bytes, then replaces the file atomically: on failure the old file is
 // untouched, no temporary file is left, and the failure is reported. A new file gets newFileMode
-// less the umask.
+// less the umask. With expected given, a file that another program changed since is not
+// replaced; written, when given, gets the new file's record.
 bool WriteDocumentFile(const std::string& path, const std::function<std::string()>& store,
-                       mode_t newFileMode = 0666);
+                       mode_t newFileMode = 0666, const FileRecord* expected = nullptr,
+                       FileRecord* written = nullptr);
 
 }  // namespace platform

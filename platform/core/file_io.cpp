@@ -95,9 +95,9 @@ std::string SaveTargetOf(const std::string& requested) {
 
 bool ExceedsPathMax(std::string_view path) { return path.size() >= PATH_MAX; }
 
-std::string ReadWholeFile(const std::string& path) { return ReadFileStart(path, SIZE_MAX); }
+std::string ReadWholeFile(const std::string& path, FileRecord* record) { return ReadFileStart(path, SIZE_MAX, record); }
 
-std::string ReadFileStart(const std::string& path, size_t maxBytes) {
+std::string ReadFileStart(const std::string& path, size_t maxBytes, FileRecord* record) {
     // Non-blocking so that a named pipe cannot hang the program at open.
     int fd = Files().Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
     if (fd < 0) ThrowErrno();
@@ -116,11 +116,16 @@ std::string ReadFileStart(const std::string& path, size_t maxBytes) {
         if (n == 0) break;
         bytes.append(buffer, static_cast<size_t>(n));
     }
+    // Taken after reading: a writer at work meanwhile leaves a record that no longer matches.
+    if (record) {
+        if (Files().Stat(fd, &st) != 0) ThrowErrno();
+        *record = RecordOf(st, bytes);
+    }
     return bytes;
 }
 
 void WriteFileAtomically(const std::string& requestedPath, std::string_view bytes, mode_t newFileMode,
-                         ExistingMode existing) {
+                         ExistingMode existing, const FileRecord* expected, FileRecord* written) {
     const std::string path = SaveTargetOf(requestedPath);
     const std::string folder = FolderOf(path);  // taken now: after the rename nothing may fail
     struct stat old {};
@@ -138,11 +143,18 @@ void WriteFileAtomically(const std::string& requestedPath, std::string_view byte
         ThrowErrno();
     WriteAll(temp.fd(), bytes);
     if (Files().Sync(temp.fd()) != 0) ThrowErrno();
+    struct stat st {};
+    if (written && Files().Stat(temp.fd(), &st) != 0) ThrowErrno();
+    const FileRecord record = written ? RecordOf(st, bytes) : FileRecord{};
     int fd = temp.fd();
     temp.Closed();
     if (Files().Close(fd) != 0) ThrowErrno();
+    // As close to the rename as it can be: what another program writes after this is lost.
+    if (expected && CompareWithDisk(*expected, path) == FileChange::Changed)
+        throw FileChangedException(FileException::accessDenied);
     if (Files().Rename(temp.path().c_str(), path.c_str()) != 0) ThrowErrno();
     temp.Renamed();
+    if (written) *written = record;
     SyncFolder(folder);
 }
 

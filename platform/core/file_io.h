@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include "platform/core/exceptions.h"
+#include "platform/core/file_record.h"
 
 namespace platform {
 
@@ -22,15 +23,22 @@ public:
     using FileCreateException::FileCreateException;
 };
 
+// The file to be replaced is no longer the one its writer read or last wrote: another program
+// changed it in the meantime, so replacing it would lose that program's work.
+class FileChangedException : public FileException {
+public:
+    using FileException::FileException;
+};
+
 // The file that a save to path replaces: its real absolute path, with every symbolic link
 // followed; a dangling link names the file it would make. Throws FileCreateException when that
 // file's folder is missing (so a file would appear elsewhere) or the links go round.
 std::string SaveTargetOf(const std::string& path);
 
-// The whole contents of a regular file.
-std::string ReadWholeFile(const std::string& path);
+// The whole contents of a regular file; record, when given, gets what was read.
+std::string ReadWholeFile(const std::string& path, FileRecord* record = nullptr);
 // Its first maxBytes bytes, or all of it when it is shorter.
-std::string ReadFileStart(const std::string& path, size_t maxBytes);
+std::string ReadFileStart(const std::string& path, size_t maxBytes, FileRecord* record = nullptr);
 
 // True for a path no file can have: as long as PATH_MAX, which counts the terminating NUL, or longer.
 bool ExceedsPathMax(std::string_view path);
@@ -45,8 +53,12 @@ enum class ExistingMode { Keep, Replace };
 // temporary file is gone. A symbolic link is written through, so it stays a link. Only a regular
 // file is replaced: any other target is refused with NotRegularFileException. Temporaries that
 // killed saves of the same file left are removed.
+// With expected given, the file on disk is compared with it just before the rename, and a file
+// that another program changed is left alone (FileChangedException); a file that is gone is
+// written. written, when given, gets the record of the new file.
 void WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode,
-                         ExistingMode existing = ExistingMode::Keep);
+                         ExistingMode existing = ExistingMode::Keep, const FileRecord* expected = nullptr,
+                         FileRecord* written = nullptr);
 
 // Creates the folder and its missing parents with the given mode (less the umask).
 void CreateFolders(const std::string& folder, mode_t mode);

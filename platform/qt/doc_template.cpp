@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/core/file_io.h"
+#include "platform/core/edit_lock.h"
 #include "platform/core/message_box.h"
 #include "platform/core/recent_file_list.h"
 #include "platform/core/string_table.h"
@@ -17,6 +18,7 @@
 namespace platform {
 namespace {
 constexpr unsigned IDS_ASK_TO_SAVE = 61699;
+constexpr unsigned IDS_FILE_CHANGED_SAVE = 61744;
 
 // A new window goes a title bar's height below and right of the previous one, as cascading
 // would put it, and no larger than what fits from there.
@@ -131,7 +133,16 @@ QMdiSubWindow* MultiDocTemplate::AddFrame(Entry& entry) {
 
 bool MultiDocTemplate::SaveDocument(Document& document) {
     if (document.GetPathName().empty()) return SaveDocumentAs(document);
-    if (!document.OnSaveDocument(document.GetPathName())) return false;
+    FileRecord now;
+    if (document.CompareFileWithDisk(&now) == FileChange::Changed) {
+        const std::string text = FormatString(IDS_FILE_CHANGED_SAVE, document.GetTitle());
+        switch (ShowMessageText(text, MessageButtons::YesNoCancel, MessageIcon::Exclamation, IDS_FILE_CHANGED_SAVE)) {
+            case IDYES: document.AcceptFileOnDisk(now); break;
+            case IDNO: return SaveDocumentAs(document);
+            default: return false;
+        }
+    }
+    if (!SaveUnderLock(document, document.GetPathName())) return false;
     RememberPath(document.GetPathName());
     return true;
 }
@@ -143,11 +154,25 @@ bool MultiDocTemplate::SaveDocumentAs(Document& document) {
     auto path = dialogs ? dialogs->AskSavePath(Filter(), suggested) : std::nullopt;
     if (!path) return false;
     const std::string absolute = AbsolutePath(*path);
-    if (!document.OnSaveDocument(absolute)) return false;
+    // The file dialog has asked whether to replace it, so another program's change goes too.
+    FileRecord now;
+    if (absolute == document.GetRecordedPath() && document.CompareFileWithDisk(&now) == FileChange::Changed)
+        document.AcceptFileOnDisk(now);
+    if (!SaveUnderLock(document, absolute)) return false;
     document.SetPathName(absolute);
     RememberPath(absolute);
     UpdateFrameTitles();
+    emit DocumentsChanged();
     return true;
+}
+
+bool MultiDocTemplate::SaveUnderLock(Document& document, const std::string& path) {
+    EditLock lock(path);
+    if (!lock.Locked()) {
+        lock.ReportFailure(path);
+        return false;
+    }
+    return document.OnSaveDocument(path);
 }
 
 bool MultiDocTemplate::SaveModified(Document& document) {

@@ -60,7 +60,9 @@ public:
     // One more window on the document.
     QMdiSubWindow* CreateNewFrame(Document& document);
 
-    // Save under the document's path, or ask for one when it has none. False when not saved.
+    // Save under the document's path, or ask for one when it has none. A file that another
+    // program changed since it was read is replaced only after asking (No saves elsewhere).
+    // False when not saved.
     bool SaveDocument(Document& document);
     bool SaveDocumentAs(Document& document);
     // Asks "Save changes to NAME?" for a modified document; false when the user cancels or the
@@ -81,6 +83,7 @@ public:
     void UpdateFrameTitles();
 
 signals:
+    // A document opened, closed or saved under another name.
     void DocumentsChanged();
 
 protected:
@@ -96,6 +99,8 @@ private:
     QMdiSubWindow* AddFrame(Entry& entry);
     void ForgetFrame(QObject* frame);
     void RememberPath(const std::string& path);
+    // Holds the edit lock that tvk's edits take while the file is replaced.
+    bool SaveUnderLock(Document& document, const std::string& path);
 
     DocString m_strings;
     DocumentFactory m_makeDocument;

@@ -50,6 +50,8 @@ const char* const MdiFrame::kRightJustifiedMenu = "rightJustifiedMenu";
 MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)) {
     InstallMenuAccessible();
     setCentralWidget(m_area);
+    // Closing a window activates the one used before it, not the next one made.
+    m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     auto* menuBarStyle = new RightJustifyingMenuBarStyle;
     menuBarStyle->setParent(menuBar());
     menuBar()->setStyle(menuBarStyle);

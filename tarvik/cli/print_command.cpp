@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
+#include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -134,8 +135,8 @@ bool RunPrintProgram(const std::vector<std::string>& words, std::string_view inp
 int RunPrint(const Arguments& args) {
     const auto out = args.Value("pdf");
     if (!out) throw UsageError("tvk print: --pdf OUT.pdf is needed");
-    // Left to the end of the process, as tvk show leaves it.
-    CTarvikDoc& doc = *new CTarvikDoc;
+    const auto list = std::make_unique<CTarvikDoc>();
+    CTarvikDoc& doc = *list;
     const std::string& path = args.Positional(0);
     if (const int status = LoadShownList(args, path, doc); status != EXIT_STATUS_OK) return status;
     doc.SetPathName(path);

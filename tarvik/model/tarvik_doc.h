@@ -49,6 +49,9 @@ public:
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::string& path) override;
     bool OnSaveDocument(const std::string& path) override;
+    // The file read again after another program changed it: criteria and sort state stay, the
+    // current item stays at its place as far as the list reaches.
+    bool OnReloadDocument() override;
 
     // The item notice: the current item, at index lHint of the shown list, changed or became
     // current; the hint is a CUpdateOneItemHint.

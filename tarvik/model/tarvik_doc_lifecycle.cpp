@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 // SPDX-License-Identifier: MIT
 // New, open and save: a new list starts with one fresh item; an opened list is shown unfiltered,
-// sorted when auto sort is on; every successful open and save becomes the most recent list.
+// sorted when auto sort is on; every successful open and save becomes the most recent list. A
+// list that another program changed is read again in place.
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/core/wait_cursor.h"
@@ -47,6 +49,26 @@ bool CTarvikDoc::OnOpenDocument(const std::string& path) {
             SortItems(m_allItems);
             SortItems(m_shownItems);
         }
+        NotifyCurrentItem();
+        NotifyAllItems();
+        return true;
+    } catch (...) {
+        ReportException(std::current_exception());
+        return false;
+    }
+}
+
+bool CTarvikDoc::OnReloadDocument() {
+    if (CheckLowResources(true)) return false;
+    const int current = m_nCurrent;
+    if (!Document::OnReloadDocument()) return false;
+    try {
+        ApplyFilter();
+        if (m_bAutoSort) {
+            SortItems(m_allItems);
+            SortItems(m_shownItems);
+        }
+        m_nCurrent = static_cast<int16_t>(std::clamp(current, 0, std::max(GetShownCount() - 1, 0)));
         NotifyCurrentItem();
         NotifyAllItems();
         return true;

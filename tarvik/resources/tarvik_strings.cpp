@@ -102,6 +102,12 @@ const platform::StringResource kTarvikStrings[] = {
     {61740, "%1\nis not a regular file. It was left as it is."},
     {61741, "%1\nis being changed by another program. Please try again later."},
     {61742, "%1\ncannot be locked against changes by other programs: the user's runtime folder is missing or not private."},
+    {61743, "%1\nwas changed by another program while it was being saved. Nothing was written; please try again."},
+    {61744, "%1 has been changed by another program.\n\nReplace it with your version? Choose No to save your version under another name."},
+    {61745, "%1 has been changed by another program.\n\nReload it and lose your changes?"},
+    {61746, "%1 was reloaded: another program changed it."},
+    {61747, "%1 has been changed by another program, but the file on disk could not be read. The open list is kept."},
+    {61748, "%1 was deleted or moved by another program. Save it to write it back."},
 };
 }  // namespace
 

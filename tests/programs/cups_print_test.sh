@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 # A list printed from the running program through a real CUPS spooler: a cupsd of the test's own
 # (private configuration, socket and folders) with a PDF printer queue whose device is a file.
-# The user presses Ctrl+P in the list and Return in the print dialog; the job's pages must hold
-# what tvk print writes for the same list. Exits 77 (skipped) when no cupsd can run here.
+# The user presses Ctrl+P in the list, then in the item form, and Return in the print dialog; the
+# pages must hold what tvk print writes for the same list. Exits 77 (skipped) when no cupsd can run.
 # Usage: cups_print_test.sh TARVIK TVK FIXTURES   (DISPLAY names a display without a window manager)
 set -eu
 tarvik=$1
@@ -69,22 +69,44 @@ pid=$!
 about=$(window '^About Tarvik$')
 keys_to "$about" key Return
 main=$(window '^Tarvik Windows Application - sample\.tvk$')
-keys_to "$main" key alt+Right  # Switch View: the list is the active view
-keys_to "$main" key ctrl+p
-dialog=$(window '^Print$')
-keys_to "$dialog" key Return
-# Done when the file is there and no job is left pending.
-for _ in $(seq 150); do [ -s "$work/out/job.pdf" ] && [ -z "$(lpstat -o)" ] && break; sleep 0.2; done
-[ -s "$work/out/job.pdf" ] || { tail -n 20 "$work/log/error_log" >&2; echo "FAIL: no job came out" >&2; exit 1; }
-lpstat -W completed -o | grep -q '^tarvik-test-' || { echo "FAIL: the job is not listed as completed" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
 
-pdfinfo "$work/out/job.pdf" | grep -q '^Pages: *1$' || { echo "FAIL: one page" >&2; exit 1; }
-# The same lines as tvk print's PDF of the list (the queue's paper may differ in size).
+# Ctrl+P in the active view and Return in the print dialog; the job's output is kept as $1.
+jobs=0
+print_active_view() {
+  keys_to "$main" key ctrl+p
+  dialog=$(window '^Print$')
+  keys_to "$dialog" key Return
+  jobs=$((jobs + 1))
+  # Done when the spooler lists the job as completed and nothing is left pending.
+  for _ in $(seq 150); do
+    [ "$(lpstat -W completed -o | grep -c '^tarvik-test-')" = "$jobs" ] && [ -z "$(lpstat -o)" ] && break
+    sleep 0.2
+  done
+  [ -s "$work/out/job.pdf" ] || { tail -n 20 "$work/log/error_log" >&2; fail "job $jobs: nothing came out"; }
+  [ "$(lpstat -W completed -o | grep -c '^tarvik-test-')" = "$jobs" ] || fail "job $jobs is not listed as completed"
+  mv "$work/out/job.pdf" "$1"
+  pdfinfo "$1" | grep -q '^Pages: *1$' || fail "$1: one page"
+}
+
+# The list: the same lines as tvk print's PDF of it (the queue's paper may differ in size).
+keys_to "$main" key alt+Right  # Switch View: the list is the active view
+print_active_view "$work/list.pdf"
 lines() { pdftotext -layout "$1" - | sed -e 's/^ *//' -e '/^$/d'; }
 "$tvk" print "$list" --pdf "$work/tvk.pdf"
-lines "$work/out/job.pdf" >"$work/job.txt"
+lines "$work/list.pdf" >"$work/job.txt"
 lines "$work/tvk.pdf" >"$work/tvk.txt"
-diff "$work/tvk.txt" "$work/job.txt" >&2 || { echo "FAIL: the printed page differs from tvk print's" >&2; exit 1; }
-grep -qx 'Tarvik Windows Application - sample.tvk' "$work/job.txt" || { echo "FAIL: title" >&2; exit 1; }
-grep -qx 'Page 1 of 1' "$work/job.txt" || { echo "FAIL: page number" >&2; exit 1; }
-echo "1 passed, 0 failed"
+diff "$work/tvk.txt" "$work/job.txt" >&2 || fail "the printed list differs from tvk print's"
+grep -qx 'Tarvik Windows Application - sample.tvk' "$work/job.txt" || fail "title"
+grep -qx 'Page 1 of 1' "$work/job.txt" || fail "page number"
+
+# The item form, back in the left pane: the current item's page, with the words of tvk print's.
+keys_to "$main" key alt+Left
+print_active_view "$work/item.pdf"
+words() { pdftotext "$1" - | tr -s ' \n\f' '\n\n\n' | sed '/^$/d' | sort; }
+"$tvk" print "$list" --item 1 --pdf "$work/tvk-item.pdf"
+words "$work/tvk-item.pdf" >"$work/tvk-item.txt"
+words "$work/item.pdf" >"$work/job-item.txt"
+diff "$work/tvk-item.txt" "$work/job-item.txt" >&2 || fail "the printed item page differs from tvk print's"
+grep -qx 'plumber' "$work/job-item.txt" || fail "the item's task"
+echo "2 passed, 0 failed"

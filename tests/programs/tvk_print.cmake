@@ -13,3 +13,8 @@ if(TARGET tvk AND TARGET tarvik-print)
     COMMAND sh -c "rm -rf \"$1\" && \"$2\" --install \"$3\" --component tarvik --prefix \"$1\" >/dev/null && \"$1/$4/tvk\" print \"$5\" --pdf \"$1/out.pdf\" && pdfinfo \"$1/out.pdf\" >/dev/null"
             sh ${_prefix} ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${CMAKE_INSTALL_BINDIR} ${PROJECT_SOURCE_DIR}/tests/fixtures/sample.tvk)
 endif()
+
+# tvk itself starts without Qt: only its printing program links it.
+if(TARGET tvk)
+  add_test(NAME tvk.links_no_qt COMMAND sh -c "ldd \"$1\" >/dev/null && ! ldd \"$1\" | grep -q 'libQt'" sh $<TARGET_FILE:tvk>)
+endif()

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/mdi_frame.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include "platform/core/recent_file_list.h"
 #include "platform/core/string_table.h"
 #include "platform/qt/doc_template.h"
+#include "platform/qt/document_watcher.h"
 #include "platform/qt/frame_commands.h"
 #include "tests/platform/core/test_document.h"
 #include "tests/platform/qt/scripted_file_dialogs.h"
@@ -64,7 +67,11 @@ protected:
         : docTemplate("\nList\nList Document\nList Files (*.lst)\n.lst\nListType\nList Type",
                       [] { return std::make_unique<CountingDocument>(); },
                       [](Document&) { return new QMdiSubWindow; }, [](QMdiSubWindow&) { return ChildTargets{}; }) {
-        static const StringResource texts[] = {{61699, "Save changes to %1?"}, {57345, "For Help, press F1"},
+        static const StringResource texts[] = {{61699, "Save changes to %1?"},
+                                               {61744, "%1 has been changed by another program."},
+                                               {61745, "Reload %1?"}, {61746, "%1 reloaded"},
+                                               {61747, "%1 unreadable"}, {61748, "%1 gone"},
+                                               {57345, "For Help, press F1"},
                                                {57346, "Select an object on which to get Help"},
                                                {61215, "Activate this window"}};
         RegisterStrings(texts);
@@ -209,6 +216,30 @@ TEST_F(MdiFrameTest, UntitledNamesCountUpAndSecondWindowsAreNumbered) {
     EXPECT_EQ(docTemplate.OpenNewDocument()->GetTitle(), "List3");
 }
 
+// The window used before the closed one comes back, whatever the order the windows were made in
+// or the stacking that tiling, cascading or minimizing left: here the list's own first window,
+// not the list opened after its second window.
+TEST_F(MdiFrameTest, ClosingAWindowActivatesTheOneUsedBeforeIt) {
+    for (unsigned arrange : {0u, frame_cmd::WindowTileHorz, frame_cmd::WindowCascade, frame_cmd::WindowArrange}) {
+        docTemplate.OpenNewDocument();
+        QMdiSubWindow* first = frame.MDIGetActive();
+        frame.ExecuteCommand(frame_cmd::WindowNew);
+        QMdiSubWindow* second = frame.MDIGetActive();
+        docTemplate.OpenNewDocument();
+        QMdiSubWindow* other = frame.MDIGetActive();
+        ASSERT_TRUE(first != second && second != other);
+        if (arrange == frame_cmd::WindowArrange) other->showMinimized();
+        if (arrange) frame.ExecuteCommand(arrange);
+        frame.MdiArea().setActiveSubWindow(first);
+        frame.MdiArea().setActiveSubWindow(second);
+        second->close();
+        SettleDeletions();
+        EXPECT_EQ(frame.MDIGetActive(), first) << "after command " << arrange;
+        docTemplate.CloseAllDocuments();
+        SettleDeletions();
+    }
+}
+
 TEST_F(MdiFrameTest, AnOpenFileIsActivatedNotOpenedTwice) {
     const std::string path = folder.File("a.lst");
     WriteBytes(path, std::string("\x01\x00\x02\x00hi", 6));
@@ -242,6 +273,101 @@ TEST_F(MdiFrameTest, ClosingAModifiedListAsksAndCancelKeepsIt) {
     EXPECT_TRUE(frame.close());
     EXPECT_EQ(ReadBytes(path).size(), 2u);
     EXPECT_EQ(recent.Paths(), std::vector<std::string>{path});
+}
+
+// Save after another program replaced the file asks first: Cancel and No leave that program's
+// file as it is (No saves under another name), Yes replaces it.
+TEST_F(MdiFrameTest, SavingOverAnOutsideChangeAsksFirst) {
+    const std::string path = folder.File("a.lst");
+    WriteBytes(path, std::string("\x01\x00\x04mine", 7));
+    Document* document = docTemplate.OpenDocumentFile(path);
+    ASSERT_TRUE(document);
+    auto changeOutside = [](const std::string& file) {
+        WriteBytes(file + ".new", std::string("\x01\x00\x06theirs", 9));
+        std::filesystem::rename(file + ".new", file);
+    };
+    changeOutside(path);
+    document->SetModifiedFlag();
+
+    boxes.Answer(IDCANCEL);
+    EXPECT_FALSE(docTemplate.SaveDocument(*document));
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].text, "a.lst has been changed by another program.");
+    EXPECT_EQ(boxes.Requests()[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(ReadBytes(path), std::string("\x01\x00\x06theirs", 9));
+    EXPECT_TRUE(document->IsModified());
+
+    const std::string elsewhere = folder.File("b.lst");
+    boxes.Answer(IDNO);
+    dialogs.Answer(elsewhere);
+    EXPECT_TRUE(docTemplate.SaveDocument(*document));
+    EXPECT_EQ(ReadBytes(path), std::string("\x01\x00\x06theirs", 9));
+    EXPECT_EQ(ReadBytes(elsewhere), std::string("\x01\x00\x04mine", 7));
+    EXPECT_EQ(document->GetPathName(), elsewhere);
+
+    changeOutside(elsewhere);
+    boxes.Clear();
+    boxes.Answer(IDYES);
+    EXPECT_TRUE(docTemplate.SaveDocument(*document));
+    EXPECT_EQ(boxes.Ids().size(), 1u);
+    EXPECT_EQ(ReadBytes(elsewhere), std::string("\x01\x00\x04mine", 7));
+    EXPECT_TRUE(docTemplate.SaveDocument(*document)) << "saved now, so no question";
+    EXPECT_EQ(boxes.Ids().size(), 1u);
+}
+
+// Each outside change is dealt with once: a touch is none, an unmodified list is read again, a
+// modified one asks (No keeps it), a damaged file is told, a deleted one leaves the list modified.
+TEST_F(MdiFrameTest, TheWatcherDealsOnceWithEachOutsideChange) {
+    const std::string path = folder.File("a.lst");
+    auto replace = [&](const std::string& bytes) {
+        WriteBytes(path + ".new", bytes);
+        std::filesystem::rename(path + ".new", path);
+    };
+    replace(std::string("\x01\x00\x03one", 6));
+    auto* document = static_cast<TestDocument*>(docTemplate.OpenDocumentFile(path));
+    ASSERT_TRUE(document);
+    DocumentWatcher watcher(docTemplate);
+    QStringList notes;
+    QObject::connect(&watcher, &DocumentWatcher::StatusMessage, [&](const QString& text) { notes << text; });
+    auto check = [&] {
+        watcher.CheckDocuments();
+        return boxes.Ids();
+    };
+
+    utimensat(AT_FDCWD, path.c_str(), nullptr, 0);
+    EXPECT_TRUE(check().empty());
+    replace(std::string("\x01\x00\x03two", 6));
+    EXPECT_TRUE(check().empty());
+    EXPECT_EQ(document->contents, "two");
+    EXPECT_EQ(notes, QStringList{"a.lst reloaded"});
+
+    document->contents = "mine";
+    document->SetModifiedFlag();
+    replace(std::string("\x01\x00\x05three", 8));
+    boxes.Answer(IDNO);
+    EXPECT_EQ(check(), std::vector<unsigned>{61745});
+    EXPECT_EQ(check(), std::vector<unsigned>{61745}) << "asked once";
+    EXPECT_EQ(document->contents, "mine");
+    replace(std::string("\x01\x00\x04" "four", 7));
+    boxes.Answer(IDYES);
+    EXPECT_EQ(check(), (std::vector<unsigned>{61745, 61745}));
+    EXPECT_EQ(document->contents, "four");
+    EXPECT_FALSE(document->IsModified());
+
+    replace("damaged");
+    EXPECT_EQ(check(), (std::vector<unsigned>{61745, 61745, 61747}));
+    EXPECT_EQ(check().size(), 3u) << "told once";
+
+    document->contents = "five";
+    std::filesystem::remove(path);
+    check();
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(notes.back(), "a.lst gone");
+    EXPECT_TRUE(docTemplate.SaveDocument(*document));
+    EXPECT_EQ(ReadBytes(path), std::string("\x01\x00\x04" "five", 7));
+    notes.clear();
+    EXPECT_EQ(check().size(), 3u);
+    EXPECT_TRUE(notes.isEmpty()) << "our own save is no outside change";
 }
 
 TEST_F(MdiFrameTest, ARecentFileThatFailsToOpenLeavesTheList) {

@@ -125,6 +125,9 @@ TEST_F(DocTest, SaveLetsNoFailedAllocationOut) {
     for (long failing = 1;; ++failing) {
         doc.SetModifiedFlag();
         WriteBytes(path, "old");
+        platform::FileRecord now;  // the old bytes are ours to replace, as if the user said so
+        doc.CompareFileWithDisk(&now);
+        doc.AcceptFileOnDisk(now);
         bool saved = false;
         test_support::FailAllocation(failing);
         EXPECT_NO_THROW(saved = doc.OnSaveDocument(path)) << failing;
@@ -134,4 +137,31 @@ TEST_F(DocTest, SaveLetsNoFailedAllocationOut) {
         if (failureUnused) break;
     }
     EXPECT_EQ(GetMostRecentList(), path);
+}
+
+// A list that another program replaced is read again where it stands: the search and sort stay,
+// the current item keeps its place as far as the new list reaches; a damaged file changes nothing.
+TEST_F(DocTest, ReloadReadsTheNewFileInPlaceAndKeepsTheListWhenItIsDamaged) {
+    const std::string path = profile.Dir().File("list.tvk");
+    std::filesystem::copy_file(Fixture("sample.tvk"), path);
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    doc.m_nSortKey = SORT_BY_TASK;
+    doc.SetCurrentIndex(doc.GetShownCount() - 1);
+    TakeNotices();
+    std::filesystem::copy_file(Fixture("two_items.tvk"), path, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(doc.OnReloadDocument());
+    EXPECT_EQ(doc.GetItemCount(), 2);
+    EXPECT_EQ(doc.GetCurrentIndex(), 1);
+    EXPECT_EQ(doc.GetSortKey(), SORT_BY_TASK);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(TakeNotices(), (Notices{"item 1", "refresh"}));
+
+    std::filesystem::copy_file(Fixture("cut_in_text.tvk"), path, std::filesystem::copy_options::overwrite_existing);
+    doc.SetModifiedFlag();
+    EXPECT_FALSE(doc.OnReloadDocument());
+    EXPECT_EQ(boxes.Ids(), std::vector<unsigned>{61747});
+    EXPECT_EQ(doc.GetItemCount(), 2);
+    EXPECT_EQ(doc.GetShownCount(), 2);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(TakeNotices().empty());
 }

@@ -11,7 +11,7 @@ TEST(TarvikStrings, EveryMessageNumberTheProgramShowsHasItsText) {
     struct Range { unsigned first, last; };
     const Range ranges[] = {{1, 6},       {9, 25},       {109, 111},     {1024, 1031},   {1033, 1033},
                             {1040, 1046}, {1056, 1062},  {1072, 1085},   {57344, 57346}, {59142, 59146},
-                            {61696, 61706}, {61728, 61734}, {61740, 61742}};
+                            {61696, 61706}, {61728, 61734}, {61740, 61748}};
     for (const auto& r : ranges)
         for (unsigned id = r.first; id <= r.last; ++id) EXPECT_FALSE(platform::LoadString(id).empty()) << id;
 }

@@ -58,13 +58,22 @@ TEST(HelpWindows, WhileADialogIsModalTheHelpOpensInAWindowOfThatDialog) {
     EXPECT_FALSE(help.MainWindow()->parent());
 }
 
-TEST(ContextHelp, AClickOnAToolbarButtonNamesItsCommandAndLeavesTheMode) {
+namespace {
+class ContextHelp : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(frame.LoadFrame());
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    }
+
     platform::ScriptedMessageBoxes boxes;
     CMainFrame frame;
-    ASSERT_TRUE(frame.LoadFrame());
-    frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    QSignalSpy topics(&frame, &platform::MdiFrame::HelpTopicRequested);
+    QSignalSpy topics{&frame, &platform::MdiFrame::HelpTopicRequested};
+};
+}  // namespace
+
+TEST_F(ContextHelp, AClickOnAToolbarButtonNamesItsCommandAndLeavesTheMode) {
     QSignalSpy searches(frame.CommandAction(ID_VIEW_SEARCH), &QAction::triggered);
 
     frame.ContextHelp().Enter();
@@ -75,13 +84,7 @@ TEST(ContextHelp, AClickOnAToolbarButtonNamesItsCommandAndLeavesTheMode) {
     EXPECT_FALSE(frame.ContextHelp().IsActive());
 }
 
-TEST(ContextHelp, TheStatusBarAndEachOfItsPanesOpenTheirOwnPartOfTheStatusBarPage) {
-    platform::ScriptedMessageBoxes boxes;
-    CMainFrame frame;
-    ASSERT_TRUE(frame.LoadFrame());
-    frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    QSignalSpy topics(&frame, &platform::MdiFrame::HelpTopicRequested);
+TEST_F(ContextHelp, TheStatusBarAndEachOfItsPanesOpenTheirOwnPartOfTheStatusBarPage) {
     const std::pair<QWidget*, QString> cases[] = {
         {frame.m_statusBar, "command_status_bar.html"},
         {frame.findChild<QLabel*>("ID_SEPARATOR"), "command_status_bar.html#message"},
