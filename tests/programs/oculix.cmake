@@ -37,6 +37,16 @@ if(XVFB_PROGRAM)
       ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-config;XVFB_SCREENS=1024x768x${depth}")
   endforeach()
 
+  # As one saver of the real XScreenSaver, on a 16-bit screen.
+  find_program(XSCREENSAVER_PROGRAM xscreensaver)
+  if(XSCREENSAVER_PROGRAM)
+    add_test(NAME oculix.runs_under_xscreensaver
+      COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/oculix/under_xscreensaver.sh
+              $<TARGET_FILE:oculix> $<TARGET_FILE:oculix_window_smoke>)
+    set_tests_properties(oculix.runs_under_xscreensaver PROPERTIES
+      ENVIRONMENT "XVFB_SCREENS=1024x768x16" SKIP_RETURN_CODE 77)
+  endif()
+
   find_program(XLOGO_PROGRAM xlogo)
   if(XLOGO_PROGRAM)
     add_executable(oculix_saver_screens_smoke ${CMAKE_CURRENT_LIST_DIR}/oculix/saver_screens_smoke.cpp)
