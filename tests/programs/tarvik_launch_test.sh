@@ -88,7 +88,10 @@ if entry is None:
 loop = GLib.MainLoop()
 outcome = []
 def done(source, result):
-    outcome.append(source.launch_uris_finish(result))
+    try:
+        outcome.append(source.launch_uris_finish(result))
+    except GLib.Error as error:
+        print(error.message, file=sys.stderr)
     loop.quit()
 entry.launch_uris_async([Gio.File.new_for_path(path).get_uri() for path in sys.argv[1:]], None, None, done)
 loop.run()
