@@ -25,6 +25,7 @@ chmod 700 "$work/runtime"
 fixture=$(dirname "$0")/../fixtures/two_items.tvk
 cp "$fixture" "$work/last.tvk"
 cp "$fixture" "$work/other.tvk"
+cp "$fixture" "$work/fresh.tvk"
 cp "$fixture" "$work/two
 lines.tvk"
 printf '[Most Recent Trelk List]\nFile=%s\n' "$work/last.tvk" >"$work/config/tarvik/TARVIK.INI"
@@ -145,3 +146,12 @@ pids="$pids $third"
 close_about_box
 wait_for_list 'other\.tvk' "Exec with a file"
 quit "$third"
+
+# By D-Bus, a file opened from a file manager with no copy running: the bus starts one, which
+# opens it.
+launch_by_dbus "$work/fresh.tvk"
+close_about_box
+wait_for_list 'fresh\.tvk' "open by D-Bus with no copy running"
+opened=$(bus_owner)
+pids="$pids $opened"
+quit "$opened"
