@@ -143,7 +143,7 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text) {
         icalcomponent* done = icalparser_add_line(parser.get(), raw);
         if (icalparser_get_state(parser.get()) == ICALPARSER_ERROR) {
             if (done) icalcomponent_free(done);
-            Fail(line, "not an iCalendar line: " + Quoted(content));
+            Fail(line, "not valid iCalendar: " + Quoted(content));
         }
         if (done) calendars.emplace_back(done);
     }
