@@ -46,7 +46,7 @@ runs=5 figure "export --format vdir again, one item changed" "$tvk export --form
   "rm -rf again && cp -a baseline again"
 runs=5 figure "import --format vdir, 32764 files" "$tvk import --format vdir baseline out.tvk"
 figure "import --format json refuses 100 MB of [" "$tvk import --format json brackets.json out.tvk"
-figure "import --format json refuses 100 MB of [ from a pipe" "$tvk import --format json - out.tvk <brackets.json"
+figure "import --format json refuses 100 MB of [ through a pipe" "cat brackets.json | $tvk import --format json - out.tvk"
 figure "import --format json refuses 300000 items" "$tvk import --format json many.json out.tvk"
 figure "import --format json refuses 1 MB of nesting" "$tvk import --format json deep.json out.tvk"
 rm -rf again && cp -a baseline again && "$tvk" export --format vdir changed.tvk again

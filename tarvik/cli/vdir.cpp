@@ -97,6 +97,7 @@ bool ExportVdir(const ItemList& items, time_t stamp, const std::string& folder) 
     std::string current = folder;
     try {
         platform::CreateFolders(folder, 0777);
+        if (!std::filesystem::is_directory(folder)) throw platform::FileException::FromErrno(ENOTDIR);
         const auto uids = ItemUids(items);
         const std::string head = CalendarHead(std::nullopt);
         std::unordered_set<std::string> names;

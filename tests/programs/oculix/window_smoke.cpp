@@ -97,7 +97,11 @@ int main(int argc, char** argv) {
         std::fputs("no display\n", stderr);
         return 1;
     }
-    if (std::string(argv[1]) == "--look-at-root") return LookAtRoot(display);
+    if (std::string(argv[1]) == "--look-at-root") {
+        const int status = LookAtRoot(display);
+        XCloseDisplay(display);
+        return status;
+    }
     const int width = 320, height = 200, grownWidth = 960, grownHeight = 600;
     const unsigned long background = Encode(DefaultVisual(display, DefaultScreen(display)), 0x404040);
     const Window window =
