@@ -95,9 +95,9 @@ bool CTarvikApp::InitInstance() {
             return false;
         case platform::InstanceLock::Unusable:
             // Running without the lock could start a second copy over the same lists.
-            platform::ShowMessageText(
-                platform::FormatString(IDS_LOCK_UNUSABLE, ForDisplay(m_instanceLock.Path().toStdString()), ForDisplay(m_instanceLock.Reason())),
-                platform::MessageButtons::Ok, platform::MessageIcon::Stop, IDS_LOCK_UNUSABLE);
+            platform::ShowMessageText(platform::FormatString(IDS_LOCK_UNUSABLE, ForDisplay(m_instanceLock.Path().toStdString()),
+                                                             ForDisplay(m_instanceLock.Reason())),
+                                      platform::MessageButtons::Ok, platform::MessageIcon::Stop, IDS_LOCK_UNUSABLE);
             m_pMainFrame.reset();
             return false;
     }

@@ -25,6 +25,7 @@ chmod 700 "$work/runtime"
 fixture=$(dirname "$0")/../fixtures/two_items.tvk
 cp "$fixture" "$work/last.tvk"
 cp "$fixture" "$work/other.tvk"
+cp "$fixture" "$work/fresh.tvk"
 cp "$fixture" "$work/two
 lines.tvk"
 printf '[Most Recent Trelk List]\nFile=%s\n' "$work/last.tvk" >"$work/config/tarvik/TARVIK.INI"
@@ -88,7 +89,10 @@ if entry is None:
 loop = GLib.MainLoop()
 outcome = []
 def done(source, result):
-    outcome.append(source.launch_uris_finish(result))
+    try:
+        outcome.append(source.launch_uris_finish(result))
+    except GLib.Error as error:
+        print(error.message, file=sys.stderr)
     loop.quit()
 entry.launch_uris_async([Gio.File.new_for_path(path).get_uri() for path in sys.argv[1:]], None, None, done)
 loop.run()
@@ -142,3 +146,12 @@ pids="$pids $third"
 close_about_box
 wait_for_list 'other\.tvk' "Exec with a file"
 quit "$third"
+
+# By D-Bus, a file opened from a file manager with no copy running: the bus starts one, which
+# opens it.
+launch_by_dbus "$work/fresh.tvk"
+close_about_box
+wait_for_list 'fresh\.tvk' "open by D-Bus with no copy running"
+opened=$(bus_owner)
+pids="$pids $opened"
+quit "$opened"
