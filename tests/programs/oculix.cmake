@@ -25,6 +25,15 @@ if(Python3_FOUND)
             ${PROJECT_SOURCE_DIR}/packaging/oculix/oculix.xml $<TARGET_FILE:oculix>)
 endif()
 
+# A runtime folder of one test's own, private as the system's is: Qt refuses any other, and each
+# saver run takes its single-instance lock there.
+function(oculix_runtime_folder name)
+  set(_folder ${CMAKE_CURRENT_BINARY_DIR}/${name}-runtime)
+  file(MAKE_DIRECTORY ${_folder})
+  file(CHMOD ${_folder} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(${name}_RUNTIME ${_folder} PARENT_SCOPE)
+endfunction()
+
 find_program(XVFB_PROGRAM Xvfb)
 if(XVFB_PROGRAM)
   add_executable(oculix_window_smoke ${CMAKE_CURRENT_LIST_DIR}/oculix/window_smoke.cpp)
@@ -51,30 +60,32 @@ if(XVFB_PROGRAM)
   if(XLOGO_PROGRAM)
     add_executable(oculix_saver_screens_smoke ${CMAKE_CURRENT_LIST_DIR}/oculix/saver_screens_smoke.cpp)
     target_link_libraries(oculix_saver_screens_smoke PRIVATE X11::X11)
-    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/oculix-screens-runtime)  # a lock of its own
+    oculix_runtime_folder(oculix-screens)
     add_test(NAME oculix.saver_covers_every_screen_and_stays_on_top
       COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh $<TARGET_FILE:oculix_saver_screens_smoke>
               $<TARGET_FILE:oculix> ${XLOGO_PROGRAM})
     set_tests_properties(oculix.saver_covers_every_screen_and_stays_on_top PROPERTIES
-      ENVIRONMENT "XVFB_SCREENS=1280x1024x24 640x480x24;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-screens-config;XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}/oculix-screens-runtime")
+      ENVIRONMENT "XVFB_SCREENS=1280x1024x24 640x480x24;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-screens-config;XDG_RUNTIME_DIR=${oculix-screens_RUNTIME}")
   endif()
 
   find_program(XDOTOOL_PROGRAM xdotool)
   find_program(XPROP_PROGRAM xprop)
   if(XDOTOOL_PROGRAM AND XPROP_PROGRAM)
+    oculix_runtime_folder(oculix-about)
     add_test(NAME oculix.about_box_has_no_name
       COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/oculix/about_box_untitled.sh
               $<TARGET_FILE:oculix>)
     set_tests_properties(oculix.about_box_has_no_name PROPERTIES
-      ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-about-config;XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}")
+      ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-about-config;XDG_RUNTIME_DIR=${oculix-about_RUNTIME}")
   endif()
   if(XDOTOOL_PROGRAM)
     add_executable(oculix_prompt_smoke ${CMAKE_CURRENT_LIST_DIR}/oculix/password_prompt_smoke.cpp)
     target_link_libraries(oculix_prompt_smoke PRIVATE X11::X11 PkgConfig::SODIUM)
+    oculix_runtime_folder(oculix-prompt)
     add_test(NAME oculix.password_prompt_keeps_the_keyboard
       COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh $<TARGET_FILE:oculix_prompt_smoke> $<TARGET_FILE:oculix>
               ${XDOTOOL_PROGRAM})
     set_tests_properties(oculix.password_prompt_keeps_the_keyboard PROPERTIES
-      ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-prompt-config;XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}")
+      ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-prompt-config;XDG_RUNTIME_DIR=${oculix-prompt_RUNTIME}")
   endif()
 endif()
