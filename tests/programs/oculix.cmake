@@ -13,7 +13,7 @@ set_tests_properties(oculix.refuses_bad_flags PROPERTIES WILL_FAIL TRUE)
 add_test(NAME oculix.install
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/oculix-install
           -DCOMPONENT=oculix
-          "-DFILES=${CMAKE_INSTALL_BINDIR}/oculix|${CMAKE_INSTALL_LIBEXECDIR}/xscreensaver/oculix|${CMAKE_INSTALL_DATADIR}/xscreensaver/config/oculix.xml|${CMAKE_INSTALL_DATADIR}/applications/screensavers/oculix.desktop|${CMAKE_INSTALL_DATADIR}/applications/${OCULIX_APP_ID}.desktop|${CMAKE_INSTALL_DATADIR}/metainfo/${OCULIX_APP_ID}.metainfo.xml|${CMAKE_INSTALL_MANDIR}/man6/oculix.6|${CMAKE_INSTALL_DATADIR}/icons/hicolor/16x16/apps/${OCULIX_APP_ID}.png|${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps/${OCULIX_APP_ID}.png|${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/${OCULIX_APP_ID}.svg"
+          "-DFILES=${CMAKE_INSTALL_BINDIR}/oculix|${CMAKE_INSTALL_LIBEXECDIR}/xscreensaver/oculix|${CMAKE_INSTALL_DATADIR}/xscreensaver/config/oculix.xml|${CMAKE_INSTALL_DATADIR}/applications/screensavers/oculix.desktop|${CMAKE_INSTALL_DATADIR}/applications/${OCULIX_APP_ID}.desktop|${CMAKE_INSTALL_DATADIR}/metainfo/${OCULIX_APP_ID}.metainfo.xml|${CMAKE_INSTALL_MANDIR}/man6/oculix.6.gz|${CMAKE_INSTALL_DATADIR}/doc/oculix/copyright|${CMAKE_INSTALL_DATADIR}/icons/hicolor/16x16/apps/${OCULIX_APP_ID}.png|${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps/${OCULIX_APP_ID}.png|${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/${OCULIX_APP_ID}.svg"
           -DCONTENT_FILE=${CMAKE_INSTALL_DATADIR}/xscreensaver/config/oculix.xml
           "-DCONTENT_REGEX=<screensaver name=\"oculix\".*<command arg=\"--root\"/>"
           -P ${CMAKE_CURRENT_LIST_DIR}/scripts/check_component_install.cmake)
@@ -36,6 +36,16 @@ if(XVFB_PROGRAM)
     set_tests_properties(oculix.draws_into_foreign_window_${depth}bit PROPERTIES
       ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-config;XVFB_SCREENS=1024x768x${depth}")
   endforeach()
+
+  # As one saver of the real XScreenSaver, on a 16-bit screen.
+  find_program(XSCREENSAVER_PROGRAM xscreensaver)
+  if(XSCREENSAVER_PROGRAM)
+    add_test(NAME oculix.runs_under_xscreensaver
+      COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/oculix/under_xscreensaver.sh
+              $<TARGET_FILE:oculix> $<TARGET_FILE:oculix_window_smoke>)
+    set_tests_properties(oculix.runs_under_xscreensaver PROPERTIES
+      ENVIRONMENT "XVFB_SCREENS=1024x768x16" SKIP_RETURN_CODE 77)
+  endif()
 
   find_program(XLOGO_PROGRAM xlogo)
   if(XLOGO_PROGRAM)
