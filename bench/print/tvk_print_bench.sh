@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 # SPDX-License-Identifier: MIT
 # Whole-process figures of tvk print --pdf: time (hyperfine, median of 20 runs after 3 warm-ups)
-# and peak memory (/usr/bin/time -v, median of 5 runs), for a list of 1000 items and for the
-# largest list the list view shows (2047 items: GetMaxRows + 1 rows of its screen font), and the
-# item page of the 1000-item list.
+# and peak memory (/usr/bin/time -v, median of 5 runs), for a list of 1000 items, for the largest
+# list that prints whole (712 items: GetMaxRows + 1 rows of the printer font at 300 pixels an inch),
+# for the largest list the list view shows (2047 items: GetMaxRows + 1 rows of its screen font),
+# and the item page of the 1000-item list.
 # Usage: bench/print/tvk_print_bench.sh [BUILD_DIR]
 set -euo pipefail
 build=${1:-build}
@@ -25,6 +26,7 @@ PY
   "$tvk" import --format json "$work/list.json" "$2"
 }
 list 1000 "$work/1000.tvk"
+list 712 "$work/712.tvk"
 list 2047 "$work/2047.tvk"
 
 peak_mb() {  # the median of five runs' maximum resident set size, in MB
@@ -33,7 +35,7 @@ peak_mb() {  # the median of five runs' maximum resident set size, in MB
   done | sort -n | sed -n 3p | awk '{ printf "%.1f", $1 / 1024 }'
 }
 
-for case in "1000.tvk" "2047.tvk" "1000.tvk --item 500"; do
+for case in "1000.tvk" "712.tvk" "2047.tvk" "1000.tvk --item 500"; do
   set -- $case
   file=$1; shift
   hyperfine --warmup 3 --runs 20 --export-json "$work/h.json" -N \

@@ -57,10 +57,10 @@ void BM_OutsideRenameToRefreshedWindow(benchmark::State& state) {
     setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (folder / "runtime").c_str(), 1);
     if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "bench_shell";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    int argc = 1;
+    char name[] = "bench_shell";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
     RegisterTarvikStrings();
     tarvik::RegisterCommandStrings();
     platform::QtServices services("Tarvik");

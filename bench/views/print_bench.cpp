@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 // SPDX-License-Identifier: MIT
 // Printing a list of 1000 items: Print Preview from the command until its dialog is up with the
-// first page shown, and the whole job into a PDF in memory at the PDF printer's resolution.
+// first page shown, and the whole job into a PDF in memory at the program's print resolution.
 #include "bench/model/list_generator.h"
 #include "tarvik/views/tarvik_list_view.h"
 
 #include "platform/qt/print_job.h"
+#include "platform/qt/shared_printer.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -60,7 +61,7 @@ void BM_PrintListToPdf(benchmark::State& state) {
         QBuffer pdf;
         pdf.open(QIODevice::WriteOnly);
         QPdfWriter writer(&pdf);
-        writer.setResolution(1200);
+        writer.setResolution(platform::kPrintResolution);
         benchmark::DoNotOptimize(platform::RunPrintJob(*list.view, writer));
         state.counters["bytes"] = static_cast<double>(pdf.size());
     }

@@ -146,6 +146,10 @@ std::string Utf8ToCp1252Replacing(std::string_view utf8, size_t* replaced) {
 
 std::optional<size_t> FirstMalformedUtf8(std::string_view utf8) {
     for (size_t pos = 0; pos < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[pos]) < 0x80) {  // most text: no need to decode
+            ++pos;
+            continue;
+        }
         const size_t start = pos;
         if (!DecodeUtf8(utf8, pos)) return start;
     }

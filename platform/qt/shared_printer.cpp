@@ -5,10 +5,17 @@
 #include <QPrinter>
 
 namespace platform {
+namespace {
+
+struct ProgramPrinter : QPrinter {
+    // Qt keeps a resolution that was set when the user picks another printer or a PDF file.
+    ProgramPrinter() { setResolution(kPrintResolution); }
+};
+
+}  // namespace
 
 QPrinter& SharedPrinter() {
-    // Pages are laid out in the printer's own pixels, as fine as it prints.
-    static QPrinter printer(QPrinter::HighResolution);
+    static ProgramPrinter printer;
     return printer;
 }
 

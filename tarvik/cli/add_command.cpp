@@ -5,7 +5,6 @@
 #include "tarvik/cli/edit_session.h"
 #include "tarvik/cli/item_fields.h"
 #include "tarvik/resources/command_ids.h"
-#include "tarvik/resources/command_strings.h"
 
 namespace {
 
@@ -19,14 +18,7 @@ constexpr std::string_view kHelp =
     "  P is urgent, important, optional or none.\n";
 
 int RunAdd(const Arguments& args) {
-    tarvik::RegisterCommandStrings();
-    const auto fields = ReadItemFields(args);
-    if (!fields) return EXIT_STATUS_FAILURE;
-    EditSession session(args);
-    const std::string& path = args.Positional(0);
-    if (!session.Open(path) || !session.Run(ID_EDIT_ADD_ITEM, "")) return EXIT_STATUS_FAILURE;
-    StoreItemFields(session.Document(), *fields);
-    return session.Save(path);
+    return EditItemFields(args, [](EditSession& session, const Arguments&) { return session.Run(ID_EDIT_ADD_ITEM, ""); });
 }
 
 const CliCommand kAdd{"add", 40, kHelp, {{}, ItemFieldOptions(), "FILE", 1}, RunAdd};

@@ -12,7 +12,12 @@
 namespace {
 
 constexpr size_t kMaxDepth = 8;                // VCALENDAR, VTODO, VALARM, ... go three deep
-constexpr size_t kMaxContentLines = 1'000'000; // tvk writes about ten per item
+// tvk writes about eleven per item; libical takes some 350 bytes for each, so this holds a
+// refusal below 200 MB.
+constexpr size_t kMaxContentLines = 450'000;
+// libical gathers a content line in small pieces, in time that grows with the square of its
+// length; tvk's longest, a note of 65535 bytes in hexadecimal, takes 128 KiB.
+constexpr size_t kMaxContentLineBytes = 256 * 1024;
 
 // Hands libical the text a physical line at a time and counts the lines handed out.
 struct LineSource {
@@ -77,10 +82,26 @@ size_t LineOfOffset(std::string_view text, size_t offset) {
     return 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(offset), '\n'));
 }
 
+// Refuses a content line, folded lines joined, longer than libical reads in good time.
+void CheckContentLineLengths(std::string_view text) {
+    size_t line = 0, contentLength = 0, contentStart = 1;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
+        ++line;
+        const bool continues = text[start] == ' ' || text[start] == '\t';
+        if (!continues) contentLength = 0, contentStart = line;
+        contentLength += end - start;
+        if (contentLength > kMaxContentLineBytes)
+            Fail(contentStart, "a content line longer than " + std::to_string(kMaxContentLineBytes / 1024) + " KiB");
+        start = end;
+    }
+}
+
 }  // namespace
 
 std::vector<IcalComponent> ReadIcalendar(std::string_view text) {
     if (const auto bad = platform::FirstMalformedUtf8(text)) Fail(LineOfOffset(text, *bad), "not valid UTF-8");
+    CheckContentLineLengths(text);
     std::unique_ptr<icalparser, ParserDeleter> parser(icalparser_new());
     LineSource source{text};
     icalparser_set_gen_data(parser.get(), &source);
@@ -122,7 +143,7 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text) {
         icalcomponent* done = icalparser_add_line(parser.get(), raw);
         if (icalparser_get_state(parser.get()) == ICALPARSER_ERROR) {
             if (done) icalcomponent_free(done);
-            Fail(line, "not an iCalendar line: " + Quoted(content));
+            Fail(line, "not valid iCalendar: " + Quoted(content));
         }
         if (done) calendars.emplace_back(done);
     }

@@ -35,8 +35,9 @@ constexpr std::string_view kHelp =
     "    are counted in a warning; VEVENTs and other components are skipped and counted.\n"
     "    Text that is not iCalendar is told with its line; a calendar without tasks is refused.\n"
     "  Nothing is written after a refusal, and more than 32764 items (the most a list file\n"
-    "  holds), nesting deeper than 16 levels (JSON) or 8 components (iCalendar) and input longer\n"
-    "  than 32 MiB are refused as soon as they are seen.\n";
+    "  holds), nesting deeper than 16 levels (JSON) or 8 components (iCalendar), more than\n"
+    "  450000 iCalendar content lines or one longer than 256 KiB, and input longer than 32 MiB\n"
+    "  are refused as soon as they are seen.\n";
 
 int Refuse(const std::string& problem) {
     TellFailure(problem);

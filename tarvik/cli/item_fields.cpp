@@ -4,8 +4,10 @@
 
 #include "platform/core/message_box.h"
 #include "platform/core/string_table.h"
+#include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/failure_line.h"
 #include "tarvik/cli/option_values.h"
+#include "tarvik/resources/command_strings.h"
 
 namespace {
 
@@ -67,4 +69,16 @@ void StoreItemFields(CTarvikDoc& doc, const ItemFields& fields) {
                               (doc.GetSortKey() == SORT_BY_PRIORITY && fields.priority) ||
                               (doc.GetSortKey() == SORT_BY_TASK && fields.task);
     if (doc.IsAutoSort() && sortFieldSet) doc.ResortCurrentItem();
+}
+
+int EditItemFields(const Arguments& args, bool (*makeCurrent)(EditSession& session, const Arguments& args)) {
+    tarvik::RegisterCommandStrings();
+    const auto fields = ReadItemFields(args);
+    if (!fields) return EXIT_STATUS_FAILURE;
+    EditSession session(args);
+    const std::string& path = args.Positional(0);
+    if (!session.Open(path) || !makeCurrent(session, args)) return EXIT_STATUS_FAILURE;
+    StoreItemFields(session.Document(), *fields);
+    session.Document().SetModifiedFlag();
+    return session.Save(path);
 }

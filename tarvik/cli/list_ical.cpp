@@ -15,24 +15,35 @@ const char* const kListItems = "X-TARVIK-ITEMS";
 bool SaysEmptyList(icalcomponent* calendar) { return FindXProperty(calendar, kListItems) == "0"; }
 }  // namespace
 
-std::string CalendarText(std::vector<IcalComponent> vtodos, std::optional<size_t> listItems) {
-    IcalComponent calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Tarvik//tvk 2.00//EN"));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    if (listItems) AddXProperty(calendar.get(), kListItems, std::to_string(*listItems));
-    for (auto& vtodo : vtodos) icalcomponent_add_component(calendar.get(), vtodo.release());
-    char* text = icalcomponent_as_ical_string_r(calendar.get());
+namespace {
+std::string Text(icalcomponent* component) {
+    char* text = icalcomponent_as_ical_string_r(component);
     std::string out(text);
     icalmemory_free_buffer(text);
     return out;
 }
+}  // namespace
+
+std::string VtodoText(IcalComponent vtodo) { return Text(vtodo.get()); }
+
+// libical writes a component's properties and then its components: the head is an empty
+// VCALENDAR without its end, and each VTODO is written and freed on its own, so that a long list
+// is never one tree of all its properties.
+std::string CalendarHead(std::optional<size_t> listItems) {
+    IcalComponent calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Tarvik//tvk 2.00//EN"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    if (listItems) AddXProperty(calendar.get(), kListItems, std::to_string(*listItems));
+    std::string text = Text(calendar.get());
+    text.resize(text.size() - kCalendarEnd.size());
+    return text;
+}
 
 std::string ListToIcs(const ItemList& items, time_t stamp) {
     const auto uids = ItemUids(items);
-    std::vector<IcalComponent> vtodos;
-    vtodos.reserve(items.size());
-    for (size_t i = 0; i < items.size(); ++i) vtodos.push_back(ItemToVtodo(*items[i], uids[i], i + 1, stamp));
-    return CalendarText(std::move(vtodos), items.size());
+    std::string text = CalendarHead(items.size());
+    for (size_t i = 0; i < items.size(); ++i) text += VtodoText(ItemToVtodo(*items[i], uids[i], i + 1, stamp));
+    return text += kCalendarEnd;
 }
 
 void VtodoGatherer::Add(icalcomponent* calendar) {

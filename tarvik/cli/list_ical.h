@@ -10,10 +10,12 @@
 #include <string>
 #include <string_view>
 
-// A VCALENDAR holding the given VTODOs (taken), as text with CR LF line ends; listItems, when
-// given, says how many items the whole list has (X-TARVIK-ITEMS), so that an empty list is told
-// from a calendar without tasks.
-std::string CalendarText(std::vector<IcalComponent> vtodos, std::optional<size_t> listItems);
+// A VCALENDAR as text with CR LF line ends: its head, its VTODOs, its end. listItems, when given,
+// says how many items the whole list has (X-TARVIK-ITEMS), so that an empty list is told from a
+// calendar without tasks.
+std::string CalendarHead(std::optional<size_t> listItems);
+std::string VtodoText(IcalComponent vtodo);
+inline constexpr std::string_view kCalendarEnd = "END:VCALENDAR\r\n";
 
 // The whole list as one VCALENDAR.
 std::string ListToIcs(const ItemList& items, time_t stamp);

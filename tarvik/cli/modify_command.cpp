@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 // SPDX-License-Identifier: MIT
 // tvk modify: one item's fields changed as the item form changes them.
+#include <algorithm>
+
 #include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/edit_session.h"
 #include "tarvik/cli/item_fields.h"
-#include "tarvik/resources/command_strings.h"
 
 namespace {
 
@@ -16,16 +17,12 @@ constexpr std::string_view kHelp =
     "  nothing.\n";
 
 int RunModify(const Arguments& args) {
-    tarvik::RegisterCommandStrings();
-    const auto fields = ReadItemFields(args);
-    if (!fields) return EXIT_STATUS_FAILURE;
-    if (!fields->Any()) throw UsageError("tvk modify: nothing to change; give --task, --note, --date or --priority");
-    EditSession session(args);
-    const std::string& path = args.Positional(0);
-    if (!session.Open(path) || !session.SelectItem(args.Positional(1))) return EXIT_STATUS_FAILURE;
-    StoreItemFields(session.Document(), *fields);
-    session.Document().SetModifiedFlag();
-    return session.Save(path);
+    const auto given = ItemFieldOptions();
+    if (std::none_of(given.begin(), given.end(), [&](std::string_view option) { return args.Has(option); }))
+        throw UsageError("tvk modify: nothing to change; give --task, --note, --date or --priority");
+    return EditItemFields(args, [](EditSession& session, const Arguments& args) {
+        return session.SelectItem(args.Positional(1)) != nullptr;
+    });
 }
 
 const CliCommand kModify{"modify", 45, kHelp, {{}, ItemFieldOptions(), "FILE INDEX", 2}, RunModify};

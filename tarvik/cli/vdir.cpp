@@ -97,15 +97,16 @@ bool ExportVdir(const ItemList& items, time_t stamp, const std::string& folder) 
     std::string current = folder;
     try {
         platform::CreateFolders(folder, 0777);
+        if (!std::filesystem::is_directory(folder)) throw platform::FileException::FromErrno(ENOTDIR);
         const auto uids = ItemUids(items);
+        const std::string head = CalendarHead(std::nullopt);
         std::unordered_set<std::string> names;
         for (size_t i = 0; i < items.size(); ++i) {
             const std::string name = uids[i] + std::string(kSuffix);
             names.insert(name);
             current = folder + "/" + name;
-            std::vector<IcalComponent> vtodo;
-            vtodo.push_back(ItemToVtodo(*items[i], uids[i], i + 1, stamp));
-            const std::string text = CalendarText(std::move(vtodo), std::nullopt);
+            const std::string text =
+                head + VtodoText(ItemToVtodo(*items[i], uids[i], i + 1, stamp)) + std::string(kCalendarEnd);
             if (WithoutStamps(FileText(current)) != WithoutStamps(text)) ReplaceFile(folder, name, text);
         }
         current = folder;

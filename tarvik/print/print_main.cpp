@@ -12,6 +12,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/print_job.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/shared_printer.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -57,9 +58,9 @@ bool ReadItems(CTarvikDoc& doc) {
     return true;
 }
 
-// The page size and margins the program's printer has when it prints to a PDF file.
+// The page size, margins and resolution the program's printer has when it prints to a PDF file.
 void UseProgramPageLayout(QPdfWriter& writer) {
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter& printer = platform::SharedPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
     writer.setResolution(printer.resolution());
     writer.setPageLayout(printer.pageLayout());

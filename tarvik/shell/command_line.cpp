@@ -7,8 +7,10 @@ namespace tarvik {
 StartRequest ParseCommandLine(const std::vector<std::string>& arguments) {
     if (arguments.size() == 1 && arguments[0] == "--version") return {StartRequest::PrintVersion, {}};
     if (arguments.size() == 1 && arguments[0] == "--help") return {StartRequest::PrintHelp, {}};
+    const bool launch = !arguments.empty() && arguments[0] == "--launch";
     std::string line;
-    for (const auto& argument : arguments) line += (line.empty() ? "" : " ") + argument;
+    for (size_t i = launch ? 1 : 0; i < arguments.size(); ++i) line += (line.empty() ? "" : " ") + arguments[i];
+    if (launch) return {StartRequest::DesktopLaunch, line};
     if (line.empty()) return {StartRequest::OpenMostRecent, {}};
     const bool letterE = line.size() >= 2 && (line[1] == 'e' || line[1] == 'E');
     // An absolute path such as "/etc/plans.tvk" starts like the slash form, which therefore
@@ -23,12 +25,15 @@ StartRequest ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string UsageText() {
-    return "Usage: tarvik [FILE | -e [FILE] | --version | --help]\n"
+    return "Usage: tarvik [FILE | -e [FILE] | --launch [FILE] | --version | --help]\n"
            "\n"
            "Without arguments Tarvik reopens the list that was opened or saved last,\n"
            "or starts a new list. FILE opens that list file (*.tvk).\n"
            "-e FILE hands FILE to the copy of Tarvik that is already running, or starts\n"
            "Tarvik and opens it; -e alone starts Tarvik without opening a list.\n"
+           "--launch FILE does the same as -e FILE; --launch alone brings the running\n"
+           "copy to the front, or starts Tarvik as without arguments. The desktop menu\n"
+           "runs it.\n"
            "\n"
            "  --version  print the program's name, version and license\n"
            "  --help     print this text\n";

@@ -3,7 +3,8 @@
 #pragma once
 // What Tarvik's command line asks for. The arguments are joined with spaces into one line, which
 // is then read the classic way: empty, "-e" in either case with anything after it ("/e" likewise,
-// but only alone or before a space, since Linux paths start with a slash), or a path.
+// but only alone or before a space, since Linux paths start with a slash), or a path. "--launch"
+// first is what the desktop entry runs for launchers that do not start programs by D-Bus.
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct StartRequest {
         OpenPath,        // the whole line is one path
         PrintVersion,    // --version
         PrintHelp,       // --help
+        DesktopLaunch,   // "--launch [PATH]": a path is handed over as by "-e PATH"; without one,
+                         // the last list, or the running copy comes to the front
     };
     Kind kind = OpenMostRecent;
     std::string path;  // the path to open or hand over; empty when there is none

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/core/application_ids.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/file_io.h"
 #include "platform/core/message_box.h"
@@ -54,7 +55,10 @@ QRect DefaultGeometry() {
 }  // namespace
 
 CTarvikApp::CTarvikApp(tarvik::StartRequest request)
-    : m_request(std::move(request)), m_recentFiles("Recent File List", kRecentFileCount), m_instanceLock(LockPath()) {}
+    : m_request(std::move(request)),
+      m_recentFiles("Recent File List", kRecentFileCount),
+      m_instanceLock(LockPath()),
+      m_bAwaitingDesktop(m_request.kind == tarvik::StartRequest::ShellOpen && m_request.path.empty()) {}
 
 CTarvikApp::~CTarvikApp() {
     tarvik::SetHelpHandler({});
@@ -91,25 +95,24 @@ bool CTarvikApp::InitInstance() {
             return false;
         case platform::InstanceLock::Unusable:
             // Running without the lock could start a second copy over the same lists.
-            platform::ShowMessageText(
-                platform::FormatString(IDS_LOCK_UNUSABLE, ForDisplay(m_instanceLock.Path().toStdString()), ForDisplay(m_instanceLock.Reason())),
-                platform::MessageButtons::Ok, platform::MessageIcon::Stop, IDS_LOCK_UNUSABLE);
+            platform::ShowMessageText(platform::FormatString(IDS_LOCK_UNUSABLE, ForDisplay(m_instanceLock.Path().toStdString()),
+                                                             ForDisplay(m_instanceLock.Reason())),
+                                      platform::MessageButtons::Ok, platform::MessageIcon::Stop, IDS_LOCK_UNUSABLE);
             m_pMainFrame.reset();
             return false;
     }
 
     // Listening starts before the about box, so that a file handed over while it is up (two files
-    // opened at once) is not refused; it waits until the first list is open.
-    connect(&m_instanceServer, &platform::InstanceServer::OpenRequested, this, [this](const std::string& path) {
-        if (m_bStarted)
-            OpenHandedOverFile(path);
-        else
-            m_pendingOpens.push_back(path);
-    });
+    // opened at once) is not refused; it waits until the first list is open. The desktop's
+    // requests by D-Bus, which started this copy to deliver them, wait the same way.
+    connect(&m_instanceServer, &platform::InstanceServer::OpenRequested, this, &CTarvikApp::OnOpenRequest);
     connect(&m_instanceServer, &platform::InstanceServer::ActivateRequested, this, &CTarvikApp::BringToFront);
     if (!m_instanceServer.Listen(SocketPath()))
         platform::ShowMessageText(platform::FormatString(IDS_SOCKET_UNUSABLE, ForDisplay(SocketPath().toStdString())),
                                   platform::MessageButtons::Ok, platform::MessageIcon::Exclamation, IDS_SOCKET_UNUSABLE);
+    connect(&m_bus, &platform::ApplicationBus::OpenRequested, this, &CTarvikApp::OnOpenRequest);
+    connect(&m_bus, &platform::ApplicationBus::ActivateRequested, this, &CTarvikApp::OnDesktopActivate);
+    m_bus.Register(QStringLiteral(TARVIK_APP_ID));
 
     ShowAboutBox();
 
@@ -140,11 +143,32 @@ bool CTarvikApp::InitInstance() {
     OpenFirstList();
     m_bStarted = true;
     for (const std::string& path : std::exchange(m_pendingOpens, {})) OpenHandedOverFile(path);
+    if (std::exchange(m_bActivatePending, false)) OnDesktopActivate();
     return true;
 }
 
+void CTarvikApp::OnOpenRequest(const std::string& path) {
+    m_bAwaitingDesktop = false;
+    if (m_bStarted)
+        OpenHandedOverFile(path);
+    else
+        m_pendingOpens.push_back(path);
+}
+
+void CTarvikApp::OnDesktopActivate() {
+    if (!m_bStarted) {
+        m_bActivatePending = true;
+        return;
+    }
+    // The bus starts Tarvik with "-e" and then says what it wants: a start from the menu opens
+    // what a start without arguments opens.
+    if (std::exchange(m_bAwaitingDesktop, false)) OpenMostRecentList();
+    BringToFront();
+}
+
 void CTarvikApp::DeferToRunningCopy() {
-    if (m_request.kind == tarvik::StartRequest::ShellOpen && !m_request.path.empty()) {
+    const bool handsOver = m_request.kind == tarvik::StartRequest::ShellOpen || m_request.kind == tarvik::StartRequest::DesktopLaunch;
+    if (handsOver && !m_request.path.empty()) {
         const std::string request = platform::FormatOpenRequest(platform::AbsolutePath(m_request.path));
         // The running copy takes only what it can parse; what it would drop is refused here, aloud.
         if (!platform::ParseOpenRequest(request)) {
@@ -153,24 +177,21 @@ void CTarvikApp::DeferToRunningCopy() {
         }
         if (platform::SendInstanceRequest(SocketPath(), request)) return;
     }
-    platform::ShowMessage(IDS_ALREADY_RUNNING, platform::MessageButtons::Ok, platform::MessageIcon::None);
+    // A start from the desktop menu only asks to see Tarvik, and the running copy is that.
+    const bool quiet = m_request.kind == tarvik::StartRequest::DesktopLaunch && m_request.path.empty();
+    if (!quiet) platform::ShowMessage(IDS_ALREADY_RUNNING, platform::MessageButtons::Ok, platform::MessageIcon::None);
     platform::SendInstanceRequest(SocketPath(), {});  // an empty request raises its window
 }
 
 void CTarvikApp::OpenFirstList() {
     switch (m_request.kind) {
-        case tarvik::StartRequest::OpenMostRecent: {
-            const std::string path = GetMostRecentList();
-            if (path.empty()) {
-                OnFileNew();
-                return;
-            }
-            if (!m_pDocTemplate->OpenDocumentFile(path)) return;
-            bool maximized = false;
-            if (QMdiSubWindow* active = m_pMainWnd->MDIGetActive(&maximized); active && !maximized)
-                active->showMaximized();
+        case tarvik::StartRequest::OpenMostRecent:
+            OpenMostRecentList();
             return;
-        }
+        case tarvik::StartRequest::DesktopLaunch:
+            if (m_request.path.empty()) OpenMostRecentList();
+            else OpenHandedOverFile(platform::AbsolutePath(m_request.path));
+            return;
         case tarvik::StartRequest::ShellOpen:
             if (!m_request.path.empty()) OpenHandedOverFile(platform::AbsolutePath(m_request.path));
             return;
@@ -181,6 +202,17 @@ void CTarvikApp::OpenFirstList() {
         case tarvik::StartRequest::PrintHelp:
             return;
     }
+}
+
+void CTarvikApp::OpenMostRecentList() {
+    const std::string path = GetMostRecentList();
+    if (path.empty()) {
+        OnFileNew();
+        return;
+    }
+    if (!m_pDocTemplate->OpenDocumentFile(path)) return;
+    bool maximized = false;
+    if (QMdiSubWindow* active = m_pMainWnd->MDIGetActive(&maximized); active && !maximized) active->showMaximized();
 }
 
 void CTarvikApp::OpenHandedOverFile(const std::string& path) {

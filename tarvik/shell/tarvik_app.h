@@ -10,6 +10,7 @@
 
 #include "platform/core/command_target.h"
 #include "platform/core/recent_file_list.h"
+#include "platform/qt/application_bus.h"
 #include "platform/qt/doc_template.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/single_instance.h"
@@ -48,6 +49,12 @@ private:
     // Another copy holds the lock: hand it the file to open, or say why not and raise it.
     void DeferToRunningCopy();
     void OpenFirstList();
+    // No argument's list: the last one opened or saved, maximized, or a new one.
+    void OpenMostRecentList();
+    // A file from another copy or the desktop; one that arrives before the first list waits.
+    void OnOpenRequest(const std::string& path);
+    // The desktop asks to see Tarvik: the running copy comes to the front.
+    void OnDesktopActivate();
     void BringToFront();
 
     void OnFileNew();
@@ -66,7 +73,10 @@ private:
     std::unique_ptr<platform::QtFileDialogs> m_fileDialogs;
     platform::InstanceLock m_instanceLock;
     platform::InstanceServer m_instanceServer;
+    platform::ApplicationBus m_bus;
     bool m_bStarted = false;                   // the first list is open; handed-over files open at once
     std::vector<std::string> m_pendingOpens;  // handed over before that
+    bool m_bActivatePending = false;          // the desktop asked to see Tarvik before that
+    bool m_bAwaitingDesktop;                  // started with "-e" alone; nothing asked for yet
     tarvik::HelpWindows m_help;
 };

@@ -61,8 +61,17 @@ export CUPS_SERVER="$work/cups.sock"
 lpadmin -p tarvik-test -E -v "file://$work/out/job.pdf" -P "$ppd" 2>/dev/null
 lpadmin -d tarvik-test
 
+# The sample's items and 200 more: more rows than a page laid out at 1200 pixels an inch can hold.
 list="$work/sample.tvk"
-cp "$fixtures/sample.tvk" "$list"
+"$tvk" export --format json "$fixtures/sample.tvk" "$work/sample.json"
+python3 - "$work/sample.json" <<'PY'
+import json, sys
+items = json.load(open(sys.argv[1]))
+items["items"] += [{"task": "Task %04d" % i, "note": "", "date": {"month": 5, "day": 7, "year": 1994},
+                    "completed": 0, "priority": 1} for i in range(200)]
+json.dump(items, open(sys.argv[1], "w"))
+PY
+"$tvk" import --format json "$work/sample.json" "$list"
 XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb TZ=UTC "$tarvik" "$list" &
 pid=$!
 . "$(dirname "$0")/scripts/x11_keys.sh"
@@ -86,23 +95,30 @@ print_active_view() {
   [ -s "$work/out/job.pdf" ] || { tail -n 20 "$work/log/error_log" >&2; fail "job $jobs: nothing came out"; }
   [ "$(lpstat -W completed -o | grep -c '^tarvik-test-')" = "$jobs" ] || fail "job $jobs is not listed as completed"
   mv "$work/out/job.pdf" "$1"
-  pdfinfo "$1" | grep -q '^Pages: *1$' || fail "$1: one page"
 }
 
-# The list: the same lines as tvk print's PDF of it (the queue's paper may differ in size).
+# The list: every row of tvk print's PDF of it, in order, and no limit warning; the pages may
+# break elsewhere, as the queue's paper may differ in size, but each has the title and its number.
 keys_to "$main" key alt+Right  # Switch View: the list is the active view
 print_active_view "$work/list.pdf"
-lines() { pdftotext -layout "$1" - | sed -e 's/^ *//' -e '/^$/d'; }
+rows() { pdftotext -layout "$1" - | grep -E '[0-9]/|^ +/ /' | sed 's/^ *//'; }
 "$tvk" print "$list" --pdf "$work/tvk.pdf"
-lines "$work/list.pdf" >"$work/job.txt"
-lines "$work/tvk.pdf" >"$work/tvk.txt"
-diff "$work/tvk.txt" "$work/job.txt" >&2 || fail "the printed list differs from tvk print's"
-grep -qx 'Tarvik Windows Application - sample.tvk' "$work/job.txt" || fail "title"
-grep -qx 'Page 1 of 1' "$work/job.txt" || fail "page number"
+rows "$work/list.pdf" >"$work/job.txt"
+rows "$work/tvk.pdf" >"$work/tvk.txt"
+diff "$work/tvk.txt" "$work/job.txt" >&2 || fail "the printed rows differ from tvk print's"
+[ "$(grep -c ' Task [0-9]*$' "$work/job.txt")" = 200 ] || fail "not every row printed"
+pdftotext -layout "$work/list.pdf" - | grep -q WARNING && fail "a limit warning"
+pages=$(pdfinfo "$work/list.pdf" | awk '/^Pages:/ { print $2 }')
+for page in $(seq "$pages"); do
+  pdftotext -f "$page" -l "$page" -layout "$work/list.pdf" - >"$work/page.txt"
+  grep -qx ' *Tarvik Windows Application - sample.tvk' "$work/page.txt" || fail "title on page $page"
+  grep -qx " *Page $page of $pages" "$work/page.txt" || fail "number of page $page"
+done
 
 # The item form, back in the left pane: the current item's page, with the words of tvk print's.
 keys_to "$main" key alt+Left
 print_active_view "$work/item.pdf"
+pdfinfo "$work/item.pdf" | grep -q '^Pages: *1$' || fail "item: one page"
 words() { pdftotext "$1" - | tr -s ' \n\f' '\n\n\n' | sed '/^$/d' | sort; }
 "$tvk" print "$list" --item 1 --pdf "$work/tvk-item.pdf"
 words "$work/tvk-item.pdf" >"$work/tvk-item.txt"

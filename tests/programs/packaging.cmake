@@ -9,7 +9,7 @@ add_test(NAME packaging.tarvik_install
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
           -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/tarvik-install
           -DCOMPONENT=tarvik
-          "-DFILES=${CMAKE_INSTALL_BINDIR}/tarvik|${CMAKE_INSTALL_BINDIR}/tvk|${CMAKE_INSTALL_DATADIR}/applications/${TARVIK_APP_ID}.desktop|${CMAKE_INSTALL_DATADIR}/metainfo/${TARVIK_APP_ID}.metainfo.xml|${CMAKE_INSTALL_DATADIR}/mime/packages/tarvik-mime.xml|${CMAKE_INSTALL_MANDIR}/man1/tarvik.1|${CMAKE_INSTALL_MANDIR}/man1/tvk.1|${CMAKE_INSTALL_DATADIR}/icons/hicolor/16x16/apps/${TARVIK_APP_ID}.png|${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps/${TARVIK_APP_ID}.png|${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/${TARVIK_APP_ID}.svg|${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/mimetypes/application-x-tarvik.png|${TVK_BASH_COMPLETION_DIR}/tvk|${TVK_ZSH_COMPLETION_DIR}/_tvk|${TVK_FISH_COMPLETION_DIR}/tvk.fish"
+          "-DFILES=${CMAKE_INSTALL_BINDIR}/tarvik|${CMAKE_INSTALL_BINDIR}/tvk|${CMAKE_INSTALL_DATADIR}/applications/${TARVIK_APP_ID}.desktop|${CMAKE_INSTALL_DATADIR}/metainfo/${TARVIK_APP_ID}.metainfo.xml|${CMAKE_INSTALL_DATADIR}/mime/packages/tarvik-mime.xml|${CMAKE_INSTALL_MANDIR}/man1/tarvik.1.gz|${CMAKE_INSTALL_MANDIR}/man1/tvk.1.gz|${CMAKE_INSTALL_DATADIR}/doc/tarvik/copyright|${CMAKE_INSTALL_DATADIR}/doc/tarvik/changelog.gz|${CMAKE_INSTALL_DATADIR}/icons/hicolor/16x16/apps/${TARVIK_APP_ID}.png|${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps/${TARVIK_APP_ID}.png|${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/${TARVIK_APP_ID}.svg|${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/mimetypes/application-x-tarvik.png|${TVK_BASH_COMPLETION_DIR}/tvk|${TVK_ZSH_COMPLETION_DIR}/_tvk|${TVK_FISH_COMPLETION_DIR}/tvk.fish"
           -P ${CMAKE_CURRENT_LIST_DIR}/scripts/check_component_install.cmake)
 
 # The whole install: every file in a named component, links relative and inside the tree, and no
@@ -24,6 +24,15 @@ add_test(NAME packaging.install_tree
 add_test(NAME packaging.desktop_metadata
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/check_desktop_metadata.sh ${CMAKE_BINARY_DIR}
           ${CMAKE_CURRENT_BINARY_DIR}/desktop-metadata)
+
+# The Debian packages: contents, dependencies, lintian, and an install with dpkg into a scratch root.
+find_program(LINTIAN_PROGRAM lintian)
+find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
+if(LINTIAN_PROGRAM AND DPKG_SHLIBDEPS_PROGRAM)
+  add_test(NAME packaging.debian_packages
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/debian_packages_test.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(packaging.debian_packages PROPERTIES TIMEOUT 300)
+endif()
 
 # Every file names its licence and copyright, by a header or by .reuse/dep5.
 add_test(NAME packaging.reuse_lint COMMAND reuse --root ${PROJECT_SOURCE_DIR} lint --quiet)

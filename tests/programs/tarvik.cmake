@@ -15,6 +15,16 @@ if(XVFB_PROGRAM AND XDOTOOL_PROGRAM)
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/tarvik_e2e_test.sh
             $<TARGET_FILE:tarvik>)
   set_tests_properties(tarvik.types_and_saves_a_list PROPERTIES TIMEOUT 60)
+
+  find_program(DBUS_DAEMON_PROGRAM dbus-daemon)
+  execute_process(COMMAND /usr/bin/python3 -c "import gi; gi.require_version('Gio', '2.0')"
+                  RESULT_VARIABLE _gio_missing OUTPUT_QUIET ERROR_QUIET)
+  if(DBUS_DAEMON_PROGRAM AND _gio_missing EQUAL 0)
+    add_test(NAME tarvik.starts_from_the_desktop_entry
+      COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/tarvik_launch_test.sh
+              ${CMAKE_BINARY_DIR})
+    set_tests_properties(tarvik.starts_from_the_desktop_entry PROPERTIES TIMEOUT 120)
+  endif()
 endif()
 
 # What a screen reader finds in the running program, read from a private accessibility bus.

@@ -12,7 +12,8 @@ mkdir -p "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
 list="$work/plants.tvk"
 
-XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb TZ=UTC "$tarvik" &
+# No session bus: the test must not take Tarvik's name on the user's bus.
+env -u DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb TZ=UTC "$tarvik" &
 pid=$!
 
 . "$(dirname "$0")/scripts/x11_keys.sh"

@@ -171,11 +171,16 @@ DAMAGED = [
     (b"BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nEND:VEVENT\r\n", "line 3: END:VEVENT does not end BEGIN:VTODO of line 2"),
     (b"BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nSUMMARY:caf\xe9\r\nEND:VTODO\r\nEND:VCALENDAR\r\n", "line 3: not valid UTF-8"),
     (b"BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nSUMMARY:a\r\n folded\r\nno colon here\r\nEND:VTODO\r\nEND:VCALENDAR\r\n",
-     "line 5: not an iCalendar line: \"no colon here\""),
+     "line 5: not valid iCalendar: \"no colon here\""),
+    (b"BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nDUE:garbage\r\nEND:VTODO\r\nEND:VCALENDAR\r\n",
+     "line 3: not valid iCalendar: \"DUE:garbage\""),
     (b"BEGIN:VCALENDAR\r\n" + b"BEGIN:X\r\n" * 100000, "line 9: components nested deeper than 8"),
     (b"BEGIN:VCALENDAR\r\n" + VTODO * 32765 + b"END:VCALENDAR\r\n",
      "line 98294: more than 32764 tasks, the most a list file holds"),
-    (b"BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\n" + b"X-A:1\r\n" * 1000001, "line 1000001: more than 1000000 content lines"),
+    (b"BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\n" + b"X-A:1\r\n" * 450001, "line 450001: more than 450000 content lines"),
+    (b"BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nDESCRIPTION:" + b"x" * 20_000_000, "line 3: a content line longer than 256 KiB"),
+    (b"BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nDESCRIPTION:x\r\n" + b" folded\r\n" * 40000,
+     "line 3: a content line longer than 256 KiB"),
     (b"BEGIN:VCALENDAR\r\n" + b" " * 50_000_000, "longer than 32 MiB, more than tvk reads"),
 ]
 

@@ -62,15 +62,28 @@ pdftotext -layout "$work/150.pdf" - | grep -oE 'Task [0-9]{4}' >"$work/tasks.txt
 seq -f 'Task %04g' 0 149 | cmp -s - "$work/tasks.txt" || fail "150 items: every row once, in order"
 ok
 
-# Past the rows that the view can address, the limit warning stands in for the rest, last.
-many 2000 "$work/2000.tvk"
-"$tvk" print "$work/2000.tvk" --pdf "$work/2000.pdf"
-pdftotext -layout "$work/2000.pdf" - >"$work/2000.txt"
-[ "$(grep -cE '^WARNING: +Limit exceeded\. +Cannot display/print one or more items\.$' "$work/2000.txt")" = 1 ] ||
-  fail "limit: one warning"
-tail -n +"$(grep -n 'WARNING' "$work/2000.txt" | cut -d: -f1)" "$work/2000.txt" | grep -q 'Task' && fail "limit: rows after the warning"
-printed=$(grep -cE 'Task [0-9]{4}' "$work/2000.txt")
-[ "$printed" -lt 2000 ] || fail "limit: rows are cut"
+# The row limit of a page laid out at 300 pixels an inch: 32767 / row height - 1, the row height
+# measured in the 150-item PDF. A list of limit + 1 items prints whole; with one item more the
+# warning stands in for the last, on the last page.
+row_pt=$(pdftotext -f 1 -l 1 -bbox "$work/150.pdf" - |
+  sed -n 's/.*yMin="\([0-9.]*\)".*>\(0000\|0001\)<\/word>/\1/p' | awk 'NR == 1 { a = $1 } NR == 2 { print $1 - a }')
+limit=$(awk -v pt="$row_pt" 'BEGIN { h = int(pt * 300 / 72 + 0.5); print int(32767 / h) - 1 }')
+[ "$limit" -gt 600 ] || fail "limit: $limit rows of ${row_pt} points"
+warning='^WARNING: +Limit exceeded\. +Cannot display/print one or more items\.$'
+many $((limit + 1)) "$work/whole.tvk"
+"$tvk" print "$work/whole.tvk" --pdf "$work/whole.pdf"
+pdftotext -layout "$work/whole.pdf" - >"$work/whole.txt"
+grep -qE "$warning" "$work/whole.txt" && fail "limit: a warning in a list of limit + 1 items"
+grep -oE 'Task [0-9]{4}' "$work/whole.txt" | cmp -s - <(seq -f 'Task %04g' 0 "$limit") || fail "limit: limit + 1 items print whole"
+ok
+many $((limit + 2)) "$work/cut.tvk"
+"$tvk" print "$work/cut.tvk" --pdf "$work/cut.pdf"
+pages=$(pdfinfo "$work/cut.pdf" | awk '/^Pages:/ { print $2 }')
+pdftotext -layout "$work/cut.pdf" - >"$work/cut.txt"
+[ "$(grep -cE "$warning" "$work/cut.txt")" = 1 ] || fail "limit: one warning"
+grep -oE "Task [0-9]{4}|$warning" "$work/cut.txt" | cmp -s - <(seq -f 'Task %04g' 0 "$limit"; grep -E "$warning" "$work/cut.txt") ||
+  fail "limit: the rows up to the limit, then the warning"
+pdftotext -f "$pages" -l "$pages" -layout "$work/cut.pdf" - | grep -qE "$warning" || fail "limit: the warning on the last page"
 ok
 
 # --- The item page: the form's texts as typed, "&" included, and its picture.

@@ -3,10 +3,12 @@
 #include "platform/qt/print_job.h"
 
 #include "platform/qt/printing_view.h"
+#include "platform/qt/shared_printer.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -110,9 +112,28 @@ TEST(PrintJob, PrintsTheChosenPagesCopiesAndOrder) {
 
 TEST(PrintJob, APrinterThatCannotStartFailsAndPrintsNothing) {
     PageLog view(1);
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QStringLiteral("/nonexistent-folder/list.pdf"));
     EXPECT_FALSE(platform::RunPrintJob(view, printer));
     EXPECT_TRUE(view.log.empty());
+}
+
+// Print, Print Preview, Print Setup and tvk print all lay pages out on the shared printer, at the
+// one resolution whichever output the user picks.
+TEST(SharedPrinter, KeepsThePrintResolutionOnEveryOutput) {
+    QPrinter& printer = platform::SharedPrinter();
+    const QString name = printer.printerName();
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    EXPECT_EQ(printer.resolution(), platform::kPrintResolution);
+    for (const QPrinter::OutputFormat output : {QPrinter::PdfFormat, QPrinter::NativeFormat}) {
+        printer.setOutputFormat(output);
+        EXPECT_EQ(printer.resolution(), platform::kPrintResolution) << output;
+    }
+    for (const QString& queue : QPrinterInfo::availablePrinterNames()) {
+        printer.setPrinterName(queue);
+        EXPECT_EQ(printer.resolution(), platform::kPrintResolution) << queue.toStdString();
+    }
+    printer.setOutputFormat(format);
+    printer.setPrinterName(name);
 }

@@ -5,6 +5,8 @@
 // resize added, and the saver ends by SIGTERM itself, the
 // way XScreenSaver expects a saver it stops to end.
 // Usage: oculix_window_smoke OCULIX   (with $DISPLAY set)
+//        oculix_window_smoke --look-at-root: passes when eyes in their own colours show on the screen
+//        within ten seconds, as another program runs the saver there
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -72,12 +74,33 @@ Look LookAt(Display* display, Window window, unsigned long background, int x, in
 
 }  // namespace
 
+int LookAtRoot(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    const int width = DisplayWidth(display, DefaultScreen(display)), height = DisplayHeight(display, DefaultScreen(display));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const Look look = LookAt(display, root, 0, 0, 0, width, height);
+        if (look.strangePixels) {
+            std::fprintf(stderr, "%d pixels on the screen in colours the eyes do not have\n", look.strangePixels);
+            return 1;
+        }
+        if (look.eyePixels) return 0;
+        usleep(100000);
+    }
+    std::fputs("no eye appeared on the screen\n", stderr);
+    return 1;
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fputs("no display\n", stderr);
         return 1;
+    }
+    if (std::string(argv[1]) == "--look-at-root") {
+        const int status = LookAtRoot(display);
+        XCloseDisplay(display);
+        return status;
     }
     const int width = 320, height = 200, grownWidth = 960, grownHeight = 600;
     const unsigned long background = Encode(DefaultVisual(display, DefaultScreen(display)), 0x404040);

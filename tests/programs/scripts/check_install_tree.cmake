@@ -48,6 +48,8 @@ foreach(_file IN LISTS _all)
     continue()
   endif()
   file(READ "${_path}" _text)
+  # What the install itself writes in (the prefix given to cmake --install) is no configured path.
+  string(REPLACE "${WORK}/all" "PREFIX" _text "${_text}")
   foreach(_word IN LISTS _forbidden)
     string(FIND "${_text}" "${_word}" _at)
     if(NOT _at EQUAL -1)

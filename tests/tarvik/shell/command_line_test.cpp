@@ -28,6 +28,10 @@ TEST(CommandLine, ReadsTheLineTheClassicWay) {
         {{"--version"}, StartRequest::PrintVersion, ""},
         {{"--help"}, StartRequest::PrintHelp, ""},
         {{"--version", "x"}, StartRequest::OpenPath, "--version x"},
+        {{"--launch"}, StartRequest::DesktopLaunch, ""},
+        {{"--launch", "/home/u/my list.tvk"}, StartRequest::DesktopLaunch, "/home/u/my list.tvk"},
+        {{"--launch", "-e"}, StartRequest::DesktopLaunch, "-e"},
+        {{"x", "--launch"}, StartRequest::OpenPath, "x --launch"},
     };
     for (const auto& c : cases) {
         const StartRequest request = ParseCommandLine(c.arguments);

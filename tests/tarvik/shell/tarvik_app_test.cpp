@@ -213,6 +213,38 @@ TEST_F(TarvikAppTest, AFolderAtTheSocketPathIsSaidAndTheProgramRunsAlone) {
     EXPECT_EQ(Lists(*app).size(), 1u);
 }
 
+// What the desktop entry runs for launchers without D-Bus.
+TEST_F(TarvikAppTest, TheDesktopsLaunchOpensTheLastListOrBringsTheRunningCopyForward) {
+    const std::string recent = ListCopy("recent.tvk");
+    profile.Write("[Most Recent Trelk List]\nFile=" + recent + "\n");
+    auto first = Start({"--launch"});
+    ASSERT_TRUE(started);
+    ASSERT_EQ(Lists(*first).size(), 1u);
+    EXPECT_EQ(Lists(*first)[0]->GetPathName(), recent);
+    EXPECT_TRUE(ActiveMaximized(*first));
+
+    first->m_pMainWnd->showMinimized();
+    auto again = Start({"--launch"}, false);
+    EXPECT_FALSE(started);
+    EXPECT_TRUE(boxes.Ids().empty()) << "the running copy is what was asked for; nothing to say";
+    QTRY_VERIFY(!first->m_pMainWnd->isMinimized());
+
+    const std::string other = ListCopy("other.tvk");
+    auto withFile = Start({"--launch", other}, false);
+    EXPECT_FALSE(started);
+    QTRY_COMPARE(Lists(*first).size(), 2u);
+    EXPECT_EQ(Lists(*first)[1]->GetPathName(), other);
+    EXPECT_TRUE(boxes.Ids().empty());
+}
+
+TEST_F(TarvikAppTest, TheDesktopsLaunchWithAFileOpensOnlyThatFile) {
+    profile.Write("[Most Recent Trelk List]\nFile=" + ListCopy("recent.tvk") + "\n");
+    const std::string path = ListCopy("named.tvk");
+    auto app = Start({"--launch", path});
+    ASSERT_EQ(Lists(*app).size(), 1u);
+    EXPECT_EQ(Lists(*app)[0]->GetPathName(), path);
+}
+
 TEST_F(TarvikAppTest, ShellOpenWithoutARunningCopyOpensTheFile) {
     const std::string path = ListCopy("handed.tvk");
     auto app = Start({"-e", path});

@@ -169,6 +169,7 @@ TEST(FilePrint, TheDialogsChoiceGoesToThePrinter) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString bytes = QString::fromLatin1(file.readAll());
     EXPECT_EQ(bytes.count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
+    EXPECT_EQ(printer.resolution(), platform::kPrintResolution);  // the dialog left it alone
     printer.setPrintRange(QPrinter::AllPages);
     printer.setOutputFileName({});
 }

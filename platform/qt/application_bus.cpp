@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
+#include "platform/qt/application_bus.h"
+
+#include <QDBusAbstractAdaptor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QFileInfo>
+#include <QUrl>
+#include <QVariantMap>
+#include <optional>
+
+#include "platform/qt/single_instance.h"
+
+namespace platform {
+namespace {
+
+// "org.example.App" is served at "/org/example/App".
+QString ObjectPath(const QString& appId) { return '/' + QString(appId).replace('.', '/').replace('-', '_'); }
+
+// The session bus, or the one that started this copy to deliver a call. Without an address or a bus
+// in the runtime folder there is none: the bus library would start one of its own (X11
+// autolaunch), which nobody stops again.
+std::optional<QDBusConnection> SessionBus() {
+    if (qEnvironmentVariable("DBUS_STARTER_BUS_TYPE") == QLatin1String("session"))
+        return QDBusConnection::connectToBus(QDBusConnection::ActivationBus, QStringLiteral("activation"));
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || QFileInfo(RuntimeFilePath("bus")).exists())
+        return QDBusConnection::sessionBus();
+    return std::nullopt;
+}
+
+// The path of a local file URI, its percent-escapes turned back into bytes, so that a name in
+// any encoding arrives as it is on disk; nothing for any other URI.
+std::string LocalPath(const QString& uri) {
+    const QUrl url(uri, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("file") || !(url.host().isEmpty() || url.host() == "localhost"))
+        return {};
+    const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (!path.startsWith('/') || path.contains('\0')) return {};
+    return path.toStdString();
+}
+
+class ApplicationAdaptor : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+
+public:
+    explicit ApplicationAdaptor(ApplicationBus* bus) : QDBusAbstractAdaptor(bus), m_bus(bus) {}
+
+public slots:
+    void Activate(const QVariantMap&) { emit m_bus->ActivateRequested(); }
+    void Open(const QStringList& uris, const QVariantMap&) {
+        for (const QString& uri : uris)
+            if (const std::string path = LocalPath(uri); !path.empty()) emit m_bus->OpenRequested(path);
+    }
+    // The program declares no actions in its desktop entry.
+    void ActivateAction(const QString&, const QVariantList&, const QVariantMap&) {}
+
+private:
+    ApplicationBus* m_bus;
+};
+
+}  // namespace
+
+ApplicationBus::ApplicationBus(QObject* parent) : QObject(parent) { new ApplicationAdaptor(this); }
+
+ApplicationBus::~ApplicationBus() {
+    if (!m_bus) return;
+    m_bus->unregisterService(m_appId);
+    m_bus->unregisterObject(ObjectPath(m_appId));
+}
+
+bool ApplicationBus::Register(const QString& appId) {
+    std::optional<QDBusConnection> found = SessionBus();
+    if (!found || !found->isConnected()) return false;
+    QDBusConnection& bus = *found;
+    if (!bus.registerObject(ObjectPath(appId), this, QDBusConnection::ExportAdaptors)) return false;
+    // Only the copy that holds the instance lock gets here, so the name is not queued for.
+    if (bus.interface()->registerService(appId, QDBusConnectionInterface::DontQueueService,
+                                         QDBusConnectionInterface::DontAllowReplacement) !=
+        QDBusConnectionInterface::ServiceRegistered) {
+        bus.unregisterObject(ObjectPath(appId));
+        return false;
+    }
+    m_appId = appId;
+    m_bus = bus;
+    return true;
+}
+
+}  // namespace platform
+
+#include "application_bus.moc"
