@@ -37,8 +37,8 @@ wait_tasks() {
 
 "$tvk" new "$list"
 "$tvk" add "$list" --task one
-# No session bus: the test must not take Tarvik's name on the user's bus.
-env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=xcb "$tarvik" "$list" &
+# The session bus is the test's own (with_atspi.sh), so Tarvik's name on it is taken from nobody.
+QT_QPA_PLATFORM=xcb "$tarvik" "$list" &
 pid=$!
 keys_to "$(window '^About Tarvik$')" key Return
 main=$(window '^Tarvik Windows Application - ')

@@ -23,7 +23,11 @@ def status_bars(node):
 
 
 def told(text):
-    for app in pyatspi.Registry.getDesktop(0):
+    # What was read is cached (the programs on the desktop, names), and not all changes reach the
+    # cache: each look starts afresh.
+    desktop = pyatspi.Registry.getDesktop(0)
+    desktop.clearCache()
+    for app in desktop:
         if app is not None and app.name == "tarvik" and any(bar.name == text for bar in status_bars(app)):
             return True
     return False
