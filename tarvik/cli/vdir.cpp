@@ -9,6 +9,7 @@
 #include "tarvik/cli/ical_reader.h"
 #include "tarvik/cli/input_output.h"
 #include "tarvik/cli/list_ical.h"
+#include "tarvik/cli/parallel.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -80,6 +81,12 @@ void SyncFileSystem(const std::string& folder) {
     ::close(fd);
 }
 
+// A file that could not be written, told once the threads are done.
+struct FileFailure {
+    std::string path;
+    std::exception_ptr error;
+};
+
 std::vector<std::string> IcsFileNames(const std::string& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -99,17 +106,19 @@ bool ExportVdir(const ItemList& items, time_t stamp, const std::string& folder) 
         platform::CreateFolders(folder, 0777);
         if (!std::filesystem::is_directory(folder)) throw platform::FileException::FromErrno(ENOTDIR);
         const auto uids = ItemUids(items);
+        const std::vector<std::string> vtodos = VtodoTexts(items, uids, stamp);
         const std::string head = CalendarHead(std::nullopt);
+        ForEachIndex(items.size(), [&](size_t i) {
+            const std::string name = uids[i] + std::string(kSuffix), path = folder + "/" + name;
+            try {
+                const std::string text = head + vtodos[i] + std::string(kCalendarEnd);
+                if (WithoutStamps(FileText(path)) != WithoutStamps(text)) ReplaceFile(folder, name, text);
+            } catch (...) {
+                throw FileFailure{path, std::current_exception()};
+            }
+        });
         std::unordered_set<std::string> names;
-        for (size_t i = 0; i < items.size(); ++i) {
-            const std::string name = uids[i] + std::string(kSuffix);
-            names.insert(name);
-            current = folder + "/" + name;
-            const std::string text =
-                head + VtodoText(ItemToVtodo(*items[i], uids[i], i + 1, stamp)) + std::string(kCalendarEnd);
-            if (WithoutStamps(FileText(current)) != WithoutStamps(text)) ReplaceFile(folder, name, text);
-        }
-        current = folder;
+        for (const std::string& uid : uids) names.insert(uid + std::string(kSuffix));
         for (const std::string& name : IcsFileNames(folder)) {
             if (!name.starts_with(kOurPrefix) || names.count(name)) continue;
             current = folder + "/" + name;
@@ -117,6 +126,10 @@ bool ExportVdir(const ItemList& items, time_t stamp, const std::string& folder) 
         }
         SyncFileSystem(folder);
         return true;
+    } catch (const FileFailure& failure) {
+        current = failure.path;
+        SetFailureSubject(current);
+        platform::ReportFileFailure(current, failure.error, platform::FileOperation::Writing);
     } catch (const std::filesystem::filesystem_error& e) {
         SetFailureSubject(current);
         platform::ReportFileFailure(current, std::make_exception_ptr(platform::FileException::FromErrno(e.code().value())),
