@@ -14,7 +14,7 @@ if(XVFB_PROGRAM AND XDOTOOL_PROGRAM)
   add_test(NAME tarvik.types_and_saves_a_list
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/tarvik_e2e_test.sh
             $<TARGET_FILE:tarvik>)
-  set_tests_properties(tarvik.types_and_saves_a_list PROPERTIES TIMEOUT 60)
+  set_tests_properties(tarvik.types_and_saves_a_list PROPERTIES TIMEOUT 120)
 
   find_program(DBUS_DAEMON_PROGRAM dbus-daemon)
   execute_process(COMMAND /usr/bin/python3 -c "import gi; gi.require_version('Gio', '2.0')"

@@ -65,13 +65,13 @@ def application():
     return None
 
 
-def press(node):
+def press(node, name="Press"):
     action = node.queryAction()
     for i in range(action.nActions):
-        if action.getName(i) == "Press":
+        if action.getName(i) == name:
             action.doAction(i)
             return
-    sys.exit("no Press action on " + node.name)
+    sys.exit("no %s action on %s" % (name, node.name))
 
 
 def xdotool(*args):
@@ -182,7 +182,11 @@ with tempfile.TemporaryDirectory() as work:
                      and e[2] in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_ITEM))
 
         # The search dialog's date fields, each part named.
-        events_after(["alt+v"], lambda e: e[:2] == ("object:state-changed:focused", 1) and e[3] == "Toolbar")
+        # The menu opened through the bus: its Alt key could come back to the menu bar as above.
+        view = wait_for(lambda: find(frame, pyatspi.ROLE_MENU_ITEM, "View"), "the View menu")
+        press(view, "ShowMenu")
+        wait_for(lambda: next((node for node in descendants(view) if node.name == "Toolbar"
+                               and pyatspi.STATE_SHOWING in states(node)), None), "the View menu open")
         xdotool("key", "h")
         search = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, "Search Options"), "the search dialog")
         fields = [child.name for child in descendants(search) if child.getRole() == pyatspi.ROLE_TEXT]
