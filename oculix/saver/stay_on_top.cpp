@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 
 namespace oculix {
 namespace {
+
+constexpr qint64 RAISE_INTERVAL_MS = 100;
 
 // Every window of this program, shown or not, so that its own windows never count as others.
 std::set<Window> OwnWindows() {
@@ -49,7 +52,19 @@ void StayOnTop::HandleEvents() {
         XNextEvent(m_display, &event);
         restacked |= event.type == MapNotify || event.type == ConfigureNotify || event.type == CirculateNotify;
     }
-    if (!restacked || !SomethingAbove()) return;
+    if (!restacked || m_checkPending) return;
+    const qint64 wait = m_sinceRaise.isValid() ? RAISE_INTERVAL_MS - m_sinceRaise.elapsed() : 0;
+    if (wait <= 0) return RaiseIfCovered();
+    m_checkPending = true;
+    QTimer::singleShot(wait, this, [this] {
+        m_checkPending = false;
+        RaiseIfCovered();
+    });
+}
+
+void StayOnTop::RaiseIfCovered() {
+    if (!SomethingAbove()) return;
+    m_sinceRaise.start();
     for (QWidget* window : m_saverWindows) XRaiseWindow(m_display, window->winId());
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->isVisible() && std::find(m_saverWindows.begin(), m_saverWindows.end(), widget) == m_saverWindows.end())

@@ -26,14 +26,10 @@ constexpr int NativeByteOrder() { return std::endian::native == std::endian::lit
 std::unique_ptr<TrueColorImage> TrueColorImage::Create(Display* display, Visual* visual, int depth,
                                                        Surface& surface) {
     if (visual->c_class != TrueColor) return nullptr;
-    const bool same = depth == 24 && visual->red_mask == 0xFF0000 && visual->green_mask == 0x00FF00 &&
-                      visual->blue_mask == 0x0000FF;
     XImage* image = XCreateImage(display, visual, depth, ZPixmap, 0, nullptr, surface.Width(), surface.Height(), 32, 0);
     if (!image) return nullptr;
-    if (same && image->bits_per_pixel != 32) {
-        XDestroyImage(image);
-        return nullptr;
-    }
+    const bool same = image->bits_per_pixel == 32 && visual->red_mask == 0xFF0000 &&
+                      visual->green_mask == 0x00FF00 && visual->blue_mask == 0x0000FF;
     return std::unique_ptr<TrueColorImage>(new TrueColorImage(image, surface, *visual, same));
 }
 

@@ -71,7 +71,11 @@ bool MdiFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && HelpOnHighlightedCommand(watched, key)) return true;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this) return false;
-    return IsCommandKey(QKeySequence(key.keyCombination()));
+    if (!IsCommandKey(QKeySequence(key.keyCombination()))) return false;
+    // The states are brought up to date when the loop goes idle; a key typed ahead of that (just
+    // after a list opened or a dialog closed) must find its command as it is now.
+    if (event->type() == QEvent::ShortcutOverride) UpdateCommandUI();
+    return true;
 }
 
 bool MdiFrame::IsCommandKey(const QKeySequence& key) const {

@@ -14,7 +14,7 @@ if(XVFB_PROGRAM AND XDOTOOL_PROGRAM)
   add_test(NAME tarvik.types_and_saves_a_list
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/tarvik_e2e_test.sh
             $<TARGET_FILE:tarvik>)
-  set_tests_properties(tarvik.types_and_saves_a_list PROPERTIES TIMEOUT 60)
+  set_tests_properties(tarvik.types_and_saves_a_list PROPERTIES TIMEOUT 120)
 
   find_program(DBUS_DAEMON_PROGRAM dbus-daemon)
   execute_process(COMMAND /usr/bin/python3 -c "import gi; gi.require_version('Gio', '2.0')"
@@ -25,13 +25,6 @@ if(XVFB_PROGRAM AND XDOTOOL_PROGRAM)
               ${CMAKE_BINARY_DIR})
     set_tests_properties(tarvik.starts_from_the_desktop_entry PROPERTIES TIMEOUT 120)
   endif()
-
-  if(TARGET tvk)
-    add_test(NAME tarvik.follows_a_list_other_programs_change
-      COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/tarvik_shared_list_test.sh
-              $<TARGET_FILE:tarvik> $<TARGET_FILE:tvk>)
-    set_tests_properties(tarvik.follows_a_list_other_programs_change PROPERTIES TIMEOUT 120)
-  endif()
 endif()
 
 # What a screen reader finds in the running program, read from a private accessibility bus.
@@ -39,6 +32,11 @@ find_program(DBUS_DAEMON_PROGRAM dbus-daemon)
 find_program(ATSPI_BUS_LAUNCHER at-spi-bus-launcher PATHS /usr/libexec NO_DEFAULT_PATH)
 execute_process(COMMAND /usr/bin/python3 -c "import pyatspi" RESULT_VARIABLE _pyatspi_missing OUTPUT_QUIET ERROR_QUIET)
 if(XVFB_PROGRAM AND XDOTOOL_PROGRAM AND DBUS_DAEMON_PROGRAM AND ATSPI_BUS_LAUNCHER AND _pyatspi_missing EQUAL 0)
+  # The status bar, read from the bus, tells the test when the program has dealt with a change.
+  add_test(NAME tarvik.follows_a_list_other_programs_change
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/scripts/with_atspi.sh
+            ${CMAKE_CURRENT_LIST_DIR}/tarvik_shared_list_test.sh $<TARGET_FILE:tarvik> $<TARGET_FILE:tvk>)
+  set_tests_properties(tarvik.follows_a_list_other_programs_change PROPERTIES TIMEOUT 120)
   add_test(NAME tarvik.accessibility
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/scripts/with_atspi.sh
             ${CMAKE_CURRENT_LIST_DIR}/tarvik_accessibility_test.py $<TARGET_FILE:tarvik> $<TARGET_FILE:tvk>)

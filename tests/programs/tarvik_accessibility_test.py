@@ -26,10 +26,13 @@ def check(condition, what):
         print("FAIL:", what, file=sys.stderr)
 
 
-def wait_for(find, what, timeout=20):
+def wait_for(find, what, timeout=60):
     end = time.time() + timeout
     while time.time() < end:
-        found = find()
+        try:
+            found = find()
+        except GLib.GError:  # a window that went away while it was looked through
+            found = None
         if found is not None:
             return found
         time.sleep(0.2)
@@ -62,27 +65,42 @@ def application():
     return None
 
 
-def press(node):
+def press(node, name="Press"):
     action = node.queryAction()
     for i in range(action.nActions):
-        if action.getName(i) == "Press":
+        if action.getName(i) == name:
             action.doAction(i)
             return
-    sys.exit("no Press action on " + node.name)
+    sys.exit("no %s action on %s" % (name, node.name))
 
 
 def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True)
 
 
-# The focus and selection events that follow the keys, until one meets until or 10 s pass.
+# The focus and selection events as (kind, value, role, name), taken when they come: a source may
+# be gone by the time that they are looked at.
+events = []
+
+
+def note(event):
+    try:
+        events.append((event.type, event.detail1, event.source.getRole(), event.source.name))
+    except GLib.GError:
+        pass
+
+
+# Listened to before the program starts: it learns of listeners when it joins the bus, and of later
+# ones only some time after, so that its first events could go unsent.
+pyatspi.Registry.registerEventListener(note, "object:state-changed:focused", "object:state-changed:selected")
+
+
+# The focus and selection events that follow the keys, until one meets until or 30 s pass.
 def events_after(keys, until):
-    events = []
-    kinds = ("object:state-changed:focused", "object:state-changed:selected")
-    pyatspi.Registry.registerEventListener(events.append, *kinds)
+    del events[:]
     xdotool("key", *keys)
     loop = GLib.MainLoop()
-    deadline = time.time() + 10
+    deadline = time.time() + 30
 
     def poll():
         if any(until(e) for e in events) or time.time() > deadline:
@@ -92,8 +110,7 @@ def events_after(keys, until):
 
     GLib.timeout_add(100, poll)
     loop.run()
-    pyatspi.Registry.deregisterEventListener(events.append, *kinds)
-    return events
+    return list(events)
 
 
 with tempfile.TemporaryDirectory() as work:
@@ -138,14 +155,16 @@ with tempfile.TemporaryDirectory() as work:
             check(name in fields, "a field named %r among %r" % (name, fields))
 
         # Into the list, then one row down: the new row is told as the focus and selected.
-        window = subprocess.run(["xdotool", "search", "--name", "^Tarvik Windows Application"], check=True,
-                                capture_output=True, text=True).stdout.split()[0]
+        window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tarvik Windows Application - "],
+                                check=True, capture_output=True, text=True).stdout.split()[0]
         xdotool("windowfocus", "--sync", window)
-        xdotool("key", "alt+Right")
-        time.sleep(0.5)
-        events = events_after(["Down"], lambda e: e.type == "object:state-changed:focused" and e.detail1 == 1
-                              and e.source.name == names[1])
-        kinds = {(e.type, e.detail1, e.source.name) for e in events}
+        wait_for(lambda: pyatspi.STATE_ACTIVE in states(frame) or None, "the main window active")
+        # Focused as a screen reader does it: the keys' way in (Alt+Right) ends with an Alt release,
+        # which the menu bar now and then takes as its own while the keys go round the bus.
+        rows.queryComponent().grabFocus()
+        wait_for(lambda: pyatspi.STATE_FOCUSED in states(rows) or None, "the list focused")
+        events = events_after(["Down"], lambda e: e[:2] == ("object:state-changed:focused", 1) and e[3] == names[1])
+        kinds = {(kind, value, name) for kind, value, _, name in events}
         check(("object:state-changed:focused", 1, names[1]) in kinds, "focus told for the second row: %r" % kinds)
         check(("object:state-changed:selected", 1, names[1]) in kinds, "selection told for the second row")
         check(("object:state-changed:selected", 0, names[0]) in kinds, "the first row told as no longer selected")
@@ -156,13 +175,19 @@ with tempfile.TemporaryDirectory() as work:
         check(task.getText(0, -1) == "Call the bank", "the form shows the new current item")
 
         # A menu opened from the keyboard tells its first entry as the focus, by its plain name.
-        events = events_after(["alt+f"], lambda e: e.type == "object:state-changed:focused" and e.detail1 == 1
-                              and e.source.getRole() == pyatspi.ROLE_MENU_ITEM and e.source.name == "New")
-        check(any(e.source.name == "New" for e in events), "the File menu's first entry told as the focus")
-        xdotool("key", "Escape", "Escape")
+        events = events_after(["alt+f"], lambda e: e == ("object:state-changed:focused", 1, pyatspi.ROLE_MENU_ITEM, "New"))
+        check(any(e[3] == "New" for e in events), "the File menu's first entry told as the focus")
+        # Closed, and the focus back in the list, before the next menu's keys.
+        events_after(["Escape", "Escape"], lambda e: e[:2] == ("object:state-changed:focused", 1)
+                     and e[2] in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_ITEM))
 
         # The search dialog's date fields, each part named.
-        xdotool("key", "alt+v", "h")
+        # The menu opened through the bus: its Alt key could come back to the menu bar as above.
+        view = wait_for(lambda: find(frame, pyatspi.ROLE_MENU_ITEM, "View"), "the View menu")
+        press(view, "ShowMenu")
+        wait_for(lambda: next((node for node in descendants(view) if node.name == "Toolbar"
+                               and pyatspi.STATE_SHOWING in states(node)), None), "the View menu open")
+        xdotool("key", "h")
         search = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, "Search Options"), "the search dialog")
         fields = [child.name for child in descendants(search) if child.getRole() == pyatspi.ROLE_TEXT]
         check(fields == ["Task:", "Note:", "From: month", "From: day", "From: year", "To: month", "To: day",

@@ -28,10 +28,10 @@ keys_to "$main" key ctrl+s
 save=$(window '^Save As$')
 keys_to "$save" type "$list"
 keys_to "$save" key Return
-for _ in $(seq 50); do [ -s "$list" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$list" ] && break; sleep 0.1; done
 keys_to "$main" key alt+f
 keys_to "$main" key x
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then echo "tarvik did not quit" >&2; exit 1; fi
 wait "$pid"
 

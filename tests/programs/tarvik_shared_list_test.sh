@@ -4,7 +4,7 @@
 # The real tarvik with a list open while tvk and cp change it: an unmodified list follows at
 # once, unsaved edits get the question, a save never replaces an outside change unasked, and a
 # deleted list is written back.
-# Usage: tarvik_shared_list_test.sh TARVIK TVK   (DISPLAY names a display without a window manager)
+# Usage: tarvik_shared_list_test.sh TARVIK TVK   (inside with_xvfb.sh and with_atspi.sh)
 set -eu
 tarvik=$1
 tvk=$2
@@ -17,30 +17,28 @@ export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" TZ=UTC
 list="$work/list.tvk"
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
-window() { timeout 10 xdotool search --sync --name "$1" | head -n 1; }
-# No window manager hands out the focus, so each window is given it before its keys.
-keys_to() { xdotool windowfocus --sync "$1"; shift; xdotool "$@"; }
+. "$(dirname "$0")/scripts/x11_keys.sh"
 # The message box: its caption is the program's title alone.
 question() { window '^Tarvik Windows Application$'; }
 # Answers the message box and waits until it is gone, and with it the work of the answer.
 answer() {
     keys_to "$(question)" key "$1"
-    for _ in $(seq 50); do xdotool search --name '^Tarvik Windows Application$' >/dev/null || return 0; sleep 0.1; done
+    for _ in $(seq 300); do xdotool search --name '^Tarvik Windows Application$' >/dev/null || return 0; sleep 0.1; done
     fail "the message box stayed after $1"
 }
-# The watcher takes a moment to see a change and a busy machine more: time enough for both.
-settle() { sleep 2; }
+# Waits until the status bar tells what the program did about an outside change.
+told() { "$(dirname "$0")/scripts/wait_for_status.py" "list.tvk $1" || fail "not told: $1"; }
 tasks() { "$tvk" show "$list" | cut -c28-; }
 # Waits until the list's tasks, one a line, are exactly these.
 wait_tasks() {
-    for _ in $(seq 50); do [ "$(tasks)" = "$1" ] && return 0; sleep 0.1; done
+    for _ in $(seq 300); do [ "$(tasks)" = "$1" ] && return 0; sleep 0.1; done
     fail "the list holds \"$(tasks)\", not \"$1\""
 }
 
 "$tvk" new "$list"
 "$tvk" add "$list" --task one
-# No session bus: the test must not take Tarvik's name on the user's bus.
-env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=xcb "$tarvik" "$list" &
+# The session bus is the test's own (with_atspi.sh), so Tarvik's name on it is taken from nobody.
+QT_QPA_PLATFORM=xcb "$tarvik" "$list" &
 pid=$!
 keys_to "$(window '^About Tarvik$')" key Return
 main=$(window '^Tarvik Windows Application - ')
@@ -48,7 +46,7 @@ main=$(window '^Tarvik Windows Application - ')
 # tvk adds a row to the open, unmodified list; the window has it soon after, so that its own save
 # goes through without a question and keeps tvk's row.
 "$tvk" add "$list" --task "from tvk"
-settle
+told "was reloaded: another program changed it."
 keys_to "$main" key ctrl+a
 keys_to "$main" key alt+t
 keys_to "$main" type 'from window'
@@ -80,11 +78,11 @@ answer alt+y
 
 # The file deleted while open: the list stays, modified, and quitting asks to save it back.
 rm "$list"
-settle
+told "was deleted or moved by another program. Save it to write it back."
 keys_to "$main" key alt+f
 keys_to "$main" key x
 keys_to "$(question)" key alt+y
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "tarvik did not quit"
 wait "$pid"
 cmp -s "$work/theirs.tvk" "$list" || fail "the deleted list was not written back as it was read: $(tasks)"

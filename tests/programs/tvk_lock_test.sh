@@ -31,7 +31,8 @@ ls -A | grep -q tmp && fail "a temporary was left: $(ls -A)"
 lock=$(ls "$XDG_RUNTIME_DIR"/tarvik-lists/*.lock)
 [ "$(echo "$lock" | wc -l)" = 1 ] || fail "one list, not one lock file: $lock"
 (exec 9>>"$lock" && flock 9 && exec sleep 60) & HOLDER=$!
-sleep 0.2
+for _ in $(seq 300); do flock -n "$lock" true || break; sleep 0.1; done
+flock -n "$lock" true && fail "the stuck editor did not get the lock"
 cp list.tvk before.tvk
 start=$(date +%s)
 "$TVK" add list.tvk --task late 2>err.txt </dev/null && fail "an add went through a held lock"

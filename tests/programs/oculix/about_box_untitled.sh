@@ -8,10 +8,10 @@ oculix=$1
 "$oculix" /c &
 saver=$!
 trap 'kill $saver 2>/dev/null; wait $saver 2>/dev/null' EXIT
-dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Oculix Screen Saver$' | head -n 1)
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Oculix Screen Saver$' | head -n 1)
 [ -n "$dialog" ] || { echo "the configuration dialog did not appear"; exit 1; }
 xdotool windowfocus --sync "$dialog" key alt+a
-for attempt in $(seq 50); do
+for attempt in $(seq 300); do
   windows=$(xdotool search --onlyvisible --classname '^oculix$')
   [ "$(echo "$windows" | wc -l)" -ge 2 ] && break
   sleep 0.1

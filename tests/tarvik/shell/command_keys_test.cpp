@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <set>
 
 #include "platform/core/message_box.h"
@@ -190,6 +191,27 @@ TEST_F(CommandKeysTest, AGreyedCommandsKeyChangesNothingInTheTaskFieldOrTheList)
     for (unsigned id : {ID_EDIT_DELETE_ITEM, ID_FILE_NEW, ID_FILE_OPEN, ID_HELP, ID_CONTEXT_HELP}) {
         EXPECT_TRUE(seenGreyed.count(id)) << id;
         EXPECT_TRUE(seenAvailable.count(id)) << id;
+    }
+}
+
+// A key typed before the loop next goes idle, where the commands' states are brought up to date,
+// finds its command available or greyed as it is now, not as the last update left it.
+TEST_F(CommandKeysTest, AKeyTypedAheadFindsItsCommandAsItIsNow) {
+    const auto& table = tarvik::AcceleratorTable();
+    const auto newList = std::find_if(table.begin(), table.end(), [](const auto& a) { return a.command == ID_FILE_NEW; });
+    ASSERT_NE(newList, table.end());
+    const QKeySequence key = KeyOf(*newList);
+    for (const bool availableNow : {true, false}) {
+        Open(1, !availableNow);
+        frame->UpdateCommandUI();
+        app.enabled = availableNow;
+        int triggered = 0;
+        QObject::connect(frame->CommandAction(ID_FILE_NEW), &QAction::triggered, [&triggered] { ++triggered; });
+        FocusTaskAtHome();
+        QTest::keyClick(task, key[0].key(), key[0].keyboardModifiers());
+        EXPECT_EQ(triggered, availableNow ? 1 : 0) << (availableNow ? "available now" : "greyed now");
+        EXPECT_EQ(task->toPlainText(), "abcdef");
+        Close();
     }
 }
 
