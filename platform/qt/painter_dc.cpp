@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
@@ -30,7 +31,11 @@ QPen HairlinePen(const QColor& color) {
 }  // namespace
 
 PainterDC::PainterDC(QPainter& painter, bool printing, const QRect& paintRect, const QPalette& palette)
-    : m_painter(painter), m_printing(printing), m_palette(palette), m_metrics(QFont()) {
+    : m_painter(painter),
+      m_printing(printing),
+      m_picture(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Picture),
+      m_palette(palette),
+      m_metrics(QFont()) {
     m_painter.save();
     m_baseTransform = m_painter.transform();
     const QPaintDevice* device = m_painter.device();
@@ -55,6 +60,8 @@ void PainterDC::UseFont(const FontDesc& desc) {
     m_current = static_cast<size_t>(known - m_fonts.begin());
     if (known == m_fonts.end()) {
         Font font{desc, ToQFont(desc, m_painter.device()), {}, {}, {}};
+        // Unshaped, as the tables below are, a picture's text replays where the glyph runs go.
+        font.font.setStyleStrategy(QFont::StyleStrategy(font.font.styleStrategy() | QFont::PreferNoShaping));
         font.raw = QRawFont::fromFont(font.font);
         std::string bytes(256, '\0');
         for (int b = 0; b < 256; ++b) bytes[b] = static_cast<char>(b);
@@ -93,12 +100,18 @@ void PainterDC::DrawRun(int x, int y, std::string_view text) {
     }
     if (GetBkMode() == BkMode::Opaque)
         m_painter.fillRect(QRect(x, y, qRound(pen), m_metrics.height()), ToQColor(GetBkColor()));
+    m_painter.setPen(ToQColor(GetTextColor()));
+    if (m_picture) {
+        // A picture keeps a glyph run as outlines, a text as its characters: far less to record.
+        m_painter.setFont(font.font);
+        m_painter.drawText(QPointF(x, y + m_metrics.ascent()), ToQString(text));
+        return;
+    }
     QGlyphRun run;
     run.setRawFont(font.raw);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
     run.setUnderline(font.desc.underline);
-    m_painter.setPen(ToQColor(GetTextColor()));
     m_painter.drawGlyphRun(QPointF(x, y + m_metrics.ascent()), run);
 }
 

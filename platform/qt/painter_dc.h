@@ -51,6 +51,8 @@ private:
 
     QPainter& m_painter;
     bool m_printing;
+    // A preview page or other QPicture being recorded.
+    bool m_picture;
     QPalette m_palette;
     QTransform m_baseTransform;
     QRect m_clipDevice;

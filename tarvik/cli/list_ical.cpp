@@ -5,6 +5,7 @@
 #include "tarvik/cli/failure_line.h"
 #include "tarvik/cli/ical_reader.h"
 #include "tarvik/cli/list_json.h"
+#include "tarvik/cli/parallel.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,7 +25,12 @@ std::string Text(icalcomponent* component) {
 }
 }  // namespace
 
-std::string VtodoText(IcalComponent vtodo) { return Text(vtodo.get()); }
+std::vector<std::string> VtodoTexts(const ItemList& items, const std::vector<std::string>& uids, time_t stamp) {
+    icaltimezone_get_utc_timezone();  // set up before the threads share it
+    std::vector<std::string> texts(items.size());
+    ForEachIndex(items.size(), [&](size_t i) { texts[i] = Text(ItemToVtodo(*items[i], uids[i], i + 1, stamp).get()); });
+    return texts;
+}
 
 // libical writes a component's properties and then its components: the head is an empty
 // VCALENDAR without its end, and each VTODO is written and freed on its own, so that a long list
@@ -40,9 +46,12 @@ std::string CalendarHead(std::optional<size_t> listItems) {
 }
 
 std::string ListToIcs(const ItemList& items, time_t stamp) {
-    const auto uids = ItemUids(items);
+    const std::vector<std::string> vtodos = VtodoTexts(items, ItemUids(items), stamp);
     std::string text = CalendarHead(items.size());
-    for (size_t i = 0; i < items.size(); ++i) text += VtodoText(ItemToVtodo(*items[i], uids[i], i + 1, stamp));
+    size_t size = text.size() + kCalendarEnd.size();
+    for (const std::string& vtodo : vtodos) size += vtodo.size();
+    text.reserve(size);
+    for (const std::string& vtodo : vtodos) text += vtodo;
     return text += kCalendarEnd;
 }
 
@@ -63,9 +72,11 @@ void VtodoGatherer::Add(icalcomponent* calendar) {
 }
 
 OwnedItemList VtodoGatherer::TakeItems() {
-    std::stable_sort(m_items.begin(), m_items.end(), [](const ImportedVtodo& a, const ImportedVtodo& b) {
+    const auto byOrder = [](const ImportedVtodo& a, const ImportedVtodo& b) {
         return a.order.value_or(SIZE_MAX) < b.order.value_or(SIZE_MAX);
-    });
+    };
+    // tvk's own export comes in order; the sort's buffer for a long list costs more than the check.
+    if (!std::is_sorted(m_items.begin(), m_items.end(), byOrder)) std::stable_sort(m_items.begin(), m_items.end(), byOrder);
     OwnedItemList items;
     items.reserve(m_items.size());
     for (auto& imported : m_items) items.push_back(std::move(imported.item));

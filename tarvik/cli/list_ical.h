@@ -9,12 +9,14 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A VCALENDAR as text with CR LF line ends: its head, its VTODOs, its end. listItems, when given,
 // says how many items the whole list has (X-TARVIK-ITEMS), so that an empty list is told from a
 // calendar without tasks.
 std::string CalendarHead(std::optional<size_t> listItems);
-std::string VtodoText(IcalComponent vtodo);
+// The VTODO of each item as text, rendered on a few threads.
+std::vector<std::string> VtodoTexts(const ItemList& items, const std::vector<std::string>& uids, time_t stamp);
 inline constexpr std::string_view kCalendarEnd = "END:VCALENDAR\r\n";
 
 // The whole list as one VCALENDAR.

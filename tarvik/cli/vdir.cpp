@@ -9,11 +9,13 @@
 #include "tarvik/cli/ical_reader.h"
 #include "tarvik/cli/input_output.h"
 #include "tarvik/cli/list_ical.h"
+#include "tarvik/cli/parallel.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_set>
 
@@ -63,21 +65,43 @@ void ReplaceFile(const std::string& folder, const std::string& name, std::string
     }
 }
 
+// The file as it stands, or nothing when it is missing, unreadable or too large (written anew).
+// O_NOATIME: reading every file of a long list would otherwise leave each inode for the sync.
 std::string FileText(const std::string& path) {
-    try {
-        return ReadInput(path, kMaxTextInput);
-    } catch (const platform::FileException&) {
-        return {};  // missing or unreadable: written anew
-    } catch (const InputTooLarge&) {
-        return {};
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOATIME);
+    if (fd < 0 && errno == EPERM) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // not our file
+    if (fd < 0) return {};
+    std::string bytes;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) <= kMaxTextInput) {
+        bytes.resize(static_cast<size_t>(st.st_size));
+        size_t have = 0;
+        while (have < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            have += static_cast<size_t>(n);
+        }
+        bytes.resize(have);
     }
+    ::close(fd);
+    return bytes;
 }
 
-void SyncFileSystem(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void Sync(const std::string& path, bool wholeFileSystem) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return;
-    ::syncfs(fd);
+    wholeFileSystem ? ::syncfs(fd) : ::fsync(fd);
     ::close(fd);
+}
+
+// Makes the changes last: a few changed files are synced one by one with the folder; many at
+// once with their file system, faster than as many file syncs.
+void SyncChanges(const std::string& folder, const std::vector<std::string>& written, bool removed) {
+    constexpr size_t kFewFiles = 16;
+    if (written.size() > kFewFiles) return Sync(folder, true);
+    for (const std::string& name : written) Sync(folder + "/" + name, false);
+    if (!written.empty() || removed) Sync(folder, false);
 }
 
 std::vector<std::string> IcsFileNames(const std::string& folder) {
@@ -99,23 +123,35 @@ bool ExportVdir(const ItemList& items, time_t stamp, const std::string& folder) 
         platform::CreateFolders(folder, 0777);
         if (!std::filesystem::is_directory(folder)) throw platform::FileException::FromErrno(ENOTDIR);
         const auto uids = ItemUids(items);
+        const std::vector<std::string> vtodos = VtodoTexts(items, uids, stamp);
         const std::string head = CalendarHead(std::nullopt);
+        // Reading the files is spread over threads; writing stays in one, as new files in one
+        // folder would only wait for each other.
+        std::vector<std::string> texts(items.size());
+        ForEachIndex(items.size(), [&](size_t i) {
+            std::string text = head + vtodos[i] + std::string(kCalendarEnd);
+            const std::string path = folder + "/" + uids[i] + std::string(kSuffix);
+            if (WithoutStamps(FileText(path)) != WithoutStamps(text)) texts[i] = std::move(text);
+        });
         std::unordered_set<std::string> names;
+        std::vector<std::string> written;
         for (size_t i = 0; i < items.size(); ++i) {
             const std::string name = uids[i] + std::string(kSuffix);
             names.insert(name);
+            if (texts[i].empty()) continue;
             current = folder + "/" + name;
-            const std::string text =
-                head + VtodoText(ItemToVtodo(*items[i], uids[i], i + 1, stamp)) + std::string(kCalendarEnd);
-            if (WithoutStamps(FileText(current)) != WithoutStamps(text)) ReplaceFile(folder, name, text);
+            ReplaceFile(folder, name, texts[i]);
+            written.push_back(name);
         }
         current = folder;
+        bool removed = false;
         for (const std::string& name : IcsFileNames(folder)) {
             if (!name.starts_with(kOurPrefix) || names.count(name)) continue;
             current = folder + "/" + name;
             if (::unlink(current.c_str()) != 0) ThrowErrno();
+            removed = true;
         }
-        SyncFileSystem(folder);
+        SyncChanges(folder, written, removed);
         return true;
     } catch (const std::filesystem::filesystem_error& e) {
         SetFailureSubject(current);

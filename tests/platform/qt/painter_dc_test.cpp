@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 
 #include "platform/qt/fonts.h"
 
@@ -138,4 +139,35 @@ TEST(PainterDCText, DrawTextClipsToItsRectangleUnlessNoClip) {
     const QImage unclipped = draw(dt::NOCLIP);
     EXPECT_EQ(clipped.copy(14, 0, 106, 40), Draw([](DeviceContext&) {}).copy(14, 0, 106, 40));
     EXPECT_NE(clipped, unclipped);
+}
+
+// Print Preview records its pages as pictures, which keep text as characters rather than glyph runs.
+TEST(PainterDCText, TextInAPictureReplaysOnTheGlyphsDrawnDirectly) {
+    InstallFontSubstitutions();
+    const auto draw = [](DeviceContext& dc) {
+        dc.SelectFont(FontDesc{"DejaVu Sans", -40});  // kerns and makes ligatures when shaped
+        dc.TextOut(10, 20, "AVAWAY To fi ffl Wa\xe9");
+        dc.SelectFont(FontDesc{"Courier New", -41});
+        dc.TextOut(30, 200, "Page 1 of 12");
+    };
+    QImage direct(2000, 400, QImage::Format_RGB32);
+    direct.fill(Qt::white);
+    const QImage blank = direct;
+    QImage replayed = direct;
+    {
+        QPainter painter(&direct);
+        PainterDC dc(painter, true);
+        draw(dc);
+    }
+    QPicture picture;
+    {
+        QPainter painter(&picture);
+        PainterDC dc(painter, true, direct.rect());
+        draw(dc);
+    }
+    QPainter painter(&replayed);
+    painter.drawPicture(0, 0, picture);
+    painter.end();
+    EXPECT_NE(direct, blank);
+    EXPECT_EQ(replayed, direct);
 }
