@@ -26,10 +26,13 @@ lock: False
 programs: $oculix --root \n
 EOF2
 HOME=$home XDG_CONFIG_HOME=$home $as xscreensaver -no-splash >"$home/log" 2>&1 &
-for attempt in $(seq 50); do
-  HOME=$home $as xscreensaver-command -activate >/dev/null 2>&1 && break
+# The daemon takes commands once it is up: a loaded machine may take a while.
+activated=
+for attempt in $(seq 150); do
+  HOME=$home $as xscreensaver-command -activate >/dev/null 2>&1 && activated=1 && break
   sleep 0.2
 done
+[ -n "$activated" ] || { echo "XScreenSaver took no -activate command"; cat "$home/log"; exit 1; }
 "$smoke" --look-at-root
 status=$?
 [ $status = 0 ] || cat "$home/log"
