@@ -102,6 +102,8 @@ public:
     int InsertSorted(ItemList& list, CTarvikItem* item);
     void SortItems(OwnedItemList& list);
     void SortItems(ItemList& list);
+    // m_allItems, then m_shownItems.
+    void SortBothLists();
     // With auto sort on, moves the current item to its sorted place in both lists.
     void ResortCurrentItem();
 

@@ -45,10 +45,7 @@ bool CTarvikDoc::OnOpenDocument(const std::string& path) {
         RecordMostRecent(path);
         ResetDocumentState();
         ApplyFilter();
-        if (m_bAutoSort) {
-            SortItems(m_allItems);
-            SortItems(m_shownItems);
-        }
+        if (m_bAutoSort) SortBothLists();
         NotifyCurrentItem();
         NotifyAllItems();
         return true;
@@ -64,10 +61,7 @@ bool CTarvikDoc::OnReloadDocument() {
     if (!Document::OnReloadDocument()) return false;
     try {
         ApplyFilter();
-        if (m_bAutoSort) {
-            SortItems(m_allItems);
-            SortItems(m_shownItems);
-        }
+        if (m_bAutoSort) SortBothLists();
         m_nCurrent = static_cast<int16_t>(std::clamp(current, 0, std::max(GetShownCount() - 1, 0)));
         NotifyCurrentItem();
         NotifyAllItems();

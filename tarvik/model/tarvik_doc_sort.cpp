@@ -131,6 +131,11 @@ int CTarvikDoc::InsertSorted(ItemList& list, CTarvikItem* item) {
 void CTarvikDoc::SortItems(OwnedItemList& list) { SortList(m_nSortKey, list); }
 void CTarvikDoc::SortItems(ItemList& list) { SortList(m_nSortKey, list); }
 
+void CTarvikDoc::SortBothLists() {
+    SortItems(m_allItems);
+    SortItems(m_shownItems);
+}
+
 void CTarvikDoc::ResortCurrentItem() {
     if (!m_bAutoSort) return;
     CTarvikItem* item = GetCurrentItem();

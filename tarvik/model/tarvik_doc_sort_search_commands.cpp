@@ -21,8 +21,7 @@ void CTarvikDoc::OnSort() {
     if (CheckLowResources(true)) return;
     try {
         platform::WaitCursor wait;
-        SortItems(m_allItems);
-        SortItems(m_shownItems);
+        SortBothLists();
         ShowFromFirstItem(*this);
     } catch (...) {
         m_nCurrent = 0;
