@@ -4,11 +4,11 @@
 #include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/failure_line.h"
 #include "tarvik/cli/format_option.h"
-#include "tarvik/cli/input_output.h"
+#include "tarvik/exchange/input_output.h"
 #include "tarvik/cli/list_file.h"
-#include "tarvik/cli/list_ical.h"
-#include "tarvik/cli/list_json.h"
-#include "tarvik/cli/vdir.h"
+#include "tarvik/exchange/list_ical.h"
+#include "tarvik/exchange/list_json.h"
+#include "tarvik/exchange/vdir.h"
 
 #include "platform/core/document_io.h"
 

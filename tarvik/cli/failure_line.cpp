@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "tarvik/cli/failure_line.h"
 
+#include "tarvik/exchange/exchange_notices.h"
+
 #include <cstdio>
 
 namespace {
@@ -52,3 +54,12 @@ void FlushFailureLine() {
 }
 
 void TellWarning(std::string_view text) { WriteLine("warning: " + std::string(text)); }
+
+void TellExchangeNoticesAsFailureLines() {
+    class FailureLineNotices : public ExchangeNotices {
+        void Subject(const std::string& path) override { SetFailureSubject(path); }
+        void Warning(std::string_view text) override { TellWarning(text); }
+    };
+    static FailureLineNotices notices;
+    SetExchangeNotices(&notices);
+}

@@ -23,3 +23,6 @@ void TellFailure(std::string_view text);
 void FlushFailureLine();
 // A warning about the subject, on a line of its own at once: "tvk: SUBJECT: warning: text".
 void TellWarning(std::string_view text);
+
+// Sends what the exchange formats tell (their subject, their warnings) to the failure line.
+void TellExchangeNoticesAsFailureLines();

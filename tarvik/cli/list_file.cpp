@@ -5,7 +5,7 @@
 #include "platform/core/archive.h"
 #include "platform/core/document_io.h"
 #include "tarvik/cli/failure_line.h"
-#include "tarvik/cli/input_output.h"
+#include "tarvik/exchange/input_output.h"
 
 #include <span>
 

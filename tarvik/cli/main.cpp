@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // tvk: shows, exports, imports and edits Tarvik list files from a shell.
 #include "tarvik/cli/cli_command.h"
+#include "tarvik/cli/failure_line.h"
 #include "tarvik/cli/stderr_message_boxes.h"
 #include "tarvik/model/report_exception.h"
 #include "tarvik/resources/tarvik_strings.h"
@@ -42,6 +43,7 @@ int Usage(const std::string& problem) {
 int main(int argc, char** argv) {
     RegisterTarvikStrings();
     StderrMessageBoxes messageBoxes;
+    TellExchangeNoticesAsFailureLines();
 
     const std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty()) return Usage("tvk: no command given");

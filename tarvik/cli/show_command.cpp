@@ -5,7 +5,7 @@
 #include "tarvik/cli/format_option.h"
 #include "tarvik/cli/item_row.h"
 #include "tarvik/cli/list_file.h"
-#include "tarvik/cli/list_json.h"
+#include "tarvik/exchange/list_json.h"
 #include "tarvik/cli/search_options.h"
 #include "tarvik/cli/shown_list.h"
 

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 // SPDX-License-Identifier: MIT
-#include "tarvik/cli/vdir.h"
+#include "tarvik/exchange/vdir.h"
 
 #include "platform/core/document_io.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/file_io.h"
-#include "tarvik/cli/failure_line.h"
-#include "tarvik/cli/ical_reader.h"
-#include "tarvik/cli/input_output.h"
-#include "tarvik/cli/list_ical.h"
-#include "tarvik/cli/parallel.h"
+#include "tarvik/exchange/exchange_notices.h"
+#include "tarvik/exchange/ical_reader.h"
+#include "tarvik/exchange/input_output.h"
+#include "tarvik/exchange/list_ical.h"
+#include "tarvik/exchange/parallel.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -117,7 +117,7 @@ std::vector<std::string> IcsFileNames(const std::string& folder) {
 }  // namespace
 
 bool ExportVdir(const ItemList& items, time_t stamp, const std::string& folder) {
-    SetFailureSubject(folder);
+    NoticeSubject(folder);
     std::string current = folder;
     try {
         platform::CreateFolders(folder, 0777);
@@ -154,11 +154,11 @@ bool ExportVdir(const ItemList& items, time_t stamp, const std::string& folder) 
         SyncChanges(folder, written, removed);
         return true;
     } catch (const std::filesystem::filesystem_error& e) {
-        SetFailureSubject(current);
+        NoticeSubject(current);
         platform::ReportFileFailure(current, std::make_exception_ptr(platform::FileException::FromErrno(e.code().value())),
                                     platform::FileOperation::Writing);
     } catch (...) {
-        SetFailureSubject(current);
+        NoticeSubject(current);
         platform::ReportFileFailure(current, std::current_exception(), platform::FileOperation::Writing);
     }
     return false;
@@ -175,13 +175,13 @@ OwnedItemList ImportVdir(const std::string& folder) {
     size_t total = 0;
     for (const std::string& name : names) {
         const std::string path = folder + "/" + name;
-        SetFailureSubject(path);
+        NoticeSubject(path);
         const std::string text = ReadInput(path, kMaxTextInput);
         total += text.size();
         if (total > kMaxTextInput) throw InputTooLarge(kMaxTextInput);
         for (const auto& calendar : ReadIcalendar(text)) gatherer.Add(calendar.get());
     }
-    SetFailureSubject(folder);
+    NoticeSubject(folder);
     OwnedItemList items = gatherer.TakeItems();
     if (items.empty() && !names.empty()) throw IcalReadError("holds no task (VTODO), nothing to import");
     WarnAboutImport(gatherer);

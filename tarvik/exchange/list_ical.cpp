@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 // SPDX-License-Identifier: MIT
-#include "tarvik/cli/list_ical.h"
+#include "tarvik/exchange/list_ical.h"
 
-#include "tarvik/cli/failure_line.h"
-#include "tarvik/cli/ical_reader.h"
-#include "tarvik/cli/list_json.h"
-#include "tarvik/cli/parallel.h"
+#include "tarvik/exchange/exchange_notices.h"
+#include "tarvik/exchange/ical_reader.h"
+#include "tarvik/exchange/list_json.h"
+#include "tarvik/exchange/parallel.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -87,12 +87,12 @@ OwnedItemList VtodoGatherer::TakeItems() {
 void WarnAboutImport(const VtodoGatherer& gatherer) {
     const ImportAdjustments& adjustments = gatherer.Adjustments();
     if (adjustments.replacedCharacters > 0)
-        TellWarning(std::to_string(adjustments.replacedCharacters) +
+        NoticeWarning(std::to_string(adjustments.replacedCharacters) +
                     (adjustments.replacedCharacters == 1 ? " character" : " characters") +
                     " that a list cannot hold became \"?\"");
-    for (const std::string& cut : adjustments.cutTexts) TellWarning(cut);
+    for (const std::string& cut : adjustments.cutTexts) NoticeWarning(cut);
     if (gatherer.Skipped() > 0)
-        TellWarning("skipped " + std::to_string(gatherer.Skipped()) +
+        NoticeWarning("skipped " + std::to_string(gatherer.Skipped()) +
                     (gatherer.Skipped() == 1 ? " component that is not a task" : " components that are not tasks"));
 }
 

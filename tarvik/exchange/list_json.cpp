@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 // SPDX-License-Identifier: MIT
-#include "tarvik/cli/list_json.h"
+#include "tarvik/exchange/list_json.h"
 
 #include "platform/core/cp1252.h"
 

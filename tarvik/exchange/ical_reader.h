@@ -4,7 +4,7 @@
 // An iCalendar text read by libical's parser, one content line at a time, so that a fault is told
 // with its line and hostile input is refused before it costs much: the nesting of components, the
 // VTODOs and the content lines are counted as they come.
-#include "tarvik/cli/ical_mapping.h"
+#include "tarvik/exchange/ical_mapping.h"
 
 #include <stdexcept>
 #include <string_view>

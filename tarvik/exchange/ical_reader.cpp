@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 // SPDX-License-Identifier: MIT
-#include "tarvik/cli/ical_reader.h"
+#include "tarvik/exchange/ical_reader.h"
 
 #include "platform/core/cp1252.h"
-#include "tarvik/cli/list_json.h"
+#include "tarvik/exchange/list_json.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 // SPDX-License-Identifier: MIT
-#include "tarvik/cli/input_output.h"
+#include "tarvik/exchange/input_output.h"
 
 #include "platform/core/exceptions.h"
 #include "platform/core/file_io.h"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 // SPDX-License-Identifier: MIT
-#include "tarvik/cli/ical_mapping.h"
+#include "tarvik/exchange/ical_mapping.h"
 
 #include "platform/core/cp1252.h"
 #include "tarvik/model/packed_date.h"

@@ -3,7 +3,7 @@
 #pragma once
 // A list as iCalendar: one VCALENDAR of VTODOs (ical_mapping.h), and the items gathered back from
 // VCALENDARs, in the list's order where tvk wrote it.
-#include "tarvik/cli/ical_mapping.h"
+#include "tarvik/exchange/ical_mapping.h"
 #include "tarvik/model/tarvik_doc.h"
 
 #include <ctime>
