@@ -35,4 +35,7 @@ if(LINTIAN_PROGRAM AND DPKG_SHLIBDEPS_PROGRAM)
 endif()
 
 # Every file names its licence and copyright, by a header or by .reuse/dep5.
-add_test(NAME packaging.reuse_lint COMMAND reuse --root ${PROJECT_SOURCE_DIR} lint --quiet)
+add_test(NAME packaging.reuse_lint
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/scripts/reuse_lint.sh ${PROJECT_SOURCE_DIR})
+add_test(NAME packaging.reuse_lint_without_git
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/reuse_lint_without_git_test.sh ${PROJECT_SOURCE_DIR})
