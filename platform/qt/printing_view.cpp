@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/printing_view.h"
 
+#include <QAction>
 #include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -49,9 +50,17 @@ void PrintingView::OnFilePrint() {
 void PrintingView::OnFilePrintPreview() {
     QPrintPreviewDialog dialog(&SharedPrinter(), m_window);
     dialog.setObjectName(QStringLiteral("PrintPreview"));
-    if (auto* pages = dialog.findChild<QPrintPreviewWidget*>()) pages->fitInView();
+    auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+    if (pages) pages->fitInView();
+    // Through the dialog's own button, so that its tool bar shows the choice.
+    if (auto* facing = dialog.findChild<QAction*>(QStringLiteral("facingModeAction")); facing && PreviewPageCount() == 2)
+        facing->trigger();
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [this](QPrinter* printer) { Print(*this, *printer); });
     dialog.exec();
+    if (!pages) return;
+    // The overview of all pages is no count to keep.
+    if (pages->viewMode() == QPrintPreviewWidget::SinglePageView) PreviewPageCount() = 1;
+    if (pages->viewMode() == QPrintPreviewWidget::FacingPagesView) PreviewPageCount() = 2;
 }
 
 }  // namespace platform

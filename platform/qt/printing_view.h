@@ -31,6 +31,7 @@ public:
     // The print dialog on the shared printer, then the job; a job that fails is reported.
     void OnFilePrint();
     // Qt's preview on the shared printer, modal over the view; its pages come from the same job.
+    // It shows one page or two side by side as PreviewPageCount() says, and keeps the choice there.
     void OnFilePrintPreview();
 
 protected:

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QPrintPreviewWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
 
 #include "platform/core/message_box.h"
 #include "platform/core/profile.h"
@@ -292,6 +294,28 @@ TEST_F(TarvikAppTest, SaveAsRecordsTheListAsMostRecentAndInTheFileMenu) {
     app->m_pMainWnd->close();
     app->ExitInstance();
     EXPECT_EQ(platform::GetProfileString(profile.Profile(), "Recent File List", "File1"), path);
+}
+
+TEST_F(TarvikAppTest, PreviewShowsAsManyPagesAsTheProfileSaysAndKeepsTheChoiceAtExit) {
+    profile.Write("[Settings]\nPreviewPages=2\n");
+    auto app = Start({});
+    CMainFrame& frame = *app->m_pMainWnd;
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    std::optional<QPrintPreviewWidget::ViewMode> shown;
+    bool facingButtonChecked = false;
+    WhenModal([&](QDialog& preview) {
+        if (auto* widget = preview.findChild<QPrintPreviewWidget*>()) shown = widget->viewMode();
+        facingButtonChecked = preview.findChild<QAction*>("facingModeAction")->isChecked();
+        preview.findChild<QAction*>("singleModeAction")->trigger();
+        preview.reject();
+    });
+    EXPECT_TRUE(frame.ExecuteCommand(57608));
+    EXPECT_EQ(shown, QPrintPreviewWidget::FacingPagesView);
+    EXPECT_TRUE(facingButtonChecked);
+    frame.close();
+    app->ExitInstance();
+    EXPECT_EQ(platform::GetProfileInt(profile.Profile(), "Settings", "PreviewPages", -1), 1);
 }
 
 TEST_F(TarvikAppTest, PrintAndPreviewServeTheActiveListWindowAndSetupWorksWithoutPrinters) {
