@@ -15,9 +15,11 @@
 #include "platform/core/message_box.h"
 #include "platform/core/profile.h"
 #include "platform/core/shell_open_request.h"
+#include "platform/core/status_note.h"
 #include "platform/core/string_table.h"
 #include "platform/qt/dialog_colours.h"
 #include "platform/qt/document_watcher.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/shared_printer.h"
 #include "tarvik/model/app_profile.h"
 #include "tarvik/model/app_settings.h"
@@ -123,6 +125,9 @@ bool CTarvikApp::InitInstance() {
     auto* watcher = new platform::DocumentWatcher(*m_pDocTemplate);
     connect(watcher, &platform::DocumentWatcher::StatusMessage, m_pMainWnd,
             [this](const QString& text) { m_pMainWnd->statusBar()->showMessage(text, kOutsideChangeNoteMs); });
+    platform::SetStatusNoteReceiver([this](const std::string& text) {
+        m_pMainWnd->statusBar()->showMessage(platform::ToQString(text), kOutsideChangeNoteMs);
+    });
     m_pMainWnd->SetApplicationTarget(this);
     m_fileDialogs = std::make_unique<platform::QtFileDialogs>(m_pMainWnd);
     platform::SetFileDialogService(m_fileDialogs.get());
