@@ -60,6 +60,7 @@ bool CTarvikDoc::OnReloadDocument() {
     const int current = m_nCurrent;
     // The items as they were stay for Undo; the shown list points into them until the read succeeds.
     UndoArrangement before = CurrentArrangement();
+    before.itemsReplaced = true;
     before.replaced = std::move(m_allItems);
     m_allItems.clear();
     if (!Document::OnReloadDocument()) {

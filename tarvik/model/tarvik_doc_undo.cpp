@@ -78,6 +78,7 @@ void CTarvikDoc::MarkUndoStepsModified() {
 void CTarvikDoc::ReplaceItems(OwnedItemList items, std::string stepName) {
     UndoArrangement before = CurrentArrangement();
     const int16_t current = m_nCurrent;
+    before.itemsReplaced = true;
     before.replaced = std::move(m_allItems);
     m_allItems = std::move(items);
     m_shownItems.clear();
@@ -123,18 +124,27 @@ void CTarvikDoc::TakeBack(UndoItemRemoved& removed) {
 }
 
 void CTarvikDoc::TakeBack(UndoArrangement& arrangement) {
-    std::unordered_map<CTarvikItem*, std::unique_ptr<CTarvikItem>> owned;
-    owned.reserve(m_allItems.size() + arrangement.replaced.size());
-    for (auto* list : {&m_allItems, &arrangement.replaced})
-        for (auto& item : *list) {
+    if (arrangement.itemsReplaced) {
+        // The items that came in go; nothing older refers to them.
+        m_allItems = std::move(arrangement.replaced);
+    } else {
+        // The same items in their old order. Should an item have come or gone without a step of
+        // its own, nothing is freed or lost: a missing one is skipped, one more stays at the end.
+        std::unordered_map<CTarvikItem*, std::unique_ptr<CTarvikItem>> owned;
+        owned.reserve(m_allItems.size());
+        for (auto& item : m_allItems) {
             CTarvikItem* key = item.get();
             owned.emplace(key, std::move(item));
         }
-    m_allItems.clear();
-    m_allItems.reserve(arrangement.all.size());
-    for (CTarvikItem* item : arrangement.all) m_allItems.push_back(std::move(owned.at(item)));
+        m_allItems.clear();
+        for (CTarvikItem* item : arrangement.all)
+            if (auto found = owned.find(item); found != owned.end()) {
+                m_allItems.push_back(std::move(found->second));
+                owned.erase(found);
+            }
+        for (auto& [key, item] : owned) m_allItems.push_back(std::move(item));
+    }
     m_shownItems = std::move(arrangement.shown);
-    // What the command brought in and nothing older refers to goes with the map.
     const UndoViewState& view = arrangement.view;
     m_bShowAll = view.showAll;
     m_bCaseSensitive = view.caseSensitive;

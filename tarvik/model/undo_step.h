@@ -41,11 +41,13 @@ struct UndoViewState {
     int16_t autoSort, sortKey;
 };
 
-// The whole arrangement before the command: a sort, a search, or a list replaced by another (a
-// reload, a restore). The items that the command replaced are owned here.
+// The whole arrangement before the command: a sort or a search, which keep the same items in
+// another order, or every item replaced by others (a reload, a restore), whose items, in the
+// order of all, are owned here.
 struct UndoArrangement {
     std::vector<CTarvikItem*> all;
     std::vector<CTarvikItem*> shown;
+    bool itemsReplaced = false;
     std::vector<std::unique_ptr<CTarvikItem>> replaced;
     UndoViewState view;
 };
