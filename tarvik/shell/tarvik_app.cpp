@@ -165,7 +165,12 @@ bool CTarvikApp::InitInstance() {
 
 void CTarvikApp::OnOpenRequest(const std::string& path) {
     m_bAwaitingDesktop = false;
-    m_requests.Push([this, path] { OpenHandedOverFile(path); });
+    // The same file asked for again before it opened opens once, and fails with one message.
+    if (!m_waitingOpens.insert(path).second) return;
+    m_requests.Push([this, path] {
+        m_waitingOpens.erase(path);
+        OpenHandedOverFile(path);
+    });
 }
 
 void CTarvikApp::OnDesktopActivate() {

@@ -5,6 +5,7 @@
 // commands, idle processing, and the settings written at exit.
 #include <QObject>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/core/command_target.h"
@@ -78,6 +79,7 @@ private:
     platform::InstanceServer m_instanceServer;
     platform::ApplicationBus m_bus;
     platform::RequestQueue m_requests;  // what other copies and the desktop asked for
+    std::set<std::string> m_waitingOpens;  // handed over and queued, not yet opened
     bool m_bAwaitingDesktop;            // started with "-e" alone; nothing asked for yet
     tarvik::HelpWindows m_help;
 };
