@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 # SPDX-License-Identifier: MIT
-# Any process on the session bus may call the running tarvik: 300 Open calls of missing and
-# damaged files are each answered at once, their messages come one at a time, and afterwards
-# the program still opens what it is sent and quits cleanly.
+# Any process on the session bus may call the running tarvik, and any of the user's processes may
+# send it requests on its local socket: 300 of each for missing and damaged files are each
+# answered at once, their messages come one at a time, and afterwards the program still opens
+# what it is sent and quits cleanly.
 # Usage: tarvik_bus_requests_test.py TARVIK FIXTURE   (inside with_xvfb.sh)
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -75,10 +77,16 @@ try:
 
     wait_for(on_bus, "tarvik is not on the bus")
 
+    def send(path):
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as peer:
+            peer.connect(os.path.join(runtime, "tarvik.socket"))
+            peer.sendall(b'[open("' + os.fsencode(path) + b'")]')
+
     for i in range(CALLS):
         missing = GLib.filename_to_uri(os.path.join(work, "missing%d.tvk" % i))
         call("Open", GLib.Variant("(asa{sv})", ([missing, GLib.filename_to_uri(damaged)], {})))
         call("Activate", GLib.Variant("(a{sv})", ({},)))
+        send(os.path.join(work, "unknown%d.tvk" % i))
     wait_for(lambda: boxes(), "no message box")
     if len(boxes()) != 1:
         sys.exit("FAIL: %d message boxes at once" % len(boxes()))
@@ -86,7 +94,7 @@ try:
     # Each file is told of once, one box at a time; the damaged one was asked for again while it
     # waited, and is told of once.
     told = 0
-    while told < 2 * CALLS:
+    while told < 3 * CALLS:
         shown = boxes()
         if not shown:
             time.sleep(0.3)
@@ -98,8 +106,8 @@ try:
         xdotool("windowfocus", "--sync", shown[0], "key", "Return")
         told += 1
         wait_for(lambda: shown[0] not in boxes(), "a message box stays")
-    if told != CALLS + 1:
-        sys.exit("FAIL: %d messages for %d missing files and one damaged file" % (told, CALLS))
+    if told != 2 * CALLS + 1:
+        sys.exit("FAIL: %d messages for %d missing files and one damaged file" % (told, 2 * CALLS))
 
     fresh = os.path.join(work, "fresh.tvk")
     shutil.copy(fixture, fresh)
