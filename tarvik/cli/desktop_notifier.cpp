@@ -106,6 +106,10 @@ int DesktopNotifier::OnActionInvoked(sd_bus_message* message, void* self, sd_bus
     sd_bus_call_method(notifier->m_bus, TARVIK_APP_ID, ApplicationObjectPath().c_str(), "org.freedesktop.Application",
                        "ActivateAction", &error, nullptr, "sava{sv}", "show-due", 1, "s", found->second.c_str(), 0);
     sd_bus_error_free(&error);
+    // Some servers keep a notification after its action; it has done its work.
+    sd_bus_call_method(notifier->m_bus, kService, kPath, kService, "CloseNotification", &error, nullptr, "u", id);
+    sd_bus_error_free(&error);
+    notifier->m_open.erase(found);
     return 0;
 }
 
