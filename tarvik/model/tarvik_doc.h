@@ -31,6 +31,18 @@ constexpr int16_t DATE_RANGE = 3;
 using OwnedItemList = std::vector<std::unique_ptr<CTarvikItem>>;
 using ItemList = std::vector<CTarvikItem*>;
 
+// The open items that a reminder names, in the list's order, and how many are overdue.
+struct DueItems {
+    ItemList items;
+    int nOverdue = 0;
+    int TodayCount() const { return static_cast<int>(items.size()) - nOverdue; }
+};
+
+// Due on the day today (tarvik_doc_filter.cpp, beside the search's Today): open items dated
+// today as the search's Today finds them; a month and day without a year that fall on today (a
+// 29 February without a year falls on the 28th in other years); and whole dates before today.
+DueItems FindDueItems(const ItemList& items, PackedDate today);
+
 class CTarvikDoc : public platform::Document {
 public:
     CTarvikDoc();
