@@ -18,9 +18,11 @@
 #include "platform/core/string_table.h"
 #include "platform/qt/dialog_colours.h"
 #include "platform/qt/document_watcher.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/shared_printer.h"
 #include "tarvik/model/app_profile.h"
 #include "tarvik/model/app_settings.h"
+#include "tarvik/model/list_versions.h"
 #include "tarvik/model/low_resources.h"
 #include "tarvik/model/most_recent_list.h"
 #include "tarvik/model/tarvik_doc.h"
@@ -37,6 +39,7 @@ constexpr unsigned IDS_ALREADY_RUNNING = 3;
 constexpr unsigned IDS_LOCK_UNUSABLE = 40;
 constexpr unsigned IDS_SOCKET_UNUSABLE = 41;
 constexpr unsigned IDS_PATH_TOO_LONG_TO_HAND_OVER = 42;
+constexpr unsigned IDS_VERSION_NOT_KEPT = 60;
 constexpr size_t kRecentFileCount = 4;
 constexpr int kOutsideChangeNoteMs = 10000;
 const char* const kSettings = "Settings";
@@ -123,6 +126,10 @@ bool CTarvikApp::InitInstance() {
     auto* watcher = new platform::DocumentWatcher(*m_pDocTemplate);
     connect(watcher, &platform::DocumentWatcher::StatusMessage, m_pMainWnd,
             [this](const QString& text) { m_pMainWnd->statusBar()->showMessage(text, kOutsideChangeNoteMs); });
+    StartKeepingVersions("Tarvik", [this](const std::string& path, const std::string& reason) {
+        m_pMainWnd->statusBar()->showMessage(
+            platform::ToQString(platform::FormatString(IDS_VERSION_NOT_KEPT, ForDisplay(path), reason)), kOutsideChangeNoteMs);
+    });
     m_pMainWnd->SetApplicationTarget(this);
     m_fileDialogs = std::make_unique<platform::QtFileDialogs>(m_pMainWnd);
     platform::SetFileDialogService(m_fileDialogs.get());
