@@ -62,7 +62,7 @@ ParsedFile ReadCalendarFile(const std::string& path, bool nameItems) {
         if (text.size() > kMaxTextInput) throw InputTooLarge(kMaxTextInput);
         std::string_view body = text;
         if (body.starts_with(kByteOrderMark)) body.remove_prefix(kByteOrderMark.size());
-        const std::vector<IcalComponent> calendars = ReadIcalendar(body);
+        const std::vector<IcalComponent> calendars = ReadIcalendar(body, false);
         parsed.pieces = CutAtTasks(text);
         std::vector<size_t> taskPieces;
         for (size_t i = 0; i < parsed.pieces.size(); ++i)

@@ -140,8 +140,10 @@ int16_t PriorityFromIcal(int priority) {
     return PRIORITY_IMPORTANT;
 }
 
+// A cancelled task is done with as far as a list can tell; it stays cancelled where it is stored.
 bool IsCompleted(icalcomponent* vtodo) {
-    if (icalcomponent_get_status(vtodo) == ICAL_STATUS_COMPLETED) return true;
+    const icalproperty_status status = icalcomponent_get_status(vtodo);
+    if (status == ICAL_STATUS_COMPLETED || status == ICAL_STATUS_CANCELLED) return true;
     if (icalcomponent_get_first_property(vtodo, ICAL_COMPLETED_PROPERTY)) return true;
     icalproperty* percent = icalcomponent_get_first_property(vtodo, ICAL_PERCENTCOMPLETE_PROPERTY);
     return percent && icalproperty_get_percentcomplete(percent) == 100;
