@@ -160,6 +160,16 @@ void WriteFileAtomically(const std::string& requestedPath, std::string_view byte
     SyncFolder(folder);
 }
 
+void ReplaceFileUnsynced(const std::string& path, std::string_view bytes, mode_t newFileMode) {
+    TemporaryFile temp = CreateTemporaryBeside(path, newFileMode);
+    WriteAll(temp.fd(), bytes);
+    const int fd = temp.fd();
+    temp.Closed();
+    if (Files().Close(fd) != 0) ThrowErrno();
+    if (Files().Rename(temp.path().c_str(), path.c_str()) != 0) ThrowErrno();
+    temp.Renamed();
+}
+
 void CreateFolders(const std::string& folder, mode_t mode) {
     struct stat st {};
     if (folder.empty() || Files().StatPath(folder.c_str(), &st) == 0) return;

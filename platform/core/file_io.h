@@ -64,6 +64,12 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t
                          ExistingMode existing = ExistingMode::Keep, const FileRecord* expected = nullptr,
                          FileRecord* written = nullptr, const ReplaceHook& beforeReplacing = {});
 
+// Puts a new file holding the bytes (mode newFileMode less the umask) at path, through a temporary
+// beside it and a rename, without syncing: for a writer of many files that syncs them together
+// afterwards. Whatever path named is replaced, a link included, never written through. On failure
+// the old file stays and the temporary is gone.
+void ReplaceFileUnsynced(const std::string& path, std::string_view bytes, mode_t newFileMode);
+
 // Creates the folder and its missing parents with the given mode (less the umask).
 void CreateFolders(const std::string& folder, mode_t mode);
 
