@@ -7,6 +7,7 @@
 #include "tarvik/model/report_exception.h"
 #include "tarvik/resources/tarvik_strings.h"
 #include "tarvik/resources/version_info.h"
+#include "platform/core/control_escapes.h"
 #include "platform/core/project_version.h"
 
 #include <cstdio>
@@ -34,7 +35,7 @@ void PrintHelp() {
 }
 
 int Usage(const std::string& problem) {
-    std::fprintf(stderr, "%s (see tvk --help)\n", problem.c_str());
+    std::fprintf(stderr, "%s (see tvk --help)\n", platform::EscapeControls(problem).c_str());
     return EXIT_STATUS_FAILURE;
 }
 
