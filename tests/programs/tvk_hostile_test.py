@@ -239,12 +239,45 @@ def check_control_characters():
             fault(f"tvk {args}: told {told!r}, expected {shown!r} in it")
 
 
+# An output that is the input, by its own name, a link or a hard link, is refused and the input
+# stays as it was.
+def check_output_is_input():
+    listing = WORK / "same.tvk"
+    shutil.copy(FIXTURES / "sample.tvk", listing)
+    os.symlink("same.tvk", WORK / "link.pdf")
+    os.link(listing, WORK / "hard.ics")
+    json_in = WORK / "in.json"
+    json_in.write_bytes(tvk("export", "--format", "json", listing).stdout)
+    folder = WORK / "list.vdir"
+    tvk("export", "--format", "vdir", listing, folder)
+    item = sorted(folder.iterdir())[0]
+    saved = {p: p.read_bytes() for p in (listing, json_in, item)}
+    cases = [
+        (["print", listing, "--pdf", listing], listing, listing),
+        (["print", listing, "--pdf", "link.pdf"], "link.pdf", listing),
+        (["export", "--format", "ics", listing, "hard.ics"], "hard.ics", listing),
+        (["export", "--format", "json", listing, f"./{listing.name}"], f"./{listing.name}", listing),
+        (["import", "--format", "json", json_in, json_in], json_in, json_in),
+        (["import", "--format", "vdir", folder, item], item, item),
+    ]
+    for args, out, given in cases:
+        result = tvk(*args)
+        told = result.stderr.decode()
+        if result.returncode != 2 or told != f"tvk: {out}: is the input {given} itself; write to another file\n":
+            fault(f"tvk {args}: status {result.returncode}, told {told!r}")
+        for path, content in saved.items():
+            if path.read_bytes() != content:
+                fault(f"tvk {args}: {path.name} changed")
+                path.write_bytes(content)
+
+
 CHECKS = {
     "planted_temporary_links": check_planted_temporary_links,
     "fifos": check_fifos,
     "stale_temporaries": check_stale_temporaries,
     "links_out_of_the_folder": check_links_out_of_the_folder,
     "control_characters": check_control_characters,
+    "output_is_input": check_output_is_input,
 }
 
 try:
