@@ -58,7 +58,17 @@ bool CTarvikDoc::OnOpenDocument(const std::string& path) {
 bool CTarvikDoc::OnReloadDocument() {
     if (CheckLowResources(true)) return false;
     const int current = m_nCurrent;
-    if (!Document::OnReloadDocument()) return false;
+    // The items as they were stay for Undo; the shown list points into them until the read succeeds.
+    UndoArrangement before = CurrentArrangement();
+    before.itemsReplaced = true;
+    before.replaced = std::move(m_allItems);
+    m_allItems.clear();
+    if (!Document::OnReloadDocument()) {
+        m_allItems = std::move(before.replaced);
+        return false;
+    }
+    RecordUndoStep("Reload", static_cast<int16_t>(current), true, std::move(before));
+    MarkUndoStepsModified();
     try {
         ApplyFilter();
         if (m_bAutoSort) SortBothLists();
@@ -74,6 +84,7 @@ bool CTarvikDoc::OnReloadDocument() {
 
 bool CTarvikDoc::OnSaveDocument(const std::string& path) {
     if (!Document::OnSaveDocument(path)) return false;
+    MarkUndoStepsModified();
     try {
         RecordMostRecent(path);
     } catch (...) {
