@@ -8,6 +8,7 @@
 #include "tarvik/model/report_exception.h"
 #include "tarvik/resources/tarvik_strings.h"
 #include "tarvik/resources/version_info.h"
+#include "platform/core/control_escapes.h"
 #include "platform/core/project_version.h"
 
 #include <cstdio>
@@ -22,8 +23,9 @@ void PrintHelp() {
         "Shows, exports, imports and edits Tarvik list files (.tvk). Options may stand before,\n"
         "between or after the arguments; \"--\" ends them. Output and messages are UTF-8.\n"
         "A FILE, IN or OUT of \"-\" is standard input or output, and a FILE that is a pipe is read\n"
-        "to its end. A failure is told in one line on standard error: \"tvk: FILE: message\",\n"
-        "FILE being the file or the option at fault.\n";
+        "to its end. An OUT that is the command's own input is refused. A failure is told in one\n"
+        "line on standard error: \"tvk: FILE: message\", FILE being the file or the option at\n"
+        "fault; control characters in it appear as \\xHH.\n";
     for (const CliCommand* command : CliCommands()) {
         text += "\n";
         text += command->help;
@@ -35,7 +37,7 @@ void PrintHelp() {
 }
 
 int Usage(const std::string& problem) {
-    std::fprintf(stderr, "%s (see tvk --help)\n", problem.c_str());
+    std::fprintf(stderr, "%s (see tvk --help)\n", platform::EscapeControls(problem).c_str());
     return EXIT_STATUS_FAILURE;
 }
 
