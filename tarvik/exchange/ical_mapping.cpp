@@ -100,12 +100,6 @@ std::optional<long> FindXNumber(icalcomponent* vtodo, const char* name, long low
     return value;
 }
 
-// A date that DUE can hold as a DATE: every part set, a real day of years 1 to 9999.
-bool IsCalendarDate(PackedDate date) {
-    const int month = DateMonth(date), day = DateDay(date), year = DateYear(date);
-    return month >= 1 && month <= 12 && year >= 1 && year <= 9999 && day >= 1 && day <= DaysInMonth(month, year);
-}
-
 std::string PartText(uint32_t bits, uint32_t unset) { return bits == unset ? "" : std::to_string(bits); }
 
 std::string DatePartsText(PackedDate date) {
@@ -146,8 +140,10 @@ int16_t PriorityFromIcal(int priority) {
     return PRIORITY_IMPORTANT;
 }
 
+// A cancelled task is done with as far as a list can tell; it stays cancelled where it is stored.
 bool IsCompleted(icalcomponent* vtodo) {
-    if (icalcomponent_get_status(vtodo) == ICAL_STATUS_COMPLETED) return true;
+    const icalproperty_status status = icalcomponent_get_status(vtodo);
+    if (status == ICAL_STATUS_COMPLETED || status == ICAL_STATUS_CANCELLED) return true;
     if (icalcomponent_get_first_property(vtodo, ICAL_COMPLETED_PROPERTY)) return true;
     icalproperty* percent = icalcomponent_get_first_property(vtodo, ICAL_PERCENTCOMPLETE_PROPERTY);
     return percent && icalproperty_get_percentcomplete(percent) == 100;
@@ -186,6 +182,11 @@ uint64_t Fnv1a(std::string_view bytes) {
 }
 
 }  // namespace
+
+bool IsCalendarDate(PackedDate date) {
+    const int month = DateMonth(date), day = DateDay(date), year = DateYear(date);
+    return month >= 1 && month <= 12 && year >= 1 && year <= 9999 && day >= 1 && day <= DaysInMonth(month, year);
+}
 
 std::optional<std::string> FindXProperty(icalcomponent* component, const char* name) {
     for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_X_PROPERTY); p;
@@ -249,11 +250,11 @@ IcalComponent ItemToVtodo(const CTarvikItem& item, const std::string& uid, size_
         vtodo, icalproperty_new_status(item.m_bCompleted ? ICAL_STATUS_COMPLETED : ICAL_STATUS_NEEDSACTION));
     if (item.m_bCompleted) icalcomponent_add_property(vtodo, icalproperty_new_completed(when));
     if (item.m_bCompleted != 0 && item.m_bCompleted != 1) AddXProperty(vtodo, kCompleted, std::to_string(item.m_bCompleted));
-    AddXProperty(vtodo, kOrder, std::to_string(order));
+    if (order > 0) AddXProperty(vtodo, kOrder, std::to_string(order));
     return IcalComponent(vtodo);
 }
 
-ImportedVtodo ItemFromVtodo(icalcomponent* vtodo, size_t itemNumber, ImportAdjustments& adjustments) {
+ImportedVtodo ItemFromVtodo(icalcomponent* vtodo, const std::string& itemName, ImportAdjustments& adjustments) {
     ImportedVtodo imported;
     imported.order = FindXNumber(vtodo, kOrder, 1, LONG_MAX);
     const bool ours = imported.order.has_value();
@@ -262,13 +263,13 @@ ImportedVtodo ItemFromVtodo(icalcomponent* vtodo, size_t itemNumber, ImportAdjus
     item->m_strTask = ListText(icalcomponent_get_summary(vtodo), FindXProperty(vtodo, kTaskBytes), adjustments.replacedCharacters);
     item->m_strNote =
         ListText(icalcomponent_get_description(vtodo), FindXProperty(vtodo, kNoteBytes), adjustments.replacedCharacters);
-    const std::string number = std::to_string(itemNumber);
-    CutText(item->m_strTask, ours ? kMaxStoredText : kMaxTask, "the task of item " + number, adjustments);
-    CutText(item->m_strNote, ours ? kMaxStoredText : kMaxNote, "the note of item " + number, adjustments);
+    const std::string of = itemName.empty() ? "" : " of " + itemName;
+    CutText(item->m_strTask, ours ? kMaxStoredText : kMaxTask, "the task" + of, adjustments);
+    CutText(item->m_strNote, ours ? kMaxStoredText : kMaxNote, "the note" + of, adjustments);
 
     std::optional<PackedDate> date;
     if (icalcomponent_get_first_property(vtodo, ICAL_DUE_PROPERTY)) date = DateOfTime(icalcomponent_get_due(vtodo));
-    if (!date && ours) {
+    if (!date) {
         if (const auto parts = FindXProperty(vtodo, kDate)) date = DateFromPartsText(*parts);
     }
     if (!date && !ours && icalcomponent_get_first_property(vtodo, ICAL_DTSTART_PROPERTY))

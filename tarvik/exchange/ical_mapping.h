@@ -29,6 +29,9 @@ struct IcalComponentDeleter {
 };
 using IcalComponent = std::unique_ptr<icalcomponent, IcalComponentDeleter>;
 
+// A date that DUE can hold as a DATE: every part set, a real day of years 1 to 9999.
+bool IsCalendarDate(PackedDate date);
+
 // An X- property's value, and adding one.
 std::optional<std::string> FindXProperty(icalcomponent* component, const char* name);
 void AddXProperty(icalcomponent* component, const char* name, const std::string& value);
@@ -37,8 +40,8 @@ void AddXProperty(icalcomponent* component, const char* name, const std::string&
 // same task, so that a changed date, priority, note or mark keeps the UID.
 std::vector<std::string> ItemUids(const ItemList& items);
 
-// The VTODO of an item at a place (from 1) in the list; stamp is DTSTAMP and, for a completed
-// item, COMPLETED.
+// The VTODO of an item at a place (from 1) in the list, or of an item whose place nobody keeps
+// (order 0: no X-TARVIK-ORDER); stamp is DTSTAMP and, for a completed item, COMPLETED.
 IcalComponent ItemToVtodo(const CTarvikItem& item, const std::string& uid, size_t order, time_t stamp);
 
 // What an import changed to fit a list, for the warnings.
@@ -53,5 +56,5 @@ struct ImportedVtodo {
 };
 
 // The item of a VTODO (inside its VCALENDAR, whose VTIMEZONEs give the TZIDs their meaning);
-// itemNumber names it in the warnings.
-ImportedVtodo ItemFromVtodo(icalcomponent* vtodo, size_t itemNumber, ImportAdjustments& adjustments);
+// itemName ("item 7") names it in the warnings, or nothing where the subject (its file) does.
+ImportedVtodo ItemFromVtodo(icalcomponent* vtodo, const std::string& itemName, ImportAdjustments& adjustments);

@@ -67,7 +67,7 @@ void VtodoGatherer::Add(icalcomponent* calendar) {
         }
         if (m_items.size() == kMaxListItems)
             throw IcalReadError("more than " + std::to_string(kMaxListItems) + " tasks, the most a list file holds");
-        m_items.push_back(ItemFromVtodo(c, m_items.size() + 1, m_adjustments));
+        m_items.push_back(ItemFromVtodo(c, "item " + std::to_string(m_items.size() + 1), m_adjustments));
     }
 }
 

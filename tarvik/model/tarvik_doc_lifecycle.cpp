@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/core/wait_cursor.h"
+#include "tarvik/model/list_versions.h"
 #include "tarvik/model/low_resources.h"
 #include "tarvik/model/most_recent_list.h"
 #include "tarvik/model/report_exception.h"
@@ -56,9 +57,24 @@ bool CTarvikDoc::OnOpenDocument(const std::string& path) {
     }
 }
 
+namespace {
+// What the window holds goes into the earlier versions before the outside change replaces it:
+// what it read, or with unsaved changes the list with them, which the reload would lose.
+void KeepWindowContents(CTarvikDoc& doc) {
+    try {
+        platform::Archive ar;
+        doc.Serialize(ar);
+        const auto& bytes = ar.Bytes();
+        KeepVersionOfBytes(doc.GetRecordedPath(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    } catch (...) {  // out of memory: the reload goes on
+    }
+}
+}  // namespace
+
 bool CTarvikDoc::OnReloadDocument() {
     if (CheckLowResources(true)) return false;
     const int current = m_nCurrent;
+    KeepWindowContents(*this);
     // The items as they were stay for Undo; the shown list points into them until the read succeeds.
     UndoArrangement before = CurrentArrangement();
     before.itemsReplaced = true;
@@ -82,6 +98,8 @@ bool CTarvikDoc::OnReloadDocument() {
         return false;
     }
 }
+
+void CTarvikDoc::KeepReplacedFile(const std::string& realPath) { KeepVersionOfFile(realPath); }
 
 bool CTarvikDoc::OnSaveDocument(const std::string& path) {
     if (!Document::OnSaveDocument(path)) return false;
