@@ -5,29 +5,17 @@
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QFileInfo>
 #include <QUrl>
 #include <QVariantMap>
 #include <optional>
 
-#include "platform/qt/single_instance.h"
+#include "platform/qt/session_bus.h"
 
 namespace platform {
 namespace {
 
 // "org.example.App" is served at "/org/example/App".
 QString ObjectPath(const QString& appId) { return '/' + QString(appId).replace('.', '/').replace('-', '_'); }
-
-// The session bus, or the one that started this copy to deliver a call. Without an address or a bus
-// in the runtime folder there is none: the bus library would start one of its own (X11
-// autolaunch), which nobody stops again.
-std::optional<QDBusConnection> SessionBus() {
-    if (qEnvironmentVariable("DBUS_STARTER_BUS_TYPE") == QLatin1String("session"))
-        return QDBusConnection::connectToBus(QDBusConnection::ActivationBus, QStringLiteral("activation"));
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || QFileInfo(RuntimeFilePath("bus")).exists())
-        return QDBusConnection::sessionBus();
-    return std::nullopt;
-}
 
 // The path of a local file URI, its percent-escapes turned back into bytes, so that a name in
 // any encoding arrives as it is on disk; nothing for any other URI.
@@ -53,8 +41,12 @@ public slots:
         for (const QString& uri : uris)
             if (const std::string path = LocalPath(uri); !path.empty()) emit m_bus->OpenRequested(path);
     }
-    // The program declares no actions in its desktop entry.
-    void ActivateAction(const QString&, const QVariantList&, const QVariantMap&) {}
+    // "show-due" with a list's path: a reminder was clicked, in tvk remind --wait.
+    void ActivateAction(const QString& action, const QVariantList& parameters, const QVariantMap&) {
+        if (action != QLatin1String("show-due") || parameters.size() != 1) return;
+        const QByteArray path = parameters.front().toString().toUtf8();
+        if (path.startsWith('/') && !path.contains('\0')) emit m_bus->ShowDueRequested(path.toStdString());
+    }
 
 private:
     ApplicationBus* m_bus;

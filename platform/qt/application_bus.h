@@ -25,6 +25,8 @@ signals:
     void ActivateRequested();
     // A local file from an Open call, as an absolute path with its bytes as the file system has them.
     void OpenRequested(const std::string& path);
+    // A reminder of the list at this absolute path was clicked: show its first due item.
+    void ShowDueRequested(const std::string& path);
 
 private:
     std::optional<QDBusConnection> m_bus;  // once registered

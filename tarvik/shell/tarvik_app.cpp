@@ -112,6 +112,7 @@ bool CTarvikApp::InitInstance() {
                                   platform::MessageButtons::Ok, platform::MessageIcon::Exclamation, IDS_SOCKET_UNUSABLE);
     connect(&m_bus, &platform::ApplicationBus::OpenRequested, this, &CTarvikApp::OnOpenRequest);
     connect(&m_bus, &platform::ApplicationBus::ActivateRequested, this, &CTarvikApp::OnDesktopActivate);
+    connect(&m_bus, &platform::ApplicationBus::ShowDueRequested, this, &CTarvikApp::OnShowDueRequest);
     m_bus.Register(QStringLiteral(TARVIK_APP_ID));
 
     ShowAboutBox();
@@ -123,6 +124,11 @@ bool CTarvikApp::InitInstance() {
     auto* watcher = new platform::DocumentWatcher(*m_pDocTemplate);
     connect(watcher, &platform::DocumentWatcher::StatusMessage, m_pMainWnd,
             [this](const QString& text) { m_pMainWnd->statusBar()->showMessage(text, kOutsideChangeNoteMs); });
+    // Lists remind of what is due from here on, after the about box, as they open or are read again.
+    m_reminders = new tarvik::ListReminders(*m_pDocTemplate, m_notifications);
+    connect(watcher, &platform::DocumentWatcher::DocumentReloaded, m_reminders,
+            [this](platform::Document& document) { m_reminders->Remind(static_cast<CTarvikDoc&>(document)); });
+    connect(m_reminders, &tarvik::ListReminders::ShowDueRequested, this, &CTarvikApp::ShowDueItems);
     m_pMainWnd->SetApplicationTarget(this);
     m_fileDialogs = std::make_unique<platform::QtFileDialogs>(m_pMainWnd);
     platform::SetFileDialogService(m_fileDialogs.get());
@@ -142,7 +148,12 @@ bool CTarvikApp::InitInstance() {
 
     OpenFirstList();
     m_bStarted = true;
-    for (const std::string& path : std::exchange(m_pendingOpens, {})) OpenHandedOverFile(path);
+    for (const PendingOpen& open : std::exchange(m_pendingOpens, {})) {
+        if (open.showDue)
+            ShowDueItems(open.path);
+        else
+            OpenHandedOverFile(open.path);
+    }
     if (std::exchange(m_bActivatePending, false)) OnDesktopActivate();
     return true;
 }
@@ -152,7 +163,20 @@ void CTarvikApp::OnOpenRequest(const std::string& path) {
     if (m_bStarted)
         OpenHandedOverFile(path);
     else
-        m_pendingOpens.push_back(path);
+        m_pendingOpens.push_back({path, false});
+}
+
+void CTarvikApp::OnShowDueRequest(const std::string& path) {
+    m_bAwaitingDesktop = false;
+    if (m_bStarted)
+        ShowDueItems(path);
+    else
+        m_pendingOpens.push_back({path, true});
+}
+
+void CTarvikApp::ShowDueItems(const std::string& path) {
+    if (platform::Document* document = OpenHandedOverFile(path))
+        tarvik::MakeFirstDueItemCurrent(static_cast<CTarvikDoc&>(*document));
 }
 
 void CTarvikApp::OnDesktopActivate() {
@@ -215,12 +239,12 @@ void CTarvikApp::OpenMostRecentList() {
     if (QMdiSubWindow* active = m_pMainWnd->MDIGetActive(&maximized); active && !maximized) active->showMaximized();
 }
 
-void CTarvikApp::OpenHandedOverFile(const std::string& path) {
+platform::Document* CTarvikApp::OpenHandedOverFile(const std::string& path) {
     BringToFront();
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return;
-    m_pDocTemplate->OpenDocumentFile(path);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return nullptr;
+    return m_pDocTemplate->OpenDocumentFile(path);
 }
 
 void CTarvikApp::BringToFront() {

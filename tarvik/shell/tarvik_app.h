@@ -11,11 +11,13 @@
 #include "platform/core/command_target.h"
 #include "platform/core/recent_file_list.h"
 #include "platform/qt/application_bus.h"
+#include "platform/qt/desktop_notifications.h"
 #include "platform/qt/doc_template.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/single_instance.h"
 #include "tarvik/shell/command_line.h"
 #include "tarvik/shell/help_window.h"
+#include "tarvik/shell/list_reminders.h"
 
 class CMainFrame;
 
@@ -40,7 +42,10 @@ public:
 
     // A file handed over by another copy or by "-e PATH": the window comes up and the file
     // opens; a path that exists but is no regular file is ignored.
-    void OpenHandedOverFile(const std::string& path);
+    platform::Document* OpenHandedOverFile(const std::string& path);
+    // A reminder was clicked: the list comes forward, opened when it is not, with its first due
+    // item current.
+    void ShowDueItems(const std::string& path);
 
 protected:
     const platform::CommandMap* GetCommandMap() const override;
@@ -51,8 +56,10 @@ private:
     void OpenFirstList();
     // No argument's list: the last one opened or saved, maximized, or a new one.
     void OpenMostRecentList();
-    // A file from another copy or the desktop; one that arrives before the first list waits.
+    // A file from another copy or the desktop, or a clicked reminder's list; one that arrives
+    // before the first list waits.
     void OnOpenRequest(const std::string& path);
+    void OnShowDueRequest(const std::string& path);
     // The desktop asks to see Tarvik: the running copy comes to the front.
     void OnDesktopActivate();
     void BringToFront();
@@ -74,8 +81,14 @@ private:
     platform::InstanceLock m_instanceLock;
     platform::InstanceServer m_instanceServer;
     platform::ApplicationBus m_bus;
+    platform::DesktopNotifications m_notifications;
+    tarvik::ListReminders* m_reminders = nullptr;  // owned by the template, once started
     bool m_bStarted = false;                   // the first list is open; handed-over files open at once
-    std::vector<std::string> m_pendingOpens;  // handed over before that
+    struct PendingOpen {
+        std::string path;
+        bool showDue;
+    };
+    std::vector<PendingOpen> m_pendingOpens;  // handed over before that
     bool m_bActivatePending = false;          // the desktop asked to see Tarvik before that
     bool m_bAwaitingDesktop;                  // started with "-e" alone; nothing asked for yet
     tarvik::HelpWindows m_help;

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
+#include "platform/qt/session_bus.h"
+
+#include <QFileInfo>
+
+#include "platform/qt/single_instance.h"
+
+namespace platform {
+
+std::optional<QDBusConnection> SessionBus() {
+    if (qEnvironmentVariable("DBUS_STARTER_BUS_TYPE") == QLatin1String("session"))
+        return QDBusConnection::connectToBus(QDBusConnection::ActivationBus, QStringLiteral("activation"));
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || QFileInfo(RuntimeFilePath("bus")).exists())
+        return QDBusConnection::sessionBus();
+    return std::nullopt;
+}
+
+}  // namespace platform
