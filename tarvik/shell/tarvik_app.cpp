@@ -76,10 +76,7 @@ bool CTarvikApp::InitInstance() {
     m_recentFiles.ReadList(ini);
     m_nNumPreviewPages = platform::GetProfileInt(ini, kSettings, "PreviewPages", 0);
 
-    m_pDocTemplate = std::make_unique<platform::MultiDocTemplate>(
-        platform::LoadString(IDR_TARVIKTYPE), [] { return std::make_unique<CTarvikDoc>(); },
-        [](platform::Document& document) { return tarvik::CreateListWindow(static_cast<CTarvikDoc&>(document)); },
-        tarvik::ListWindowTargets);
+    m_pDocTemplate = tarvik::CreateListTemplate();
     m_pDocTemplate->SetRecentFileList(&m_recentFiles);
 
     m_pMainFrame = std::make_unique<CMainFrame>();
@@ -148,30 +145,23 @@ bool CTarvikApp::InitInstance() {
 
     OpenFirstList();
     m_bStarted = true;
-    for (const PendingOpen& open : std::exchange(m_pendingOpens, {})) {
-        if (open.showDue)
-            ShowDueItems(open.path);
-        else
-            OpenHandedOverFile(open.path);
-    }
+    for (const OpenRequest& request : std::exchange(m_pendingOpens, {})) TakeRequest(request);
     if (std::exchange(m_bActivatePending, false)) OnDesktopActivate();
     return true;
 }
 
-void CTarvikApp::OnOpenRequest(const std::string& path) {
-    m_bAwaitingDesktop = false;
-    if (m_bStarted)
-        OpenHandedOverFile(path);
-    else
-        m_pendingOpens.push_back({path, false});
-}
+void CTarvikApp::OnOpenRequest(const std::string& path) { TakeRequest({path, false}); }
 
-void CTarvikApp::OnShowDueRequest(const std::string& path) {
+void CTarvikApp::OnShowDueRequest(const std::string& path) { TakeRequest({path, true}); }
+
+void CTarvikApp::TakeRequest(const OpenRequest& request) {
     m_bAwaitingDesktop = false;
-    if (m_bStarted)
-        ShowDueItems(path);
+    if (!m_bStarted)
+        m_pendingOpens.push_back(request);
+    else if (request.showDue)
+        ShowDueItems(request.path);
     else
-        m_pendingOpens.push_back({path, true});
+        OpenHandedOverFile(request.path);
 }
 
 void CTarvikApp::ShowDueItems(const std::string& path) {

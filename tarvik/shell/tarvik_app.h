@@ -60,6 +60,11 @@ private:
     // before the first list waits.
     void OnOpenRequest(const std::string& path);
     void OnShowDueRequest(const std::string& path);
+    struct OpenRequest {
+        std::string path;
+        bool showDue;  // a clicked reminder's list
+    };
+    void TakeRequest(const OpenRequest& request);
     // The desktop asks to see Tarvik: the running copy comes to the front.
     void OnDesktopActivate();
     void BringToFront();
@@ -84,11 +89,7 @@ private:
     platform::DesktopNotifications m_notifications;
     tarvik::ListReminders* m_reminders = nullptr;  // owned by the template, once started
     bool m_bStarted = false;                   // the first list is open; handed-over files open at once
-    struct PendingOpen {
-        std::string path;
-        bool showDue;
-    };
-    std::vector<PendingOpen> m_pendingOpens;  // handed over before that
+    std::vector<OpenRequest> m_pendingOpens;  // handed over before that
     bool m_bActivatePending = false;          // the desktop asked to see Tarvik before that
     bool m_bAwaitingDesktop;                  // started with "-e" alone; nothing asked for yet
     tarvik::HelpWindows m_help;

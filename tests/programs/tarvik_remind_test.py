@@ -16,60 +16,15 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_tree import application, check, failures, find, press, wait_for
 
 tarvik, tvk = sys.argv[1], sys.argv[2]
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what, file=sys.stderr)
-
-
-def wait_for(find, what, timeout=60):
-    end = time.time() + timeout
-    while time.time() < end:
-        try:
-            found = find()
-        except GLib.GError:
-            found = None
-        if found is not None and found is not False:
-            return found
-        time.sleep(0.2)
-    sys.exit("not found: " + what)
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
-def find(node, role, name=None):
-    for child in descendants(node):
-        if child.getRole() == role and (name is None or child.name == name):
-            return child
-    return None
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "tarvik":
-            return app
-    return None
 
 
 def press_ok_of_about_box(app):
     about = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, "About Tarvik"), "the about box")
-    button = wait_for(lambda: find(about, pyatspi.ROLE_PUSH_BUTTON, "OK"), "the about box's OK")
-    action = button.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) == "Press":
-            action.doAction(i)
+    press(wait_for(lambda: find(about, pyatspi.ROLE_PUSH_BUTTON, "OK"), "the about box's OK"))
 
 
 def shot(suffix):
@@ -120,9 +75,9 @@ with tempfile.TemporaryDirectory() as work:
         return program, app
 
     try:
-        wait_for(lambda: subprocess.run(["dunstctl", "is-paused"], capture_output=True).returncode == 0, "dunst")
+        wait_for(lambda: subprocess.run(["dunstctl", "is-paused"], capture_output=True).returncode == 0 or None, "dunst")
         program, app = start(os.path.join(work, "due.tvk"))
-        wait_for(lambda: "member=Notify\n" in monitored(), "the notification")
+        wait_for(lambda: "member=Notify\n" in monitored() or None, "the notification")
         log = monitored()
         check(log.count("member=Notify\n") == 1, "one notification: %s" % log)
         check('string "due.tvk: 2 tasks due today, 1 overdue"' in log, "the summary: %s" % log)
@@ -142,7 +97,7 @@ with tempfile.TemporaryDirectory() as work:
         frame = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, "Tarvik Windows Application - due.tvk"),
                          "the reminded list brought forward")
         task = wait_for(lambda: find(frame, pyatspi.ROLE_TEXT, "Task:"), "the task field").queryText()
-        wait_for(lambda: task.getText(0, -1) == "Pay the rent", "the first due item current")
+        wait_for(lambda: task.getText(0, -1) == "Pay the rent" or None, "the first due item current")
         check("member=CloseNotification" in monitored(), "the notification closed after its action")
         shot("-after-action.png")
 

@@ -9,10 +9,8 @@
 #include "platform/core/clock.h"
 #include "platform/core/message_box.h"
 #include "platform/core/profile.h"
-#include "platform/core/string_table.h"
 #include "tarvik/model/app_profile.h"
 #include "tarvik/model/tarvik_doc.h"
-#include "tarvik/resources/resource_ids.h"
 #include "tarvik/shell/list_window.h"
 #include "tarvik/shell/main_frame.h"
 #include "tests/tarvik/model/profile_folder.h"
@@ -43,10 +41,7 @@ std::time_t LocalTime(int year, int month, int day, int hour, int minute) {
 // sample.tvk on 2 January 2027: its four open dated items are overdue.
 class ListRemindersTest : public testing::Test {
 protected:
-    ListRemindersTest()
-        : docTemplate(platform::LoadString(IDR_TARVIKTYPE), [] { return std::make_unique<CTarvikDoc>(); },
-                      [](platform::Document& d) { return tarvik::CreateListWindow(static_cast<CTarvikDoc&>(d)); },
-                      tarvik::ListWindowTargets) {
+    ListRemindersTest() : templateOwned(tarvik::CreateListTemplate()), docTemplate(*templateOwned) {
         setenv("XDG_STATE_HOME", (profile.Dir().Path() / "state").c_str(), 1);
         list = profile.Dir().File("sample.tvk");
         std::filesystem::copy_file(TEST_FIXTURES_DIR "/sample.tvk", list);
@@ -62,7 +57,8 @@ protected:
     platform::ScriptedMessageBoxes boxes;
     ProfileFolder profile;
     platform::FixedClock clock{LocalTime(2027, 1, 2, 23, 59)};
-    platform::MultiDocTemplate docTemplate;
+    std::unique_ptr<platform::MultiDocTemplate> templateOwned;
+    platform::MultiDocTemplate& docTemplate;
     CMainFrame frame;
     TakenNotifications notifications;
     std::string list;
