@@ -125,6 +125,12 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreada
     std::vector<IcalComponent> calendars;
     size_t lineStart = 1, contentLines = 0, todos = 0, unreadable = 0;
     std::string firstUnreadable;
+    // Until a calendar has begun, the text may be any file (a link to a secret one): none of it
+    // is quoted.
+    bool calendarBegun = false;
+    auto notICalendar = [&](std::string_view content) {
+        return calendarBegun ? "not iCalendar: " + Quoted(content) : std::string("not iCalendar");
+    };
     for (;;) {
         char* raw = icalparser_get_line(parser.get(), LineSource::Next);
         if (!raw) break;
@@ -138,19 +144,20 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreada
             Fail(line, "more than " + std::to_string(kMaxContentLines) + " content lines, more than a list comes from");
 
         if (const auto name = AfterTag(content, "BEGIN:"); !name.empty()) {
-            if (open.empty() && Upper(name) != "VCALENDAR") Fail(line, "not iCalendar: " + Quoted(content));
+            if (open.empty() && Upper(name) != "VCALENDAR") Fail(line, notICalendar(content));
+            calendarBegun = true;
             if (open.size() == kMaxDepth) Fail(line, "components nested deeper than " + std::to_string(kMaxDepth));
             if (Upper(name) == "VTODO" && ++todos > kMaxListItems)
                 Fail(line, "more than " + std::to_string(kMaxListItems) + " tasks, the most a list file holds");
             open.push_back({Upper(name), line});
         } else if (const auto ended = AfterTag(content, "END:"); !ended.empty()) {
-            if (open.empty()) Fail(line, "END:" + std::string(ended) + " without BEGIN");
+            if (open.empty()) Fail(line, calendarBegun ? "END:" + std::string(ended) + " without BEGIN" : notICalendar(content));
             if (Upper(ended) != open.back().name)
                 Fail(line, "END:" + std::string(ended) + " does not end BEGIN:" + open.back().name + " of line " +
                                std::to_string(open.back().line));
             open.pop_back();
         } else if (open.empty()) {
-            Fail(line, "not iCalendar: " + Quoted(content));
+            Fail(line, notICalendar(content));
         }
 
         icalcomponent* done = icalparser_add_line(parser.get(), raw);

@@ -191,7 +191,7 @@ def check_foreign():
 # written.
 VTODO = b"BEGIN:VTODO\r\nSUMMARY:x\r\nEND:VTODO\r\n"
 DAMAGED = [
-    (b"hello, world\r\n", "line 1: not iCalendar: \"hello, world\""),
+    (b"hello, world\r\n", "line 1: not iCalendar\n"),
     (b"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n", "holds no task (VTODO), nothing to import"),
     (b"BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:x\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
      "holds no task (VTODO), nothing to import"),
