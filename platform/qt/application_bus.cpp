@@ -36,16 +36,23 @@ public:
     explicit ApplicationAdaptor(ApplicationBus* bus) : QDBusAbstractAdaptor(bus), m_bus(bus) {}
 
 public slots:
-    void Activate(const QVariantMap&) { emit m_bus->ActivateRequested(); }
+    // Each call is answered at once; what it asks for follows from the event loop, so that a
+    // message box it brings up cannot hold the caller or take the next call inside it.
+    void Activate(const QVariantMap&) {
+        QMetaObject::invokeMethod(m_bus, &ApplicationBus::ActivateRequested, Qt::QueuedConnection);
+    }
     void Open(const QStringList& uris, const QVariantMap&) {
         for (const QString& uri : uris)
-            if (const std::string path = LocalPath(uri); !path.empty()) emit m_bus->OpenRequested(path);
+            if (const std::string path = LocalPath(uri); !path.empty())
+                QMetaObject::invokeMethod(m_bus, [bus = m_bus, path] { emit bus->OpenRequested(path); }, Qt::QueuedConnection);
     }
     // "show-due" with a list's path: a reminder was clicked, in tvk remind --wait.
     void ActivateAction(const QString& action, const QVariantList& parameters, const QVariantMap&) {
         if (action != QLatin1String("show-due") || parameters.size() != 1) return;
         const QByteArray path = parameters.front().toString().toUtf8();
-        if (path.startsWith('/') && !path.contains('\0')) emit m_bus->ShowDueRequested(path.toStdString());
+        if (!path.startsWith('/') || path.contains('\0')) return;
+        QMetaObject::invokeMethod(m_bus, [bus = m_bus, path = path.toStdString()] { emit bus->ShowDueRequested(path); },
+                                  Qt::QueuedConnection);
     }
 
 private:

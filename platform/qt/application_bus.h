@@ -22,6 +22,7 @@ public:
     bool Register(const QString& appId);
 
 signals:
+    // Both come from the event loop after the call was answered.
     void ActivateRequested();
     // A local file from an Open call, as an absolute path with its bytes as the file system has them.
     void OpenRequested(const std::string& path);

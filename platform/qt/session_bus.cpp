@@ -8,8 +8,10 @@
 
 namespace platform {
 
+bool StartedByBus() { return qEnvironmentVariable("DBUS_STARTER_BUS_TYPE") == QLatin1String("session"); }
+
 std::optional<QDBusConnection> SessionBus() {
-    if (qEnvironmentVariable("DBUS_STARTER_BUS_TYPE") == QLatin1String("session"))
+    if (StartedByBus())
         return QDBusConnection::connectToBus(QDBusConnection::ActivationBus, QStringLiteral("activation"));
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || QFileInfo(RuntimeFilePath("bus")).exists())
         return QDBusConnection::sessionBus();

@@ -11,5 +11,7 @@ namespace platform {
 // bus in the runtime folder there is none: the bus library would start one of its own (X11
 // autolaunch), which nobody stops again.
 std::optional<QDBusConnection> SessionBus();
+// True when the bus started this process to deliver a call to it.
+bool StartedByBus();
 
 }  // namespace platform

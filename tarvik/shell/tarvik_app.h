@@ -5,8 +5,8 @@
 // commands, idle processing, and the settings written at exit.
 #include <QObject>
 #include <memory>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "platform/core/command_target.h"
 #include "platform/core/recent_file_list.h"
@@ -14,6 +14,7 @@
 #include "platform/qt/desktop_notifications.h"
 #include "platform/qt/doc_template.h"
 #include "platform/qt/file_dialogs.h"
+#include "platform/qt/request_queue.h"
 #include "platform/qt/single_instance.h"
 #include "tarvik/shell/command_line.h"
 #include "tarvik/shell/help_window.h"
@@ -53,18 +54,16 @@ protected:
 private:
     // Another copy holds the lock: hand it the file to open, or say why not and raise it.
     void DeferToRunningCopy();
+    // Started by the bus while the running copy is not on it: takes the bus name while calls
+    // come and hands each on to that copy. False when the name could not be had.
+    bool RelayDesktopCalls();
     void OpenFirstList();
     // No argument's list: the last one opened or saved, maximized, or a new one.
     void OpenMostRecentList();
-    // A file from another copy or the desktop, or a clicked reminder's list; one that arrives
-    // before the first list waits.
+    // A file from another copy or the desktop, queued; the queue waits for the first list.
     void OnOpenRequest(const std::string& path);
+    // A clicked reminder's list, queued the same way.
     void OnShowDueRequest(const std::string& path);
-    struct OpenRequest {
-        std::string path;
-        bool showDue;  // a clicked reminder's list
-    };
-    void TakeRequest(const OpenRequest& request);
     // The desktop asks to see Tarvik: the running copy comes to the front.
     void OnDesktopActivate();
     void BringToFront();
@@ -79,7 +78,6 @@ private:
 
     tarvik::StartRequest m_request;
     platform::RecentFileList m_recentFiles;
-    int m_nNumPreviewPages = 0;
     std::unique_ptr<platform::MultiDocTemplate> m_pDocTemplate;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<platform::QtFileDialogs> m_fileDialogs;
@@ -88,9 +86,8 @@ private:
     platform::ApplicationBus m_bus;
     platform::DesktopNotifications m_notifications;
     tarvik::ListReminders* m_reminders = nullptr;  // owned by the template, once started
-    bool m_bStarted = false;                   // the first list is open; handed-over files open at once
-    std::vector<OpenRequest> m_pendingOpens;  // handed over before that
-    bool m_bActivatePending = false;          // the desktop asked to see Tarvik before that
-    bool m_bAwaitingDesktop;                  // started with "-e" alone; nothing asked for yet
+    platform::RequestQueue m_requests;  // what other copies and the desktop asked for
+    std::set<std::string> m_waitingOpens;  // handed over and queued, not yet opened
+    bool m_bAwaitingDesktop;            // started with "-e" alone; nothing asked for yet
     tarvik::HelpWindows m_help;
 };
