@@ -3,6 +3,7 @@
 #include "tarvik/exchange/ical_mapping.h"
 
 #include "platform/core/cp1252.h"
+#include "tarvik/exchange/ical_zones.h"
 #include "tarvik/model/packed_date.h"
 
 #include <climits>
@@ -132,10 +133,9 @@ std::optional<PackedDate> DateFromPartsText(const std::string& text) {
 std::optional<PackedDate> DateOfTime(icaltimetype time) {
     if (icaltime_is_null_time(time) || !icaltime_is_valid_time(time)) return std::nullopt;
     if (!time.is_date && time.zone) {
-        const time_t when = icaltime_as_timet_with_zone(time, time.zone);
-        struct tm local {};
-        if (!localtime_r(&when, &local)) return std::nullopt;
-        return MakeDate(local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+        const auto local = ZonedTimeInLocalTime(time);
+        if (!local) return std::nullopt;
+        return MakeDate(local->tm_mon + 1, local->tm_mday, local->tm_year + 1900);
     }
     return MakeDate(time.month, time.day, time.year);
 }

@@ -3,6 +3,7 @@
 #include "tarvik/exchange/ical_reader.h"
 
 #include "platform/core/cp1252.h"
+#include "tarvik/exchange/ical_zones.h"
 #include "tarvik/exchange/list_json.h"
 
 #include <algorithm>
@@ -18,6 +19,10 @@ constexpr size_t kMaxContentLines = 450'000;
 // libical gathers a content line in small pieces, in time that grows with the square of its
 // length; tvk's longest, a note of 65535 bytes in hexadecimal, takes 128 KiB.
 constexpr size_t kMaxContentLineBytes = 256 * 1024;
+
+// libical takes what follows its hundredth parameter as the value, and its work on a line grows
+// with the square of the parameters it does not know; real lines have a few.
+constexpr size_t kMaxParameters = 100;
 
 // Hands libical the text a physical line at a time and counts the lines handed out.
 struct LineSource {
@@ -78,6 +83,18 @@ std::string Quoted(std::string_view line) {
     throw IcalReadError("line " + std::to_string(line) + ": " + problem);
 }
 
+// The parameters before the value: each ";" outside quotes up to the first ":" outside them.
+size_t ParameterCount(std::string_view line) {
+    size_t count = 0;
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"') quoted = !quoted;
+        else if (!quoted && c == ':') break;
+        else if (!quoted && c == ';') ++count;
+    }
+    return count;
+}
+
 size_t LineOfOffset(std::string_view text, size_t offset) {
     return 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(offset), '\n'));
 }
@@ -101,6 +118,8 @@ void CheckContentLineLengths(std::string_view text) {
 
 std::vector<IcalComponent> ReadIcalendar(std::string_view text) {
     if (const auto bad = platform::FirstMalformedUtf8(text)) Fail(LineOfOffset(text, *bad), "not valid UTF-8");
+    // libical reads a line as a C string and would drop the rest of it unseen.
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) Fail(LineOfOffset(text, nul), "a NUL byte");
     CheckContentLineLengths(text);
     std::unique_ptr<icalparser, ParserDeleter> parser(icalparser_new());
     LineSource source{text};
@@ -112,7 +131,8 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text) {
     };
     std::vector<Open> open;
     std::vector<IcalComponent> calendars;
-    size_t lineStart = 1, contentLines = 0, todos = 0;
+    std::vector<size_t> zoneLines;  // where each VTIMEZONE of the current calendar begins
+    size_t lineStart = 1, contentLines = 0, todos = 0, zoneChangesLeft = kMaxZoneChanges;
     for (;;) {
         char* raw = icalparser_get_line(parser.get(), LineSource::Next);
         if (!raw) break;
@@ -129,6 +149,7 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text) {
             if (open.size() == kMaxDepth) Fail(line, "components nested deeper than " + std::to_string(kMaxDepth));
             if (Upper(name) == "VTODO" && ++todos > kMaxListItems)
                 Fail(line, "more than " + std::to_string(kMaxListItems) + " tasks, the most a list file holds");
+            if (open.size() == 1 && Upper(name) == "VTIMEZONE") zoneLines.push_back(line);
             open.push_back({Upper(name), line});
         } else if (const auto ended = AfterTag(content, "END:"); !ended.empty()) {
             if (open.empty()) Fail(line, "END:" + std::string(ended) + " without BEGIN");
@@ -140,12 +161,20 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text) {
             Fail(line, "not iCalendar: " + Quoted(content));
         }
 
+        if (ParameterCount(content) > kMaxParameters)
+            Fail(line, "more than " + std::to_string(kMaxParameters) + " parameters on one content line");
+
         icalcomponent* done = icalparser_add_line(parser.get(), raw);
         if (icalparser_get_state(parser.get()) == ICALPARSER_ERROR) {
             if (done) icalcomponent_free(done);
             Fail(line, "not valid iCalendar: " + Quoted(content));
         }
-        if (done) calendars.emplace_back(done);
+        if (!done) continue;
+        calendars.emplace_back(done);
+        // Before anything converts a time, which would expand the zones.
+        if (const auto fault = FindTimezoneFault(done, zoneChangesLeft))
+            Fail(fault->zone < zoneLines.size() ? zoneLines[fault->zone] : line, fault->problem);
+        zoneLines.clear();
     }
     if (!open.empty()) Fail(open.back().line, "BEGIN:" + open.back().name + " is never ended");
     if (calendars.empty()) throw IcalReadError("not iCalendar: no BEGIN:VCALENDAR");

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "tarvik/exchange/list_json.h"
 
+#include "tests/support/refusal_message.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,13 +17,8 @@ std::string Item(std::string_view day, std::string_view priority = "0") {
 
 std::string List(const std::string& items) { return R"({"items": [)" + items + "]}"; }
 
-std::string RefusalOf(const std::string& json) {
-    try {
-        ItemsFromJson(json);
-    } catch (const ListJsonError& e) {
-        return e.what();
-    }
-    return "accepted";
+std::string RefusalOf(const std::string& text) {
+    return test_support::RefusalMessage<ListJsonError>([&] { ItemsFromJson(text); });
 }
 
 TEST(ListJson, NumbersTooLargeToReadNameTheItemAndField) {
