@@ -6,7 +6,7 @@ _tvk() {
     local cur prev words cword
     _init_completion || return
 
-    local commands="show print export import new add modify complete delete purge"
+    local commands="show remind print export import new add modify complete delete purge"
     if ((cword == 1)); then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -15,7 +15,8 @@ _tvk() {
     local search="--task --note --case --whole-word --priorities --today --this-week --this-month --from --to"
     local options
     case ${words[1]} in
-        show) options="--sort --numbered --format $search" ;;
+        show) options="--sort --numbered --format --due $search" ;;
+        remind) options="--print --wait" ;;
         print) options="--item --sort --pdf $search" ;;
         export | import) options="--format" ;;
         add | modify) options="--task --note --date --priority" ;;

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # fish completion for tvk: commands, their options and values, and .tvk files.
 
-set -l commands show print export import new add modify complete delete purge
+set -l commands show remind print export import new add modify complete delete purge
 complete -c tvk -f
 complete -c tvk -n "not __fish_seen_subcommand_from $commands" -a show -d 'the items as the list window shows them'
+complete -c tvk -n "not __fish_seen_subcommand_from $commands" -a remind -d 'notify of what is due today'
 complete -c tvk -n "not __fish_seen_subcommand_from $commands" -a print -d 'the list or an item as PDF'
 complete -c tvk -n "not __fish_seen_subcommand_from $commands" -a export -d 'the list as JSON, iCalendar or a vdir folder'
 complete -c tvk -n "not __fish_seen_subcommand_from $commands" -a import -d 'a list from JSON, iCalendar or a vdir folder'
@@ -40,6 +41,9 @@ complete -c tvk -n $searching -l to -x -d 'to the date'
 complete -c tvk -n $searching -l sort -x -a 'date priority task' -d 'sort first'
 complete -c tvk -n "__fish_seen_subcommand_from show" -l numbered -d 'the INDEX of each item'
 complete -c tvk -n "__fish_seen_subcommand_from show" -l format -x -a json -d 'the shape'
+complete -c tvk -n "__fish_seen_subcommand_from show" -l due -d 'only the items due today'
+complete -c tvk -n "__fish_seen_subcommand_from remind" -l print -d 'write the reminders as lines'
+complete -c tvk -n "__fish_seen_subcommand_from remind" -l wait -d 'stay until the notifications close'
 complete -c tvk -n "__fish_seen_subcommand_from print" -l item -x -d 'the item to print'
 complete -c tvk -n "__fish_seen_subcommand_from print" -l pdf -r -F -d 'the PDF to write'
 complete -c tvk -n "__fish_seen_subcommand_from export import" -l format -x -a 'json ics vdir' -d 'the format'

@@ -22,7 +22,7 @@ QString ObjectPath(const QString& appId) { return '/' + QString(appId).replace('
 // in the runtime folder there is none: the bus library would start one of its own (X11
 // autolaunch), which nobody stops again.
 std::optional<QDBusConnection> SessionBus() {
-    if (qEnvironmentVariable("DBUS_STARTER_BUS_TYPE") == QLatin1String("session"))
+    if (ApplicationBus::StartedByBus())
         return QDBusConnection::connectToBus(QDBusConnection::ActivationBus, QStringLiteral("activation"));
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || QFileInfo(RuntimeFilePath("bus")).exists())
         return QDBusConnection::sessionBus();
@@ -48,10 +48,15 @@ public:
     explicit ApplicationAdaptor(ApplicationBus* bus) : QDBusAbstractAdaptor(bus), m_bus(bus) {}
 
 public slots:
-    void Activate(const QVariantMap&) { emit m_bus->ActivateRequested(); }
+    // Each call is answered at once; what it asks for follows from the event loop, so that a
+    // message box it brings up cannot hold the caller or take the next call inside it.
+    void Activate(const QVariantMap&) {
+        QMetaObject::invokeMethod(m_bus, &ApplicationBus::ActivateRequested, Qt::QueuedConnection);
+    }
     void Open(const QStringList& uris, const QVariantMap&) {
         for (const QString& uri : uris)
-            if (const std::string path = LocalPath(uri); !path.empty()) emit m_bus->OpenRequested(path);
+            if (const std::string path = LocalPath(uri); !path.empty())
+                QMetaObject::invokeMethod(m_bus, [bus = m_bus, path] { emit bus->OpenRequested(path); }, Qt::QueuedConnection);
     }
     // The program declares no actions in its desktop entry.
     void ActivateAction(const QString&, const QVariantList&, const QVariantMap&) {}
@@ -69,6 +74,8 @@ ApplicationBus::~ApplicationBus() {
     m_bus->unregisterService(m_appId);
     m_bus->unregisterObject(ObjectPath(m_appId));
 }
+
+bool ApplicationBus::StartedByBus() { return qEnvironmentVariable("DBUS_STARTER_BUS_TYPE") == QLatin1String("session"); }
 
 bool ApplicationBus::Register(const QString& appId) {
     std::optional<QDBusConnection> found = SessionBus();

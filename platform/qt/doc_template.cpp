@@ -135,6 +135,8 @@ bool MultiDocTemplate::SaveDocument(Document& document) {
     if (document.GetPathName().empty()) return SaveDocumentAs(document);
     FileRecord now;
     if (document.CompareFileWithDisk(&now) == FileChange::Changed) {
+        // An unmodified list has nothing of its own to write: the other program's version wins.
+        if (!document.IsModified()) return document.OnReloadDocument();
         const std::string text = FormatString(IDS_FILE_CHANGED_SAVE, document.GetTitle());
         switch (ShowMessageText(text, MessageButtons::YesNoCancel, MessageIcon::Exclamation, IDS_FILE_CHANGED_SAVE)) {
             case IDYES: document.AcceptFileOnDisk(now); break;

@@ -61,8 +61,8 @@ public:
     QMdiSubWindow* CreateNewFrame(Document& document);
 
     // Save under the document's path, or ask for one when it has none. A file that another
-    // program changed since it was read is replaced only after asking (No saves elsewhere).
-    // False when not saved.
+    // program changed since it was read is replaced only after asking (No saves elsewhere); an
+    // unmodified document reads that file instead, asking nothing. False when not saved.
     bool SaveDocument(Document& document);
     bool SaveDocumentAs(Document& document);
     // Asks "Save changes to NAME?" for a modified document; false when the user cancels or the

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // tvk show: the list's items as the list window's rows, optionally sorted and searched first.
 #include "tarvik/cli/cli_command.h"
+#include "tarvik/cli/failure_line.h"
 #include "tarvik/cli/format_option.h"
 #include "tarvik/cli/item_row.h"
 #include "tarvik/cli/list_file.h"
@@ -22,7 +23,7 @@
 namespace {
 
 constexpr std::string_view kHelp =
-    "tvk show [--sort date|priority|task] [--numbered | --format json] [SEARCH OPTIONS] FILE\n"
+    "tvk show [--sort date|priority|task] [--numbered | --format json] [--due] [SEARCH OPTIONS] FILE\n"
     "  One line per item, laid out as the list window's row: \"*\" at column 1 when completed,\n"
     "  \"+\" at column 3 when the item has a note, the date from column 5, the priority from 16\n"
     "  and the task from 27 (columns counted from 0).\n"
@@ -30,6 +31,8 @@ constexpr std::string_view kHelp =
     "  --numbered          put before each row the INDEX that complete, delete and modify take\n"
     "                      (the item's place in the file, from 1), right-aligned, and a blank\n"
     "  --format json       the shown items, in their shown order, in the shape of tvk export\n"
+    "  --due               only the open items due today, as tvk remind finds them: dated today,\n"
+    "                      a month and day without a year that fall on today, or overdue\n"
     "  Search options show only the items that pass them all, as the Search command does; as\n"
     "  there, an item without a priority never passes a search:\n"
     "  --task TEXT         the task contains TEXT\n"
@@ -48,6 +51,7 @@ constexpr std::string_view kHelp =
 std::vector<std::string_view> ShowFlags() {
     auto flags = SearchFlags();
     flags.push_back("numbered");
+    flags.push_back("due");
     return flags;
 }
 
@@ -105,6 +109,16 @@ bool WriteShownJson(const CTarvikDoc& doc) {
     return written && std::fflush(stdout) == 0;
 }
 
+// Narrows the shown list to its due items; false, having said so, when none is due.
+bool KeepDueItems(const std::string& path, CTarvikDoc& doc) {
+    doc.m_shownItems = FindDueItems(doc.m_shownItems, Today()).items;
+    if (!doc.m_shownItems.empty()) return true;
+    SetFailureSubject(DisplayName(path));
+    TellFailure("No task is due today.");
+    FlushFailureLine();
+    return false;
+}
+
 int RunShow(const Arguments& args) {
     // Left to the end of the process: freeing a long list item by item takes longer than showing it.
     CTarvikDoc& doc = *new CTarvikDoc;
@@ -120,6 +134,7 @@ int RunShow(const Arguments& args) {
     const std::optional<FileIndex> fileIndex = args.Has("numbered") ? std::optional(IndexInFile(doc)) : std::nullopt;
     if (sort) doc.SortItems(doc.m_allItems);
     doc.ApplyFilter();
+    if (args.Has("due") && !KeepDueItems(args.Positional(0), doc)) return EXIT_STATUS_NO_MATCH;
     if (doc.GetShownCount() == 0) return EXIT_STATUS_NO_MATCH;
     const bool written = json ? WriteShownJson(doc) : WriteShownRows(doc, fileIndex ? &*fileIndex : nullptr);
     return written ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;

@@ -18,7 +18,7 @@ class Descriptor {
 public:
     explicit Descriptor(int fd, bool owned) : m_fd(fd), m_owned(owned) {}
     ~Descriptor() {
-        if (m_owned) ::close(m_fd);
+        if (m_owned && m_fd >= 0) ::close(m_fd);
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -34,6 +34,28 @@ private:
 InputTooLarge::InputTooLarge(size_t limit)
     : std::runtime_error("longer than " + std::to_string(limit / (1024 * 1024)) + " MiB, more than tvk reads") {}
 
+namespace {
+
+// What is left of the open file, past limit bytes refused.
+std::string ReadToEnd(int fd, const struct stat& st, size_t limit) {
+    std::string bytes;
+    if (S_ISREG(st.st_mode)) {
+        if (static_cast<size_t>(st.st_size) > limit) throw InputTooLarge(limit);
+        bytes.reserve(static_cast<size_t>(st.st_size));
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ThrowErrno();
+        if (n == 0) return bytes;
+        if (bytes.size() + static_cast<size_t>(n) > limit) throw InputTooLarge(limit);
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+}  // namespace
+
 std::string ReadInput(const std::string& path, size_t limit) {
     const bool standardInput = path == "-";
     // A named pipe waits here for its writer, as it does for any program that reads one.
@@ -46,20 +68,19 @@ std::string ReadInput(const std::string& path, size_t limit) {
     // A device could go on for ever; standard input is read whatever it is.
     if (!standardInput && !S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode))
         throw platform::FileException::FromErrno(EINVAL);
-    std::string bytes;
-    if (S_ISREG(st.st_mode)) {
-        if (static_cast<size_t>(st.st_size) > limit) throw InputTooLarge(limit);
-        bytes.reserve(static_cast<size_t>(st.st_size));
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(in.fd(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ThrowErrno();
-        if (n == 0) return bytes;
-        if (bytes.size() + static_cast<size_t>(n) > limit) throw InputTooLarge(limit);
-        bytes.append(buffer, static_cast<size_t>(n));
-    }
+    return ReadToEnd(in.fd(), st, limit);
+}
+
+std::optional<std::string> ReadRegularFile(const std::string& path, size_t limit, int openFlags) {
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | openFlags;
+    int fd = ::open(path.c_str(), flags);
+    if (fd < 0 && errno == EPERM && (flags & O_NOATIME)) fd = ::open(path.c_str(), flags & ~O_NOATIME);  // not ours
+    const Descriptor in(fd, true);
+    if (in.fd() < 0) ThrowErrno();
+    struct stat st {};
+    if (::fstat(in.fd(), &st) != 0) ThrowErrno();
+    if (!S_ISREG(st.st_mode)) return std::nullopt;
+    return ReadToEnd(in.fd(), st, limit);
 }
 
 void WriteOutput(const std::string& path, std::string_view bytes) {

@@ -5,6 +5,7 @@
 // Failures throw platform::FileException, with errno's cause.
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,6 +23,11 @@ constexpr size_t kMaxTextInput = 32 * 1024 * 1024;
 // The whole of a regular file, a pipe (named or not) or, for "-", standard input, read to its
 // end; InputTooLarge past limit bytes.
 std::string ReadInput(const std::string& path, size_t limit = std::numeric_limits<size_t>::max());
+
+// The regular file at path read to its end, or nothing when path names anything else: a FIFO or a
+// device put in its place is never waited on. openFlags are added to those of the open (O_NOATIME
+// is dropped for a file of another user, who alone may ask for it).
+std::optional<std::string> ReadRegularFile(const std::string& path, size_t limit, int openFlags = 0);
 
 // "-" writes to standard output; any other path is replaced atomically.
 void WriteOutput(const std::string& path, std::string_view bytes);

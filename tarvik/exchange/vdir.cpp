@@ -5,6 +5,7 @@
 #include "platform/core/document_io.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/file_io.h"
+#include "platform/core/temporary_file.h"
 #include "tarvik/exchange/exchange_notices.h"
 #include "tarvik/exchange/ical_reader.h"
 #include "tarvik/exchange/input_output.h"
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_set>
@@ -44,48 +46,16 @@ std::string WithoutStamps(std::string_view text) {
     return out;
 }
 
-// Replaces the file through a temporary file and a rename; the caller syncs the file system.
-void ReplaceFile(const std::string& folder, const std::string& name, std::string_view bytes) {
-    const std::string temporary = folder + "/." + name + ".tmp-" + std::to_string(::getpid());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) ThrowErrno();
-    bool written = true;
-    for (std::string_view rest = bytes; written && !rest.empty();) {
-        const ssize_t n = ::write(fd, rest.data(), rest.size());
-        if (n < 0 && errno == EINTR) continue;
-        written = n > 0;
-        if (written) rest.remove_prefix(static_cast<size_t>(n));
-    }
-    const int error = written ? 0 : (errno ? errno : ENOSPC);
-    if (::close(fd) != 0 && written) written = false;
-    if (!written || ::rename(temporary.c_str(), (folder + "/" + name).c_str()) != 0) {
-        const int saved = error ? error : errno;
-        ::unlink(temporary.c_str());
-        throw platform::FileException::FromErrno(saved);
-    }
-}
-
-// The file as it stands, or nothing when it is missing, unreadable or too large (written anew).
+// The item's file as it stands, or nothing when it is missing, unreadable, too large or not a
+// regular file (written anew). A link there is not followed: the export replaces it.
 // O_NOATIME: reading every file of a long list would otherwise leave each inode for the sync.
 std::string FileText(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOATIME);
-    if (fd < 0 && errno == EPERM) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // not our file
-    if (fd < 0) return {};
-    std::string bytes;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) <= kMaxTextInput) {
-        bytes.resize(static_cast<size_t>(st.st_size));
-        size_t have = 0;
-        while (have < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            have += static_cast<size_t>(n);
-        }
-        bytes.resize(have);
+    try {
+        return ReadRegularFile(path, kMaxTextInput, O_NOFOLLOW | O_NOATIME).value_or("");
+    } catch (const platform::FileException&) {
+    } catch (const InputTooLarge&) {
     }
-    ::close(fd);
-    return bytes;
+    return {};
 }
 
 void Sync(const std::string& path, bool wholeFileSystem) {
@@ -122,6 +92,7 @@ bool ExportVdir(const ItemList& items, time_t stamp, const std::string& folder) 
     try {
         platform::CreateFolders(folder, 0777);
         if (!std::filesystem::is_directory(folder)) throw platform::FileException::FromErrno(ENOTDIR);
+        platform::RemoveStaleTemporariesIn(folder, [](const std::string& name) { return EndsWith(name, kSuffix); });
         const auto uids = ItemUids(items);
         const std::vector<std::string> vtodos = VtodoTexts(items, uids, stamp);
         const std::string head = CalendarHead(std::nullopt);
@@ -140,7 +111,7 @@ bool ExportVdir(const ItemList& items, time_t stamp, const std::string& folder) 
             names.insert(name);
             if (texts[i].empty()) continue;
             current = folder + "/" + name;
-            ReplaceFile(folder, name, texts[i]);
+            platform::ReplaceFileUnsynced(current, texts[i], 0666);
             written.push_back(name);
         }
         current = folder;
@@ -164,6 +135,15 @@ bool ExportVdir(const ItemList& items, time_t stamp, const std::string& folder) 
     return false;
 }
 
+std::vector<std::string> VdirFilesRead(const std::string& folder) {
+    std::vector<std::string> paths;
+    try {
+        for (const std::string& name : IcsFileNames(folder)) paths.push_back(folder + "/" + name);
+    } catch (const std::filesystem::filesystem_error&) {
+    }
+    return paths;
+}
+
 OwnedItemList ImportVdir(const std::string& folder) {
     std::vector<std::string> names;
     try {
@@ -176,10 +156,14 @@ OwnedItemList ImportVdir(const std::string& folder) {
     for (const std::string& name : names) {
         const std::string path = folder + "/" + name;
         NoticeSubject(path);
-        const std::string text = ReadInput(path, kMaxTextInput);
-        total += text.size();
+        const std::optional<std::string> text = ReadRegularFile(path, kMaxTextInput);
+        if (!text) {
+            NoticeWarning("not a regular file, skipped");
+            continue;
+        }
+        total += text->size();
         if (total > kMaxTextInput) throw InputTooLarge(kMaxTextInput);
-        for (const auto& calendar : ReadIcalendar(text)) gatherer.Add(calendar.get());
+        for (const auto& calendar : ReadIcalendar(*text)) gatherer.Add(calendar.get());
     }
     NoticeSubject(folder);
     OwnedItemList items = gatherer.TakeItems();

@@ -13,10 +13,15 @@ std::string HomeFolder() {
     if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
     return "/";
 }
+
+std::string XdgFolder(const char* variable, const char* fallbackUnderHome) {
+    const char* value = std::getenv(variable);
+    return value && value[0] == '/' ? std::string(value) : HomeFolder() + fallbackUnderHome;
+}
 }  // namespace
 
-std::string TarvikProfilePath() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::string folder = config && config[0] == '/' ? std::string(config) : HomeFolder() + "/.config";
-    return folder + "/tarvik/TARVIK.INI";
+std::string TarvikProfilePath() { return XdgFolder("XDG_CONFIG_HOME", "/.config") + "/tarvik/TARVIK.INI"; }
+
+std::string TvkStatePath(const std::string& name) {
+    return XdgFolder("XDG_STATE_HOME", "/.local/state") + "/tarvik/" + name;
 }

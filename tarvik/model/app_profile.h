@@ -6,3 +6,6 @@
 #include <string>
 
 std::string TarvikProfilePath();
+// Where tvk keeps what it must remember, since it only reads the profile:
+// $XDG_STATE_HOME/tarvik/NAME, with ~/.local/state standing in the same way.
+std::string TvkStatePath(const std::string& name);

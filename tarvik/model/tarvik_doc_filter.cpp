@@ -23,12 +23,12 @@ struct DateWindow {
     }
 };
 
+// The search's Today, which reminders share.
+DateWindow TodayWindow(PackedDate today) { return {today, today}; }
+
 DateWindow WindowFor(int dateMode, PackedDate rangeFrom, PackedDate rangeTo, std::time_t now) {
     switch (dateMode) {
-    case DATE_TODAY: {
-        const PackedDate today = DateFromTime(now);
-        return {today, today};
-    }
+    case DATE_TODAY: return TodayWindow(DateFromTime(now));
     case DATE_THIS_WEEK: {  // Sunday to Saturday
         std::tm local{};
         localtime_r(&now, &local);
@@ -50,6 +50,16 @@ DateWindow WindowFor(int dateMode, PackedDate rangeFrom, PackedDate rangeTo, std
     default: return {};
     }
 }
+
+// A date without a year falls on today's month and day; 29 February on the 28th when there is none.
+bool FallsOnThisYear(PackedDate date, PackedDate today) {
+    const int month = DateMonth(date), day = DateDay(date);
+    if (DateYear(date) != -1 || month == -1 || day == -1 || month != DateMonth(today)) return false;
+    const int year = static_cast<uint16_t>(DateYear(today));
+    return day == DateDay(today) || (month == 2 && day == 29 && !IsLeapYear(year) && DateDay(today) == 28);
+}
+
+bool IsWholeDate(PackedDate date) { return DateYear(date) != -1 && DateMonth(date) != -1 && DateDay(date) != -1; }
 
 bool PriorityShown(int priority, int mask) {
     switch (priority) {
@@ -76,6 +86,20 @@ size_t FindIgnoringCase(std::string_view text, std::string_view pattern) {
 }
 
 }  // namespace
+
+DueItems FindDueItems(const ItemList& items, PackedDate today) {
+    const DateWindow todayWindow = TodayWindow(today);
+    DueItems due;
+    for (CTarvikItem* item : items) {
+        if (item->m_bCompleted) continue;
+        const bool overdue = IsWholeDate(item->m_date) && item->m_date < today;
+        if (overdue || todayWindow.Holds(item->m_date) || FallsOnThisYear(item->m_date, today)) {
+            due.items.push_back(item);
+            due.nOverdue += overdue;
+        }
+    }
+    return due;
+}
 
 bool CTarvikDoc::TextMatches(const std::string& text, const std::string& pattern, bool bCaseSensitive,
                              bool bWholeWord) {

@@ -3,9 +3,11 @@
 #include "tarvik/shell/tarvik_app.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPageSetupDialog>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <filesystem>
 #include <utility>
 
@@ -15,12 +17,15 @@
 #include "platform/core/message_box.h"
 #include "platform/core/profile.h"
 #include "platform/core/shell_open_request.h"
+#include "platform/core/status_note.h"
 #include "platform/core/string_table.h"
 #include "platform/qt/dialog_colours.h"
 #include "platform/qt/document_watcher.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/shared_printer.h"
 #include "tarvik/model/app_profile.h"
 #include "tarvik/model/app_settings.h"
+#include "tarvik/model/list_versions.h"
 #include "tarvik/model/low_resources.h"
 #include "tarvik/model/most_recent_list.h"
 #include "tarvik/model/tarvik_doc.h"
@@ -37,13 +42,30 @@ constexpr unsigned IDS_ALREADY_RUNNING = 3;
 constexpr unsigned IDS_LOCK_UNUSABLE = 40;
 constexpr unsigned IDS_SOCKET_UNUSABLE = 41;
 constexpr unsigned IDS_PATH_TOO_LONG_TO_HAND_OVER = 42;
+constexpr unsigned IDS_VERSION_NOT_KEPT = 60;
 constexpr size_t kRecentFileCount = 4;
 constexpr int kOutsideChangeNoteMs = 10000;
+// A copy that relays the bus's calls waits this long for the first, and this long for more.
+constexpr int kRelayFirstCallMs = 10000;
+constexpr int kRelayQuietMs = 1000;
 const char* const kSettings = "Settings";
 
 QString LockPath() { return platform::RuntimeFilePath(QStringLiteral("tarvik.lock")); }
 QString SocketPath() { return platform::RuntimeFilePath(QStringLiteral("tarvik.socket")); }
 std::string ForDisplay(const std::string& utf8) { return platform::Utf8ToCp1252ForDisplay(utf8); }
+
+enum class HandOverResult { Delivered, Refused, NoCopy };
+
+// Sends an absolute path to the running copy. It takes only what it can parse; what it would
+// drop is refused here, aloud.
+HandOverResult HandOver(const std::string& path) {
+    const std::string request = platform::FormatOpenRequest(path);
+    if (!platform::ParseOpenRequest(request)) {
+        platform::ShowMessage(IDS_PATH_TOO_LONG_TO_HAND_OVER);
+        return HandOverResult::Refused;
+    }
+    return platform::SendInstanceRequest(SocketPath(), request) ? HandOverResult::Delivered : HandOverResult::NoCopy;
+}
 
 // The size the window gets when no position was saved: two thirds of the screen, centred.
 QRect DefaultGeometry() {
@@ -74,7 +96,7 @@ bool CTarvikApp::InitInstance() {
 
     const std::string ini = TarvikProfilePath();
     m_recentFiles.ReadList(ini);
-    m_nNumPreviewPages = platform::GetProfileInt(ini, kSettings, "PreviewPages", 0);
+    platform::PreviewPageCount() = platform::GetProfileInt(ini, kSettings, "PreviewPages", 0);
 
     m_pDocTemplate = std::make_unique<platform::MultiDocTemplate>(
         platform::LoadString(IDR_TARVIKTYPE), [] { return std::make_unique<CTarvikDoc>(); },
@@ -123,6 +145,12 @@ bool CTarvikApp::InitInstance() {
     auto* watcher = new platform::DocumentWatcher(*m_pDocTemplate);
     connect(watcher, &platform::DocumentWatcher::StatusMessage, m_pMainWnd,
             [this](const QString& text) { m_pMainWnd->statusBar()->showMessage(text, kOutsideChangeNoteMs); });
+    platform::SetStatusNoteReceiver([this](const std::string& text) {
+        m_pMainWnd->statusBar()->showMessage(platform::ToQString(text), kOutsideChangeNoteMs);
+    });
+    StartKeepingVersions("Tarvik", [](const std::string& path, const std::string& reason) {
+        platform::ShowStatusNote(platform::FormatString(IDS_VERSION_NOT_KEPT, ForDisplay(path), reason));
+    });
     m_pMainWnd->SetApplicationTarget(this);
     m_fileDialogs = std::make_unique<platform::QtFileDialogs>(m_pMainWnd);
     platform::SetFileDialogService(m_fileDialogs.get());
@@ -141,46 +169,59 @@ bool CTarvikApp::InitInstance() {
     m_pMainWnd->UpdateCommandUI();
 
     OpenFirstList();
-    m_bStarted = true;
-    for (const std::string& path : std::exchange(m_pendingOpens, {})) OpenHandedOverFile(path);
-    if (std::exchange(m_bActivatePending, false)) OnDesktopActivate();
+    m_requests.Start();
     return true;
 }
 
 void CTarvikApp::OnOpenRequest(const std::string& path) {
     m_bAwaitingDesktop = false;
-    if (m_bStarted)
+    // The same file asked for again before it opened opens once, and fails with one message.
+    if (!m_waitingOpens.insert(path).second) return;
+    m_requests.Push([this, path] {
+        m_waitingOpens.erase(path);
         OpenHandedOverFile(path);
-    else
-        m_pendingOpens.push_back(path);
+    });
 }
 
 void CTarvikApp::OnDesktopActivate() {
-    if (!m_bStarted) {
-        m_bActivatePending = true;
-        return;
-    }
-    // The bus starts Tarvik with "-e" and then says what it wants: a start from the menu opens
-    // what a start without arguments opens.
-    if (std::exchange(m_bAwaitingDesktop, false)) OpenMostRecentList();
-    BringToFront();
+    m_requests.Push([this] {
+        // The bus starts Tarvik with "-e" and then says what it wants: a start from the menu opens
+        // what a start without arguments opens.
+        if (std::exchange(m_bAwaitingDesktop, false)) OpenMostRecentList();
+        BringToFront();
+    });
 }
 
 void CTarvikApp::DeferToRunningCopy() {
+    if (m_bAwaitingDesktop && platform::ApplicationBus::StartedByBus() && RelayDesktopCalls()) return;
     const bool handsOver = m_request.kind == tarvik::StartRequest::ShellOpen || m_request.kind == tarvik::StartRequest::DesktopLaunch;
-    if (handsOver && !m_request.path.empty()) {
-        const std::string request = platform::FormatOpenRequest(platform::AbsolutePath(m_request.path));
-        // The running copy takes only what it can parse; what it would drop is refused here, aloud.
-        if (!platform::ParseOpenRequest(request)) {
-            platform::ShowMessage(IDS_PATH_TOO_LONG_TO_HAND_OVER);
-            return;
-        }
-        if (platform::SendInstanceRequest(SocketPath(), request)) return;
-    }
+    if (handsOver && !m_request.path.empty() && HandOver(platform::AbsolutePath(m_request.path)) != HandOverResult::NoCopy)
+        return;
     // A start from the desktop menu only asks to see Tarvik, and the running copy is that.
     const bool quiet = m_request.kind == tarvik::StartRequest::DesktopLaunch && m_request.path.empty();
     if (!quiet) platform::ShowMessage(IDS_ALREADY_RUNNING, platform::MessageButtons::Ok, platform::MessageIcon::None);
     platform::SendInstanceRequest(SocketPath(), {});  // an empty request raises its window
+}
+
+bool CTarvikApp::RelayDesktopCalls() {
+    if (!m_bus.Register(QStringLiteral(TARVIK_APP_ID))) return false;
+    QEventLoop loop;
+    QTimer quiet;  // the relay ends once no call came for a while
+    quiet.setSingleShot(true);
+    connect(&quiet, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bool delivered = true;
+    connect(&m_bus, &platform::ApplicationBus::OpenRequested, &loop, [&](const std::string& path) {
+        delivered = HandOver(path) != HandOverResult::NoCopy && delivered;
+        quiet.start(kRelayQuietMs);
+    });
+    connect(&m_bus, &platform::ApplicationBus::ActivateRequested, &loop, [&] {
+        delivered = platform::SendInstanceRequest(SocketPath(), {}) && delivered;
+        quiet.start(kRelayQuietMs);
+    });
+    quiet.start(kRelayFirstCallMs);
+    loop.exec();
+    if (!delivered) platform::ShowMessage(IDS_ALREADY_RUNNING, platform::MessageButtons::Ok, platform::MessageIcon::None);
+    return true;
 }
 
 void CTarvikApp::OpenFirstList() {
@@ -241,7 +282,8 @@ int CTarvikApp::ExitInstance() {
     SaveSettings();
     const std::string ini = TarvikProfilePath();
     m_recentFiles.WriteList(ini);
-    if (m_nNumPreviewPages != 0) platform::WriteProfileInt(ini, kSettings, "PreviewPages", m_nNumPreviewPages);
+    if (const int pages = platform::PreviewPageCount(); pages != 0)
+        platform::WriteProfileInt(ini, kSettings, "PreviewPages", pages);
     return 0;
 }
 

@@ -5,14 +5,15 @@
 // commands, idle processing, and the settings written at exit.
 #include <QObject>
 #include <memory>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "platform/core/command_target.h"
 #include "platform/core/recent_file_list.h"
 #include "platform/qt/application_bus.h"
 #include "platform/qt/doc_template.h"
 #include "platform/qt/file_dialogs.h"
+#include "platform/qt/request_queue.h"
 #include "platform/qt/single_instance.h"
 #include "tarvik/shell/command_line.h"
 #include "tarvik/shell/help_window.h"
@@ -48,10 +49,13 @@ protected:
 private:
     // Another copy holds the lock: hand it the file to open, or say why not and raise it.
     void DeferToRunningCopy();
+    // Started by the bus while the running copy is not on it: takes the bus name while calls
+    // come and hands each on to that copy. False when the name could not be had.
+    bool RelayDesktopCalls();
     void OpenFirstList();
     // No argument's list: the last one opened or saved, maximized, or a new one.
     void OpenMostRecentList();
-    // A file from another copy or the desktop; one that arrives before the first list waits.
+    // A file from another copy or the desktop, queued; the queue waits for the first list.
     void OnOpenRequest(const std::string& path);
     // The desktop asks to see Tarvik: the running copy comes to the front.
     void OnDesktopActivate();
@@ -67,16 +71,14 @@ private:
 
     tarvik::StartRequest m_request;
     platform::RecentFileList m_recentFiles;
-    int m_nNumPreviewPages = 0;
     std::unique_ptr<platform::MultiDocTemplate> m_pDocTemplate;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<platform::QtFileDialogs> m_fileDialogs;
     platform::InstanceLock m_instanceLock;
     platform::InstanceServer m_instanceServer;
     platform::ApplicationBus m_bus;
-    bool m_bStarted = false;                   // the first list is open; handed-over files open at once
-    std::vector<std::string> m_pendingOpens;  // handed over before that
-    bool m_bActivatePending = false;          // the desktop asked to see Tarvik before that
-    bool m_bAwaitingDesktop;                  // started with "-e" alone; nothing asked for yet
+    platform::RequestQueue m_requests;  // what other copies and the desktop asked for
+    std::set<std::string> m_waitingOpens;  // handed over and queued, not yet opened
+    bool m_bAwaitingDesktop;            // started with "-e" alone; nothing asked for yet
     tarvik::HelpWindows m_help;
 };

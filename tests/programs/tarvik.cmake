@@ -24,6 +24,10 @@ if(XVFB_PROGRAM AND XDOTOOL_PROGRAM)
       COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/tarvik_launch_test.sh
               ${CMAKE_BINARY_DIR})
     set_tests_properties(tarvik.starts_from_the_desktop_entry PROPERTIES TIMEOUT 120)
+    add_test(NAME tarvik.answers_a_flood_of_bus_calls
+      COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/tarvik_bus_requests_test.py
+              $<TARGET_FILE:tarvik> ${PROJECT_SOURCE_DIR}/tests/fixtures/two_items.tvk)
+    set_tests_properties(tarvik.answers_a_flood_of_bus_calls PROPERTIES TIMEOUT 120)
   endif()
 endif()
 

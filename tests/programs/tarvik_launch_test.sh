@@ -4,7 +4,7 @@
 # Starts from the desktop entry as launchers do, on a private session bus: by D-Bus (GLib's
 # launcher finds the installed entry by its ID and calls the bus, which starts the installed
 # service when no copy runs) and by its Exec line; with no file and with one, with and without a
-# running copy. A start with no file opens the last list.
+# running copy, and with a copy running off the bus. A start with no file opens the last list.
 # Usage: tarvik_launch_test.sh BUILD_DIR   (DISPLAY must name a display without a window manager)
 set -eu
 build=$1
@@ -155,3 +155,17 @@ wait_for_list 'fresh\.tvk' "open by D-Bus with no copy running"
 opened=$(bus_owner)
 pids="$pids $opened"
 quit "$opened"
+
+# A copy that runs off the bus (started where there was none): the bus starts another for each
+# call, which hands the file on to it, or brings it forward, without a message.
+env -u DBUS_SESSION_BUS_ADDRESS "$prefix/bin/tarvik" "$work/last.tvk" &
+offbus=$!
+pids="$pids $offbus"
+close_about_box
+wait_for_list 'last\.tvk' "a copy off the bus"
+launch_by_dbus "$work/other.tvk"
+wait_for_list 'other\.tvk' "open by D-Bus while a copy runs off the bus"
+no_message_box "open by D-Bus while a copy runs off the bus"
+launch_by_dbus
+no_message_box "activate by D-Bus while a copy runs off the bus"
+quit "$offbus"

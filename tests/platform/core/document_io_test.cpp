@@ -279,6 +279,42 @@ TEST_F(DocumentFiles, SavesReplaceOnlyRegularFiles) {
     EXPECT_EQ(NamesIn(dir.File("folder")), std::vector<std::string>{"new.tvk"});
 }
 
+// Another user who owns the folder links the temporary's name to a file of the saver's just
+// before it is made: the save goes on under another name and the linked file stays as it was.
+TEST_F(DocumentFiles, ALinkPlantedAtTheTemporarysNameIsNeverWrittenThrough) {
+    class PlantingFiles : public platform::FileSystem {
+    public:
+        explicit PlantingFiles(std::string victim) : m_victim(std::move(victim)) { platform::SetFileSystem(this); }
+        ~PlantingFiles() override { platform::SetFileSystem(nullptr); }
+        int Open(const char* path, int flags, mode_t mode) override {
+            if ((flags & O_CREAT) && planted.empty()) {
+                planted = path;
+                EXPECT_EQ(symlink(m_victim.c_str(), path), 0);
+            }
+            return FileSystem::Open(path, flags, mode);
+        }
+        std::string planted;
+
+    private:
+        std::string m_victim;
+    };
+    const std::string victim = dir.File("victim");
+    WriteBytes(victim, "precious");
+    const std::string path = dir.File("list.tvk");
+    WriteBytes(path, kOld);
+    TestDocument doc;
+    doc.contents = "new";
+    ScriptedMessageBoxes boxes;
+    {
+        PlantingFiles files(victim);
+        EXPECT_TRUE(doc.OnSaveDocument(path));
+        EXPECT_NE(files.planted.find("/.list.tvk.tmp-"), std::string::npos) << files.planted;
+    }
+    EXPECT_EQ(ReadBytes(victim), "precious");
+    EXPECT_EQ(ReadBytes(path), std::string("\x01\x00\x03new", 6));
+    EXPECT_TRUE(boxes.Ids().empty());
+}
+
 // A save killed part way leaves its temporary; the next save of that file removes it, but not
 // the temporary of a writer still at work, nor those of other files.
 TEST_F(DocumentFiles, TheNextSaveRemovesTemporariesOfKilledSaves) {

@@ -306,6 +306,7 @@ TEST_F(MdiFrameTest, SavingOverAnOutsideChangeAsksFirst) {
     EXPECT_EQ(document->GetPathName(), elsewhere);
 
     changeOutside(elsewhere);
+    document->SetModifiedFlag();
     boxes.Clear();
     boxes.Answer(IDYES);
     EXPECT_TRUE(docTemplate.SaveDocument(*document));
@@ -313,6 +314,29 @@ TEST_F(MdiFrameTest, SavingOverAnOutsideChangeAsksFirst) {
     EXPECT_EQ(ReadBytes(elsewhere), std::string("\x01\x00\x04mine", 7));
     EXPECT_TRUE(docTemplate.SaveDocument(*document)) << "saved now, so no question";
     EXPECT_EQ(boxes.Ids().size(), 1u);
+}
+
+// A save of an unmodified list has nothing of its own to write: it reads the other program's
+// file, asking nothing, so a stray Return cannot put the old version back.
+TEST_F(MdiFrameTest, SavingAnUnmodifiedListTakesTheOutsideChangeIn) {
+    const std::string path = folder.File("a.lst");
+    WriteBytes(path, std::string("\x01\x00\x04mine", 7));
+    auto* document = static_cast<TestDocument*>(docTemplate.OpenDocumentFile(path));
+    ASSERT_TRUE(document);
+    WriteBytes(path + ".new", std::string("\x01\x00\x06theirs", 9));
+    std::filesystem::rename(path + ".new", path);
+
+    EXPECT_TRUE(docTemplate.SaveDocument(*document));
+    EXPECT_TRUE(boxes.Ids().empty());
+    EXPECT_EQ(ReadBytes(path), std::string("\x01\x00\x06theirs", 9));
+    EXPECT_EQ(document->contents, "theirs");
+    EXPECT_FALSE(document->IsModified());
+
+    document->contents = "mine";
+    document->SetModifiedFlag();
+    EXPECT_TRUE(docTemplate.SaveDocument(*document)) << "the change was taken in, so no question";
+    EXPECT_TRUE(boxes.Ids().empty());
+    EXPECT_EQ(ReadBytes(path), std::string("\x01\x00\x04mine", 7));
 }
 
 // Each outside change is dealt with once: a touch is none, an unmodified list is read again, a
