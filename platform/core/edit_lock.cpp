@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <thread>
 
 #include "platform/core/content_hash.h"
@@ -16,6 +15,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/file_io.h"
 #include "platform/core/message_box.h"
+#include "platform/core/private_folder.h"
 #include "platform/core/runtime_folder.h"
 #include "platform/core/string_table.h"
 
@@ -24,17 +24,6 @@ namespace {
 
 constexpr unsigned IDS_FILE_BEING_EDITED = 61741;
 constexpr unsigned IDS_FILE_CANNOT_LOCK = 61742;
-
-// The file's real path when it can be found; links to one list then share its lock.
-std::string RealPathOf(const std::string& path) {
-    try {
-        return SaveTargetOf(path);
-    } catch (const FileException&) {
-        std::error_code error;
-        auto absolute = std::filesystem::absolute(path, error);
-        return error ? path : absolute.lexically_normal().string();
-    }
-}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/exceptions.h"
+#include "platform/core/private_folder.h"
 
 namespace platform {
 namespace {
@@ -31,15 +32,6 @@ std::vector<std::string> CacheFolders() {
 }
 
 }  // namespace
-
-std::string PrivateFolder(const std::string& folder) {
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) throw FileException::FromErrno(errno);
-    struct stat st {};
-    if (::lstat(folder.c_str(), &st) != 0) throw FileException::FromErrno(errno);
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) throw FileException::FromErrno(EPERM);
-    if ((st.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) throw FileException::FromErrno(errno);
-    return folder;
-}
 
 std::string UserRuntimeFolder() {
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && IsUsersOwn(runtime, 0)) return runtime;

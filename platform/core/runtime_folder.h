@@ -13,8 +13,4 @@ namespace platform {
 // the user's and nobody else may write it. Throws FileException when neither can be had.
 std::string UserRuntimeFolder();
 
-// The folder, made with mode 0700 when missing, when it is a folder (not a link) of the user's
-// that only they may use; a wider mode is narrowed to 0700. Throws FileException otherwise.
-std::string PrivateFolder(const std::string& folder);
-
 }  // namespace platform

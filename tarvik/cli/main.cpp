@@ -4,6 +4,7 @@
 #include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/failure_line.h"
 #include "tarvik/cli/stderr_message_boxes.h"
+#include "tarvik/model/list_versions.h"
 #include "tarvik/model/report_exception.h"
 #include "tarvik/resources/tarvik_strings.h"
 #include "tarvik/resources/version_info.h"
@@ -59,6 +60,9 @@ int main(int argc, char** argv) {
     }
     const CliCommand* command = FindCliCommand(words[0]);
     if (!command) return Usage("tvk: unknown command " + words[0]);
+    StartKeepingVersions("tvk " + std::string(command->name), [](const std::string&, const std::string& reason) {
+        TellWarning("its earlier version could not be kept (" + reason + "); the list was written");
+    });
     try {
         const Arguments args(command->name, command->options, {words.begin() + 1, words.end()});
         return command->run(args);
