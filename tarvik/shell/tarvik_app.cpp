@@ -17,12 +17,15 @@
 #include "platform/core/message_box.h"
 #include "platform/core/profile.h"
 #include "platform/core/shell_open_request.h"
+#include "platform/core/status_note.h"
 #include "platform/core/string_table.h"
 #include "platform/qt/dialog_colours.h"
 #include "platform/qt/document_watcher.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/shared_printer.h"
 #include "tarvik/model/app_profile.h"
 #include "tarvik/model/app_settings.h"
+#include "tarvik/model/list_versions.h"
 #include "tarvik/model/low_resources.h"
 #include "tarvik/model/most_recent_list.h"
 #include "tarvik/model/tarvik_doc.h"
@@ -39,6 +42,7 @@ constexpr unsigned IDS_ALREADY_RUNNING = 3;
 constexpr unsigned IDS_LOCK_UNUSABLE = 40;
 constexpr unsigned IDS_SOCKET_UNUSABLE = 41;
 constexpr unsigned IDS_PATH_TOO_LONG_TO_HAND_OVER = 42;
+constexpr unsigned IDS_VERSION_NOT_KEPT = 60;
 constexpr size_t kRecentFileCount = 4;
 constexpr int kOutsideChangeNoteMs = 10000;
 // A copy that relays the bus's calls waits this long for the first, and this long for more.
@@ -92,7 +96,7 @@ bool CTarvikApp::InitInstance() {
 
     const std::string ini = TarvikProfilePath();
     m_recentFiles.ReadList(ini);
-    m_nNumPreviewPages = platform::GetProfileInt(ini, kSettings, "PreviewPages", 0);
+    platform::PreviewPageCount() = platform::GetProfileInt(ini, kSettings, "PreviewPages", 0);
 
     m_pDocTemplate = std::make_unique<platform::MultiDocTemplate>(
         platform::LoadString(IDR_TARVIKTYPE), [] { return std::make_unique<CTarvikDoc>(); },
@@ -141,6 +145,12 @@ bool CTarvikApp::InitInstance() {
     auto* watcher = new platform::DocumentWatcher(*m_pDocTemplate);
     connect(watcher, &platform::DocumentWatcher::StatusMessage, m_pMainWnd,
             [this](const QString& text) { m_pMainWnd->statusBar()->showMessage(text, kOutsideChangeNoteMs); });
+    platform::SetStatusNoteReceiver([this](const std::string& text) {
+        m_pMainWnd->statusBar()->showMessage(platform::ToQString(text), kOutsideChangeNoteMs);
+    });
+    StartKeepingVersions("Tarvik", [](const std::string& path, const std::string& reason) {
+        platform::ShowStatusNote(platform::FormatString(IDS_VERSION_NOT_KEPT, ForDisplay(path), reason));
+    });
     m_pMainWnd->SetApplicationTarget(this);
     m_fileDialogs = std::make_unique<platform::QtFileDialogs>(m_pMainWnd);
     platform::SetFileDialogService(m_fileDialogs.get());
@@ -272,7 +282,8 @@ int CTarvikApp::ExitInstance() {
     SaveSettings();
     const std::string ini = TarvikProfilePath();
     m_recentFiles.WriteList(ini);
-    if (m_nNumPreviewPages != 0) platform::WriteProfileInt(ini, kSettings, "PreviewPages", m_nNumPreviewPages);
+    if (const int pages = platform::PreviewPageCount(); pages != 0)
+        platform::WriteProfileInt(ini, kSettings, "PreviewPages", pages);
     return 0;
 }
 
