@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/core/cp1252.h"
 
+#include "platform/core/control_escapes.h"
+
 #include <array>
 
 namespace platform {
@@ -28,7 +30,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-// Decodes one strict UTF-8 sequence at pos (no overlong forms, surrogates or values past U+10FFFF).
+}  // namespace
+
 std::optional<char32_t> DecodeUtf8(std::string_view s, size_t& pos) {
     const auto lead = static_cast<unsigned char>(s[pos]);
     int length;
@@ -56,8 +59,6 @@ std::optional<char32_t> DecodeUtf8(std::string_view s, size_t& pos) {
     pos += length;
     return cp;
 }
-
-}  // namespace
 
 char32_t Cp1252ToCodePoint(unsigned char byte) {
     return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
@@ -129,7 +130,7 @@ std::optional<std::string> CodePointsToCp1252(std::u32string_view codePoints, Cp
     return out;
 }
 
-std::string Utf8ToCp1252ForDisplay(std::string_view utf8) { return Utf8ToCp1252Replacing(utf8); }
+std::string Utf8ToCp1252ForDisplay(std::string_view utf8) { return EscapeCp1252Controls(Utf8ToCp1252Replacing(utf8)); }
 
 std::string Utf8ToCp1252Replacing(std::string_view utf8, size_t* replaced) {
     std::string out;

@@ -31,10 +31,15 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8, Cp1252Error* erro
 std::optional<std::string> CodePointsToCp1252(std::u32string_view codePoints, Cp1252Error* error = nullptr);
 
 // For showing a file name inside a message: UTF-8 (as the file system gives it) to the code page,
-// with "?" for each character it cannot hold and for each byte that is not UTF-8.
+// with "?" for each character it cannot hold and for each byte that is not UTF-8, and its
+// control characters escaped (EscapeCp1252Controls).
 std::string Utf8ToCp1252ForDisplay(std::string_view utf8);
 // The same, counting the "?" put in into *replaced.
 std::string Utf8ToCp1252Replacing(std::string_view utf8, size_t* replaced = nullptr);
+
+// Decodes one strict UTF-8 sequence at pos (no overlong forms, surrogates or values past U+10FFFF)
+// and moves pos past it; nothing, with pos where it was, for a malformed one.
+std::optional<char32_t> DecodeUtf8(std::string_view utf8, size_t& pos);
 
 // The byte offset of the first sequence that is not UTF-8, if any.
 std::optional<size_t> FirstMalformedUtf8(std::string_view utf8);

@@ -99,7 +99,8 @@ bool Document::OnSaveDocument(const std::string& path) {
     };
     const FileRecord* expected = m_fileRecord && path == m_strRecordedPath ? &*m_fileRecord : nullptr;
     FileRecord written;
-    if (!WriteDocumentFile(path, store, 0666, expected, &written)) return false;
+    auto keep = [this](const std::string& realPath) { KeepReplacedFile(realPath); };
+    if (!WriteDocumentFile(path, store, 0666, expected, &written, keep)) return false;
     m_fileRecord = written;
     m_strRecordedPath.swap(recorded.copy);
     SetModifiedFlag(false);

@@ -60,6 +60,9 @@ public:
     // Takes the file on disk, as recorded in now, for the one that the next save may replace.
     void AcceptFileOnDisk(const FileRecord& now) { m_fileRecord = now; }
     const std::string& GetRecordedPath() const { return m_strRecordedPath; }
+    // Called by a save just before it replaces the existing file at realPath; must not throw. The
+    // base keeps nothing.
+    virtual void KeepReplacedFile(const std::string& realPath) { (void)realPath; }
     // Drops the contents before a new document or a read; the base keeps everything.
     virtual void DeleteContents() {}
     // The file format, in the archive's direction; may throw the failure kinds of exceptions.h

@@ -113,9 +113,10 @@ std::exception_ptr TryReadDocumentFile(const std::string& path, const std::funct
 }
 
 bool WriteDocumentFile(const std::string& path, const std::function<std::string()>& store, mode_t newFileMode,
-                       const FileRecord* expected, FileRecord* written) {
-    return RunReportingFailure(path, FileOperation::Writing,
-                               [&] { WriteFileAtomically(path, store(), newFileMode, ExistingMode::Keep, expected, written); });
+                       const FileRecord* expected, FileRecord* written, const ReplaceHook& beforeReplacing) {
+    return RunReportingFailure(path, FileOperation::Writing, [&] {
+        WriteFileAtomically(path, store(), newFileMode, ExistingMode::Keep, expected, written, beforeReplacing);
+    });
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <sys/types.h>
 
+#include "platform/core/file_io.h"
 #include "platform/core/file_record.h"
 
 namespace platform {
@@ -48,9 +49,10 @@ std::exception_ptr TryReadDocumentFile(const std::string& path, const std::funct
 // Asks store for the bytes, then replaces the file atomically: on failure the old file is
 // untouched, no temporary file is left, and the failure is reported. A new file gets newFileMode
 // less the umask. With expected given, a file that another program changed since is not
-// replaced; written, when given, gets the new file's record.
+// replaced; written, when given, gets the new file's record; beforeReplacing is called as
+// WriteFileAtomically calls it.
 bool WriteDocumentFile(const std::string& path, const std::function<std::string()>& store,
                        mode_t newFileMode = 0666, const FileRecord* expected = nullptr,
-                       FileRecord* written = nullptr);
+                       FileRecord* written = nullptr, const ReplaceHook& beforeReplacing = {});
 
 }  // namespace platform

@@ -3,15 +3,11 @@
 #include "platform/core/edit_lock.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <thread>
 
 #include "platform/core/content_hash.h"
@@ -19,6 +15,8 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/file_io.h"
 #include "platform/core/message_box.h"
+#include "platform/core/private_folder.h"
+#include "platform/core/runtime_folder.h"
 #include "platform/core/string_table.h"
 
 namespace platform {
@@ -27,41 +25,12 @@ namespace {
 constexpr unsigned IDS_FILE_BEING_EDITED = 61741;
 constexpr unsigned IDS_FILE_CANNOT_LOCK = 61742;
 
-// A folder of ours alone: made when missing, refused when it is someone else's or a link.
-std::string PrivateFolder(const std::string& folder) {
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) throw FileException::FromErrno(errno);
-    struct stat st {};
-    if (::lstat(folder.c_str(), &st) != 0) throw FileException::FromErrno(errno);
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) throw FileException::FromErrno(EPERM);
-    if ((st.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) throw FileException::FromErrno(errno);
-    return folder;
-}
-
-// $XDG_RUNTIME_DIR, or the folder that Qt's programs fall back on without it.
-std::string RuntimeFolder() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && runtime[0] == '/') return runtime;
-    const passwd* user = ::getpwuid(::geteuid());
-    return PrivateFolder("/tmp/runtime-" + (user ? std::string(user->pw_name) : std::to_string(::geteuid())));
-}
-
-// The file's real path when it can be found; links to one list then share its lock.
-std::string RealPathOf(const std::string& path) {
-    try {
-        return SaveTargetOf(path);
-    } catch (const FileException&) {
-        std::error_code error;
-        auto absolute = std::filesystem::absolute(path, error);
-        return error ? path : absolute.lexically_normal().string();
-    }
-}
-
 }  // namespace
 
 std::string EditLockFileOf(const std::string& path) {
     char name[32];
     std::snprintf(name, sizeof name, "%016llx.lock", static_cast<unsigned long long>(HashOf(RealPathOf(path))));
-    return PrivateFolder(RuntimeFolder() + "/tarvik-lists") + "/" + name;
+    return PrivateFolder(UserRuntimeFolder() + "/tarvik-lists") + "/" + name;
 }
 
 EditLock::EditLock(const std::string& path, std::chrono::milliseconds wait) {

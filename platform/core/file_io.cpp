@@ -125,7 +125,8 @@ std::string ReadFileStart(const std::string& path, size_t maxBytes, FileRecord* 
 }
 
 void WriteFileAtomically(const std::string& requestedPath, std::string_view bytes, mode_t newFileMode,
-                         ExistingMode existing, const FileRecord* expected, FileRecord* written) {
+                         ExistingMode existing, const FileRecord* expected, FileRecord* written,
+                         const ReplaceHook& beforeReplacing) {
     const std::string path = SaveTargetOf(requestedPath);
     const std::string folder = FolderOf(path);  // taken now: after the rename nothing may fail
     struct stat old {};
@@ -152,6 +153,7 @@ void WriteFileAtomically(const std::string& requestedPath, std::string_view byte
     // As close to the rename as it can be: what another program writes after this is lost.
     if (expected && CompareWithDisk(*expected, path) == FileChange::Changed)
         throw FileChangedException(FileException::accessDenied);
+    if (exists && beforeReplacing) beforeReplacing(path);
     if (Files().Rename(temp.path().c_str(), path.c_str()) != 0) ThrowErrno();
     temp.Renamed();
     if (written) *written = record;

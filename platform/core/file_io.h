@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Reading a whole file and replacing one atomically; failures throw FileException.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -55,10 +56,13 @@ enum class ExistingMode { Keep, Replace };
 // killed saves of the same file left are removed.
 // With expected given, the file on disk is compared with it just before the rename, and a file
 // that another program changed is left alone (FileChangedException); a file that is gone is
-// written. written, when given, gets the record of the new file.
+// written. written, when given, gets the record of the new file. beforeReplacing, when given, is
+// called with the real path of an existing file just before it is replaced (after the comparison
+// with expected), so that its bytes can be kept; it must not throw.
+using ReplaceHook = std::function<void(const std::string& realPath)>;
 void WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode,
                          ExistingMode existing = ExistingMode::Keep, const FileRecord* expected = nullptr,
-                         FileRecord* written = nullptr);
+                         FileRecord* written = nullptr, const ReplaceHook& beforeReplacing = {});
 
 // Puts a new file holding the bytes (mode newFileMode less the umask) at path, through a temporary
 // beside it and a rename, without syncing: for a writer of many files that syncs them together

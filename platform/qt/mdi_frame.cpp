@@ -8,10 +8,12 @@
 #include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QStatusBar>
 #include <QToolBar>
@@ -46,6 +48,7 @@ public:
 }  // namespace
 
 const char* const MdiFrame::kRightJustifiedMenu = "rightJustifiedMenu";
+const char* const MdiFrame::kKeysKeptByTextFields = "keysKeptByTextFields";
 
 MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)) {
     InstallMenuAccessible();
@@ -71,16 +74,17 @@ bool MdiFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && HelpOnHighlightedCommand(watched, key)) return true;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this) return false;
-    if (!IsCommandKey(QKeySequence(key.keyCombination()))) return false;
+    const bool inTextField = qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget);
+    if (!IsCommandKey(QKeySequence(key.keyCombination()), inTextField)) return false;
     // The states are brought up to date when the loop goes idle; a key typed ahead of that (just
     // after a list opened or a dialog closed) must find its command as it is now.
     if (event->type() == QEvent::ShortcutOverride) UpdateCommandUI();
     return true;
 }
 
-bool MdiFrame::IsCommandKey(const QKeySequence& key) const {
+bool MdiFrame::IsCommandKey(const QKeySequence& key, bool inTextField) const {
     for (const auto& [id, action] : m_actions)
-        if (action->shortcuts().contains(key)) return true;
+        if (action->shortcuts().contains(key)) return !(inTextField && action->property(kKeysKeptByTextFields).toBool());
     return false;
 }
 

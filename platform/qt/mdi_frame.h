@@ -48,6 +48,9 @@ public:
 
     // The action of a command, made on first use; its object name is the command's topic.
     QAction* CommandAction(unsigned id);
+    // An action whose kKeysKeptByTextFields property is true leaves its keys to a text field
+    // that has the focus (its undo keys, for the field's own undo).
+    static const char* const kKeysKeptByTextFields;
     bool ExecuteCommand(unsigned id);
 
     // The menus while no child window is active and while one is; the window menu gets the list
@@ -87,7 +90,7 @@ private:
     static bool AcceptForReading(QDropEvent& event);
     void OnChildActivated();
     bool HelpOnHighlightedCommand(QObject* watched, const QKeyEvent& key);
-    bool IsCommandKey(const QKeySequence& key) const;
+    bool IsCommandKey(const QKeySequence& key, bool inTextField) const;
     void UpdateAction(const CommandRoute& route, unsigned id, QAction* action);
     void FillWindowMenu();
 

@@ -6,6 +6,7 @@
 #include "tarvik/cli/format_option.h"
 #include "tarvik/exchange/input_output.h"
 #include "tarvik/cli/list_file.h"
+#include "tarvik/cli/output_guard.h"
 #include "tarvik/exchange/list_ical.h"
 #include "tarvik/exchange/list_json.h"
 #include "tarvik/exchange/vdir.h"
@@ -69,6 +70,7 @@ int RunExport(const Arguments& args) {
     const std::string& path = args.Positional(0);
     const std::string out = args.PositionalCount() > 1 ? args.Positional(1) : "-";
     if (format == "vdir" && args.PositionalCount() < 2) throw UsageError("tvk export: --format vdir needs DIR");
+    if (OutputIsInput(out, {path})) return EXIT_STATUS_FAILURE;
     CTarvikDoc doc;
     if (!ReadListFile(path, doc)) return EXIT_STATUS_FAILURE;
     const ItemList items = FileOrder(doc);

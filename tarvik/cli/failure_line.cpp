@@ -4,6 +4,8 @@
 
 #include "tarvik/exchange/exchange_notices.h"
 
+#include "platform/core/control_escapes.h"
+
 #include <cstdio>
 
 namespace {
@@ -11,10 +13,11 @@ namespace {
 std::string g_subject;
 std::string g_pending;
 
+// Names and quoted contents may hold anything: escaped, they cannot drive the terminal.
 void WriteLine(std::string_view text) {
     std::string line = "tvk: ";
-    if (!g_subject.empty()) line += g_subject + ": ";
-    line += text;
+    if (!g_subject.empty()) line += platform::EscapeControls(g_subject) + ": ";
+    line += platform::EscapeControls(text);
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);
 }

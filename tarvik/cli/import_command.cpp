@@ -8,6 +8,7 @@
 #include "tarvik/exchange/ical_reader.h"
 #include "tarvik/exchange/input_output.h"
 #include "tarvik/cli/list_file.h"
+#include "tarvik/cli/output_guard.h"
 #include "tarvik/exchange/list_ical.h"
 #include "tarvik/exchange/list_json.h"
 #include "tarvik/exchange/vdir.h"
@@ -53,6 +54,8 @@ OwnedItemList ReadItems(const std::string& format, const std::string& in) {
 int RunImport(const Arguments& args) {
     const std::string format = *RequestedFormat(args, {"json", "ics", "vdir"}, true);
     const std::string& in = args.Positional(0);
+    const std::string& out = args.Positional(1);
+    if (OutputIsInput(out, format == "vdir" ? VdirFilesRead(in) : std::vector<std::string>{in})) return EXIT_STATUS_FAILURE;
     SetFailureSubject(DisplayName(in));
     CTarvikDoc doc;
     try {
@@ -63,7 +66,6 @@ int RunImport(const Arguments& args) {
         return Refuse(e.what());
     }
     EditSession session(args);
-    const std::string& out = args.Positional(1);
     if (!session.Lock(out)) return EXIT_STATUS_FAILURE;
     return WriteListFile(out, doc) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
 }

@@ -6,6 +6,7 @@
 #include "platform/core/document_io.h"
 #include "tarvik/cli/failure_line.h"
 #include "tarvik/exchange/input_output.h"
+#include "tarvik/model/list_versions.h"
 
 #include <span>
 
@@ -27,12 +28,13 @@ bool WriteListFile(const std::string& path, CTarvikDoc& doc) {
         platform::Archive out;
         doc.Serialize(out);
         return std::string(out.Bytes().begin(), out.Bytes().end());
-    });
+    }, KeepVersionOfFile);
 }
 
-bool WriteOutputFile(const std::string& path, const std::function<std::string()>& store) {
+bool WriteOutputFile(const std::string& path, const std::function<std::string()>& store,
+                     const platform::ReplaceHook& beforeReplacing) {
     SetFailureSubject(OutputName(path));
-    if (path != "-") return platform::WriteDocumentFile(path, store);
+    if (path != "-") return platform::WriteDocumentFile(path, store, 0666, nullptr, nullptr, beforeReplacing);
     try {
         WriteOutput(path, store());
         return true;

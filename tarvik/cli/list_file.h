@@ -3,6 +3,7 @@
 #pragma once
 // Reading and writing list files the way the program does: failures are told through the
 // message boxes with the program's texts, and a file is replaced atomically or not at all.
+#include "platform/core/file_io.h"
 #include "tarvik/model/tarvik_doc.h"
 
 #include <functional>
@@ -12,10 +13,11 @@
 // false after a reported failure, with the document as it was.
 bool ReadListFile(const std::string& path, CTarvikDoc& doc);
 // Writes the document's items, to standard output for "-"; false after a reported failure, with
-// the old file untouched.
+// the old file untouched. A list replaced is kept as an earlier version.
 bool WriteListFile(const std::string& path, CTarvikDoc& doc);
-// Writes the bytes that store gives in the same way.
-bool WriteOutputFile(const std::string& path, const std::function<std::string()>& store);
+// Writes the bytes that store gives in the same way; beforeReplacing as WriteDocumentFile takes it.
+bool WriteOutputFile(const std::string& path, const std::function<std::string()>& store,
+                     const platform::ReplaceHook& beforeReplacing = {});
 
 // The items of the list of all items, borrowed, in its order (the file's order before any sort).
 ItemList FileOrder(const CTarvikDoc& doc);

@@ -4,9 +4,11 @@
 #include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/failure_line.h"
 #include "tarvik/cli/stderr_message_boxes.h"
+#include "tarvik/model/list_versions.h"
 #include "tarvik/model/report_exception.h"
 #include "tarvik/resources/tarvik_strings.h"
 #include "tarvik/resources/version_info.h"
+#include "platform/core/control_escapes.h"
 #include "platform/core/project_version.h"
 
 #include <cstdio>
@@ -21,20 +23,22 @@ void PrintHelp() {
         "Shows, exports, imports and edits Tarvik list files (.tvk). Options may stand before,\n"
         "between or after the arguments; \"--\" ends them. Output and messages are UTF-8.\n"
         "A FILE, IN or OUT of \"-\" is standard input or output, and a FILE that is a pipe is read\n"
-        "to its end. A failure is told in one line on standard error: \"tvk: FILE: message\",\n"
-        "FILE being the file or the option at fault.\n";
+        "to its end. An OUT that is the command's own input is refused. A failure is told in one\n"
+        "line on standard error: \"tvk: FILE: message\", FILE being the file or the option at\n"
+        "fault; control characters in it appear as \\xHH.\n";
     for (const CliCommand* command : CliCommands()) {
         text += "\n";
         text += command->help;
     }
     text +=
-        "\nExit status: 0 success; 1 tvk show found no item that passes the search; 2 a file that\n"
-        "cannot be read or is damaged, wrong input, or a refused request (nothing is written then).\n";
+        "\nExit status: 0 success; 1 tvk show found no item that passes the search, or tvk versions\n"
+        "no version; 2 a file that cannot be read or is damaged, wrong input, or a refused request\n"
+        "(nothing is written then).\n";
     std::fputs(text.c_str(), stdout);
 }
 
 int Usage(const std::string& problem) {
-    std::fprintf(stderr, "%s (see tvk --help)\n", problem.c_str());
+    std::fprintf(stderr, "%s (see tvk --help)\n", platform::EscapeControls(problem).c_str());
     return EXIT_STATUS_FAILURE;
 }
 
@@ -57,6 +61,9 @@ int main(int argc, char** argv) {
     }
     const CliCommand* command = FindCliCommand(words[0]);
     if (!command) return Usage("tvk: unknown command " + words[0]);
+    StartKeepingVersions("tvk " + std::string(command->name), [](const std::string&, const std::string& reason) {
+        TellWarning("its earlier version could not be kept (" + reason + "); the list was written");
+    });
     try {
         const Arguments args(command->name, command->options, {words.begin() + 1, words.end()});
         return command->run(args);

@@ -4,6 +4,7 @@
 // The pages are drawn by a small Qt program beside tvk, so that tvk itself starts without Qt.
 #include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/list_file.h"
+#include "tarvik/cli/output_guard.h"
 #include "tarvik/cli/search_options.h"
 #include "tarvik/cli/shown_list.h"
 
@@ -138,6 +139,7 @@ int RunPrint(const Arguments& args) {
     const auto list = std::make_unique<CTarvikDoc>();
     CTarvikDoc& doc = *list;
     const std::string& path = args.Positional(0);
+    if (OutputIsInput(*out, {path})) return EXIT_STATUS_FAILURE;
     if (const int status = LoadShownList(args, path, doc); status != EXIT_STATUS_OK) return status;
     doc.SetPathName(path);
 

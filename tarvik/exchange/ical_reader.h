@@ -16,5 +16,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The VCALENDARs of the text, in order.
-std::vector<IcalComponent> ReadIcalendar(std::string_view text);
+// The VCALENDARs of the text, in order. A property that libical cannot read is left out of them,
+// and told as a warning when asked (where the text itself is kept, it is not lost).
+std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreadable = true);

@@ -67,7 +67,7 @@ void VtodoGatherer::Add(icalcomponent* calendar) {
         }
         if (m_items.size() == kMaxListItems)
             throw IcalReadError("more than " + std::to_string(kMaxListItems) + " tasks, the most a list file holds");
-        m_items.push_back(ItemFromVtodo(c, m_items.size() + 1, m_adjustments));
+        m_items.push_back(ItemFromVtodo(c, "item " + std::to_string(m_items.size() + 1), m_adjustments));
     }
 }
 
@@ -85,12 +85,7 @@ OwnedItemList VtodoGatherer::TakeItems() {
 }
 
 void WarnAboutImport(const VtodoGatherer& gatherer) {
-    const ImportAdjustments& adjustments = gatherer.Adjustments();
-    if (adjustments.replacedCharacters > 0)
-        NoticeWarning(std::to_string(adjustments.replacedCharacters) +
-                    (adjustments.replacedCharacters == 1 ? " character" : " characters") +
-                    " that a list cannot hold became \"?\"");
-    for (const std::string& cut : adjustments.cutTexts) NoticeWarning(cut);
+    WarnAboutAdjustments(gatherer.Adjustments());
     if (gatherer.Skipped() > 0)
         NoticeWarning("skipped " + std::to_string(gatherer.Skipped()) +
                     (gatherer.Skipped() == 1 ? " component that is not a task" : " components that are not tasks"));

@@ -135,6 +135,15 @@ bool ExportVdir(const ItemList& items, time_t stamp, const std::string& folder) 
     return false;
 }
 
+std::vector<std::string> VdirFilesRead(const std::string& folder) {
+    std::vector<std::string> paths;
+    try {
+        for (const std::string& name : IcsFileNames(folder)) paths.push_back(folder + "/" + name);
+    } catch (const std::filesystem::filesystem_error&) {
+    }
+    return paths;
+}
+
 OwnedItemList ImportVdir(const std::string& folder) {
     std::vector<std::string> names;
     try {

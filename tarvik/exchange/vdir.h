@@ -7,11 +7,16 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 // Writes the items' files into the folder (made when missing): a file is replaced, atomically,
 // only when its item changed; files that tvk wrote for items that are gone are removed; other
 // files are left alone. The folder is synced once at the end. False after a reported failure.
 bool ExportVdir(const ItemList& items, time_t stamp, const std::string& folder);
+
+// The paths of the files that ImportVdir reads: every .ics file in the folder whose name does not
+// start with a dot; none when the folder cannot be listed.
+std::vector<std::string> VdirFilesRead(const std::string& folder);
 
 // The items of every .ics file in the folder; an empty folder is an empty list. Throws
 // IcalReadError (with the file at fault as the failure subject) or platform::FileException.

@@ -87,6 +87,7 @@ CTarvikItem* CTarvikDoc::GetCurrentItem() const {
 
 void CTarvikDoc::SetCurrentIndex(int i) {
     if (i >= 0 && i < GetShownCount()) m_nCurrent = static_cast<int16_t>(i);
+    EndEditVisitUnlessCurrent();
 }
 
 bool CTarvikDoc::FindItem(const OwnedItemList& list, const CTarvikItem* item, int& index) {

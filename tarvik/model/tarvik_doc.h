@@ -5,6 +5,7 @@
 // lets through with a current item in it, and holds the sort state and the search criteria.
 #include "tarvik/model/packed_date.h"
 #include "tarvik/model/tarvik_item.h"
+#include "tarvik/model/undo_step.h"
 
 #include "platform/core/archive.h"
 #include "platform/core/document.h"
@@ -41,6 +42,7 @@ struct DueItems {
 // today as the search's Today finds them; a month and day without a year that fall on today (a
 // 29 February without a year falls on the 28th in other years); and whole dates before today.
 DueItems FindDueItems(const ItemList& items, PackedDate today);
+DueItems FindDueItems(const OwnedItemList& items, PackedDate today);
 
 class CTarvikDoc : public platform::Document {
 public:
@@ -64,6 +66,11 @@ public:
     // The file read again after another program changed it: criteria and sort state stay, the
     // current item stays at its place as far as the list reaches.
     bool OnReloadDocument() override;
+    // The file a save replaces is kept as an earlier version of the list.
+    void KeepReplacedFile(const std::string& realPath) override;
+    // Whether open and save record the list as the one the window opens next; tvk edits lists
+    // without changing that.
+    bool m_bRecordMostRecent = true;
 
     // The item notice: the current item, at index lHint of the shown list, changed or became
     // current; the hint is a CUpdateOneItemHint.
@@ -85,6 +92,20 @@ public:
     void OnUpdateItemCompleted(platform::CmdUI& ui);
     // The status-bar counter: "shown of all".
     void OnUpdateItemCount(platform::CmdUI& ui);
+
+    // Undo (tarvik_doc_undo.cpp): every item command, sort and search is a step; Undo takes the
+    // newest back and names it in the status bar. A save does not end the history.
+    void OnUndo();
+    void OnUpdateUndo(platform::CmdUI& ui);
+    bool CanUndo() const { return !m_undoSteps.empty(); }
+    // The form's typing into the current item: one step for a visit to the item, which ends when
+    // another item becomes current or another step is recorded. Called after the change, before
+    // the item moves to a new sorted place; before holds its values as they were.
+    void RecordItemEdit(CTarvikItem& item, const CTarvikItem& before);
+    // Every item replaced by others (a restored version), as one step; the list is then modified.
+    void ReplaceItems(OwnedItemList items, std::string stepName);
+    // A new history begins (after Delete All Completed, which cannot be undone).
+    void ForgetUndoSteps();
 
     // Sort and search commands (tarvik_doc_sort_search_commands.cpp).
     void OnAutoSort();
@@ -148,4 +169,23 @@ public:
 
 protected:
     const platform::CommandMap* GetCommandMap() const override;
+
+private:
+    using UndoChange = decltype(UndoStep::change);
+    UndoViewState CurrentViewState() const;
+    UndoArrangement CurrentArrangement() const;
+    void RecordUndoStep(std::string name, int16_t current, bool changesItems, UndoChange change);
+    // Once the list is saved or read again, taking any step back leaves it different from the file.
+    void MarkUndoStepsModified();
+    void EndEditVisitUnlessCurrent();
+    // After a sort that is one step: the shown list from its first item.
+    void SortAsStep(UndoArrangement before, std::string name);
+    void TakeBack(UndoItemValues& values);
+    void TakeBack(UndoItemAdded& added);
+    void TakeBack(UndoItemRemoved& removed);
+    void TakeBack(UndoArrangement& arrangement);
+
+    std::vector<UndoStep> m_undoSteps;
+    size_t m_arrangedItems = 0;  // the item places that the steps' arrangements hold
+    CTarvikItem* m_pEditVisit = nullptr;
 };

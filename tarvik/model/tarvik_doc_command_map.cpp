@@ -18,6 +18,8 @@ const platform::CommandMap* CTarvikDoc::GetCommandMap() const {
         M::Update<&CTarvikDoc::OnUpdateNextItem>(ID_EDIT_NEXT_ITEM),
         M::Command<&CTarvikDoc::OnItemCompleted>(ID_EDIT_ITEM_COMPLETED),
         M::Update<&CTarvikDoc::OnUpdateItemCompleted>(ID_EDIT_ITEM_COMPLETED),
+        M::Command<&CTarvikDoc::OnUndo>(ID_EDIT_UNDO),
+        M::Update<&CTarvikDoc::OnUpdateUndo>(ID_EDIT_UNDO),
         M::Command<&CTarvikDoc::OnAutoSort>(ID_VIEW_AUTO_SORT),
         M::Update<&CTarvikDoc::OnUpdateAutoSort>(ID_VIEW_AUTO_SORT),
         M::Command<&CTarvikDoc::OnSort>(ID_VIEW_SORT),

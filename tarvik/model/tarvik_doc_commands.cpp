@@ -43,6 +43,7 @@ void CTarvikDoc::OnAddItem() {
         auto item = std::make_unique<CTarvikItem>();
         if (!m_bShowAll) item->m_nPriority = FirstShownPriority(m_nPriorityMask);
         CTarvikItem* added = item.get();
+        const int16_t current = m_nCurrent;
         if (m_bAutoSort) {
             InsertSorted(m_allItems, std::move(item));
             m_nCurrent = static_cast<int16_t>(InsertSorted(m_shownItems, added));
@@ -51,6 +52,7 @@ void CTarvikDoc::OnAddItem() {
             m_shownItems.push_back(added);
             m_nCurrent = static_cast<int16_t>(GetShownCount() - 1);
         }
+        RecordUndoStep("Add Item", current, true, UndoItemAdded{added});
         SetModifiedFlag();
         NotifyCurrentItem();
         NotifyAllItems();
@@ -63,9 +65,12 @@ void CTarvikDoc::OnDeleteItem() {
     if (GetShownCount() <= 1 || m_nCurrent >= GetShownCount()) return;
     if (AppSettings().m_bConfirmDelete && !UserSaysYes(IDS_CONFIRM_DELETE_ITEM)) return;
     CTarvikItem* item = m_shownItems[m_nCurrent];
-    m_shownItems.erase(m_shownItems.begin() + m_nCurrent);
     int index = -1;
-    if (FindItem(m_allItems, item, index)) m_allItems.erase(m_allItems.begin() + index);
+    if (!FindItem(m_allItems, item, index)) return;
+    UndoItemRemoved removed{std::move(m_allItems[index]), index, m_nCurrent};
+    m_allItems.erase(m_allItems.begin() + index);
+    m_shownItems.erase(m_shownItems.begin() + m_nCurrent);
+    RecordUndoStep("Delete Item", m_nCurrent, true, std::move(removed));
     if (m_nCurrent > 0) --m_nCurrent;
     SetModifiedFlag();
     NotifyCurrentItem();
@@ -79,6 +84,7 @@ void CTarvikDoc::OnDeleteCompleted() {
     std::erase_if(m_shownItems, completed);
     std::erase_if(m_allItems, [&](const std::unique_ptr<CTarvikItem>& item) { return completed(item.get()); });
     if (m_shownItems.empty()) OnAddItem();
+    ForgetUndoSteps();
     m_nCurrent = 0;
     SetModifiedFlag();
     NotifyCurrentItem();
@@ -98,6 +104,9 @@ void CTarvikDoc::OnNextItem() {
 void CTarvikDoc::OnItemCompleted() {
     CTarvikItem* item = GetCurrentItem();
     if (!item) return;
+    int all = -1;
+    FindItem(m_allItems, item, all);
+    RecordUndoStep("Item Completed", m_nCurrent, true, UndoItemValues{item, *item, all, m_nCurrent});
     item->m_bCompleted = item->m_bCompleted == 0 ? 1 : 0;
     SetModifiedFlag();
     NotifyCurrentItem();

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 // SPDX-License-Identifier: MIT
 // New, open and save: a new list starts with one fresh item; an opened list is shown unfiltered,
-// sorted when auto sort is on; every successful open and save becomes the most recent list. A
+// sorted when auto sort is on; every successful open and save becomes the most recent list
+// unless the document's owner says otherwise. A
 // list that another program changed is read again in place.
 #include <algorithm>
 #include <filesystem>
 
 #include "platform/core/wait_cursor.h"
+#include "tarvik/model/list_versions.h"
 #include "tarvik/model/low_resources.h"
 #include "tarvik/model/most_recent_list.h"
 #include "tarvik/model/report_exception.h"
@@ -42,7 +44,7 @@ bool CTarvikDoc::OnOpenDocument(const std::string& path) {
     if (!Document::OnOpenDocument(path)) return false;
     try {
         platform::WaitCursor wait;
-        RecordMostRecent(path);
+        if (m_bRecordMostRecent) RecordMostRecent(path);
         ResetDocumentState();
         ApplyFilter();
         if (m_bAutoSort) SortBothLists();
@@ -55,10 +57,35 @@ bool CTarvikDoc::OnOpenDocument(const std::string& path) {
     }
 }
 
+namespace {
+// What the window holds goes into the earlier versions before the outside change replaces it:
+// what it read, or with unsaved changes the list with them, which the reload would lose.
+void KeepWindowContents(CTarvikDoc& doc) {
+    try {
+        platform::Archive ar;
+        doc.Serialize(ar);
+        const auto& bytes = ar.Bytes();
+        KeepVersionOfBytes(doc.GetRecordedPath(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    } catch (...) {  // out of memory: the reload goes on
+    }
+}
+}  // namespace
+
 bool CTarvikDoc::OnReloadDocument() {
     if (CheckLowResources(true)) return false;
     const int current = m_nCurrent;
-    if (!Document::OnReloadDocument()) return false;
+    KeepWindowContents(*this);
+    // The items as they were stay for Undo; the shown list points into them until the read succeeds.
+    UndoArrangement before = CurrentArrangement();
+    before.itemsReplaced = true;
+    before.replaced = std::move(m_allItems);
+    m_allItems.clear();
+    if (!Document::OnReloadDocument()) {
+        m_allItems = std::move(before.replaced);
+        return false;
+    }
+    RecordUndoStep("Reload", static_cast<int16_t>(current), true, std::move(before));
+    MarkUndoStepsModified();
     try {
         ApplyFilter();
         if (m_bAutoSort) SortBothLists();
@@ -72,10 +99,13 @@ bool CTarvikDoc::OnReloadDocument() {
     }
 }
 
+void CTarvikDoc::KeepReplacedFile(const std::string& realPath) { KeepVersionOfFile(realPath); }
+
 bool CTarvikDoc::OnSaveDocument(const std::string& path) {
     if (!Document::OnSaveDocument(path)) return false;
+    MarkUndoStepsModified();
     try {
-        RecordMostRecent(path);
+        if (m_bRecordMostRecent) RecordMostRecent(path);
     } catch (...) {
         ReportException(std::current_exception());  // the list is saved; only the profile missed it
     }

@@ -17,11 +17,13 @@ void ShowFromFirstItem(CTarvikDoc& doc) {
 }
 }  // namespace
 
-void CTarvikDoc::OnSort() {
+void CTarvikDoc::SortAsStep(UndoArrangement before, std::string name) {
     if (CheckLowResources(true)) return;
     try {
         platform::WaitCursor wait;
+        const int16_t current = m_nCurrent;
         SortBothLists();
+        RecordUndoStep(std::move(name), current, false, std::move(before));
         ShowFromFirstItem(*this);
     } catch (...) {
         m_nCurrent = 0;
@@ -29,9 +31,12 @@ void CTarvikDoc::OnSort() {
     }
 }
 
+void CTarvikDoc::OnSort() { SortAsStep(CurrentArrangement(), "Sort"); }
+
 void CTarvikDoc::OnAutoSort() {
+    UndoArrangement before = CurrentArrangement();
     m_bAutoSort = m_bAutoSort == 0 ? 1 : 0;
-    if (m_bAutoSort) OnSort();
+    if (m_bAutoSort) SortAsStep(std::move(before), "Auto Sort");
 }
 
 void CTarvikDoc::OnSortOptions() {
@@ -42,8 +47,9 @@ void CTarvikDoc::OnSortOptions() {
         ReportException(std::current_exception());
         return;
     }
+    UndoArrangement before = CurrentArrangement();
     m_nSortKey = sortKey;
-    OnSort();
+    SortAsStep(std::move(before), "Sort Options");
 }
 
 void CTarvikDoc::OnSearch() {
@@ -65,6 +71,8 @@ void CTarvikDoc::OnSearch() {
         if (!GetDocumentDialogs().AskSearchOptions(options)) return;
 
         platform::WaitCursor wait;
+        UndoArrangement before = CurrentArrangement();
+        const int16_t current = m_nCurrent;
         m_bShowAll = options.m_bShowAll;
         m_strFindTask = options.m_strFindTask;
         m_strFindNote = options.m_strFindNote;
@@ -75,6 +83,7 @@ void CTarvikDoc::OnSearch() {
         m_bCaseSensitive = options.m_bCaseSensitive;
         m_bWholeWord = options.m_bWholeWord;
         ApplyFilter();
+        RecordUndoStep("Search", current, false, std::move(before));
         ShowFromFirstItem(*this);
     } catch (...) {
         m_nCurrent = 0;

@@ -5,6 +5,13 @@
 #include "platform/core/string_table.h"
 #include "tarvik/resources/tarvik_strings.h"
 
+#include <atomic>
+
+uint64_t NewItemIdentity() {
+    static std::atomic<uint64_t> last{0};  // calendars are read on several threads
+    return ++last;
+}
+
 CTarvikItem::CTarvikItem() : CTarvikItem(Today()) {}
 CTarvikItem::CTarvikItem(PackedDate date) : m_date(date) {}
 

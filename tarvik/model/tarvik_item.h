@@ -15,6 +15,9 @@ constexpr int16_t PRIORITY_URGENT = 0;
 constexpr int16_t PRIORITY_IMPORTANT = 1;
 constexpr int16_t PRIORITY_OPTIONAL = 2;
 
+// A number no item of this run had before.
+uint64_t NewItemIdentity();
+
 class CTarvikItem {
 public:
     // How the class is named and versioned in list files.
@@ -32,6 +35,10 @@ public:
     void GetPriorityText(std::string& text) const;
     // The item body: task, note, date, completed, priority. Values read are kept as they are.
     virtual void Serialize(platform::Archive& ar);
+
+    // Which item this is, for whoever keeps what each item was read from (a calendar's task):
+    // never given twice in a run, unlike an address; a copy is the same item.
+    uint64_t m_identity = NewItemIdentity();
 
     std::string m_strTask;
     std::string m_strNote;

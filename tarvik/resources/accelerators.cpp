@@ -59,4 +59,11 @@ std::string KeyText(const AcceleratorKey& key) {
     return text + KeyName(key.virtualKey);
 }
 
+std::vector<std::string> KeyTextsOf(unsigned command) {
+    std::vector<std::string> keys;
+    for (const Accelerator& accelerator : AcceleratorTable())
+        if (accelerator.command == command) keys.push_back(KeyText(accelerator.key));
+    return keys;
+}
+
 }  // namespace tarvik

@@ -4,6 +4,7 @@
 // Accelerator table 1: the keys that send commands, in table order.
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tarvik {
 
@@ -30,5 +31,7 @@ std::span<const Accelerator> AcceleratorTable();
 
 // The key as menus write it: "Ctrl+A", "Shift+F1", "Alt+Backspace".
 std::string KeyText(const AcceleratorKey& key);
+// The keys of one command, as menus write them, in table order.
+std::vector<std::string> KeyTextsOf(unsigned command);
 
 }  // namespace tarvik

@@ -61,7 +61,7 @@ constexpr CommandInfo kCommands[] = {
     {COMMAND(ID_EDIT_COPY), "", "Ctrl+C, Ctrl+Insert", 0, "Copy the selection and put it on the Clipboard", "Copy"},
     {COMMAND(ID_EDIT_CUT), "", "Ctrl+X, Shift+Delete", 0, "Cut the selection and put it on the Clipboard", "Cut"},
     {COMMAND(ID_EDIT_PASTE), "", "Ctrl+V, Shift+Insert", 0, "Insert Clipboard contents", "Paste"},
-    {COMMAND(ID_EDIT_UNDO), "", "Ctrl+Z, Alt+Backspace", 0, "Undo the last action", "Undo"},
+    {COMMAND(ID_EDIT_UNDO), "&Undo\tCtrl+Z", "Ctrl+Z, Alt+Backspace", 0, "Undo the last action", "Undo"},
 };
 
 #undef COMMAND

@@ -23,16 +23,13 @@
 namespace {
 constexpr QSize kToolbarImage(16, 15);
 
-// Keys the item view's edit fields take as ordinary text editing, so no action holds them.
-bool IsEditingCommand(unsigned id) {
-    return id == ID_EDIT_COPY || id == ID_EDIT_CUT || id == ID_EDIT_PASTE || id == ID_EDIT_UNDO;
-}
+// Keys the item view's edit fields take as ordinary text editing, so no action holds them. Undo
+// has its keys: a field with the focus takes them first, for its own undo.
+bool IsEditingCommand(unsigned id) { return id == ID_EDIT_COPY || id == ID_EDIT_CUT || id == ID_EDIT_PASTE; }
 
 QList<QKeySequence> KeysOf(unsigned id) {
     QList<QKeySequence> keys;
-    for (const auto& accelerator : tarvik::AcceleratorTable())
-        if (accelerator.command == id)
-            keys << QKeySequence::fromString(QString::fromStdString(tarvik::KeyText(accelerator.key)));
+    for (const std::string& key : tarvik::KeyTextsOf(id)) keys << QKeySequence::fromString(QString::fromStdString(key));
     return keys;
 }
 
@@ -74,6 +71,7 @@ void CMainFrame::CreateActions() {
         const QString prompt = platform::ToQString(platform::LoadString(command.id));
         action->setStatusTip(prompt.isEmpty() ? platform::ToQString(command.prompt) : prompt);
         if (!IsEditingCommand(command.id)) action->setShortcuts(KeysOf(command.id));
+        if (command.id == ID_EDIT_UNDO) action->setProperty(kKeysKeptByTextFields, true);
     }
     // The recent files beyond the first share its name and prompt.
     for (unsigned id = ID_FILE_MRU_FILE2; id <= ID_FILE_MRU_FILE4; ++id) {

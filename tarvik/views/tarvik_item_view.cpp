@@ -5,6 +5,8 @@
 #include "tarvik/model/low_resources.h"
 #include "tarvik/model/report_exception.h"
 #include "tarvik/model/tarvik_doc.h"
+#include "tarvik/resources/accelerators.h"
+#include "tarvik/resources/command_ids.h"
 #include "tarvik/resources/dialog_templates.h"
 #include "tarvik/resources/resource_ids.h"
 #include "tarvik/views/date_exchange.h"
@@ -12,6 +14,7 @@
 #include "platform/qt/control_access.h"
 #include "platform/qt/control_facts.h"
 #include "platform/qt/dialog_builder.h"
+#include "platform/qt/field_undo_keys.h"
 #include "platform/qt/widget_dc.h"
 
 #include <QApplication>
@@ -43,6 +46,7 @@ CTarvikItemView::CTarvikItemView(CTarvikDoc& doc, QWidget* parent)
     setWidget(&Form());
     setFocusPolicy(Qt::StrongFocus);
     NameDateFields(Form(), IDC_MONTH);
+    platform::KeepUndoKeysInFields(Form(), tarvik::KeyTextsOf(ID_EDIT_UNDO));
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && Form().isAncestorOf(now)) m_pLastFocus = now;
     });
@@ -137,8 +141,10 @@ void CTarvikItemView::OnFieldChanged() {
     CheckLowResources(true);  // a warning only: the change goes ahead
     try {
         bool changed = false;
+        const CTarvikItem before = *item;
         const bool resort = StoreChanges(*item, changed);
         if (!changed) return;
+        m_pDocument->RecordItemEdit(*item, before);
         m_pDocument->SetModifiedFlag();
         if (m_pDocument->IsAutoSort() && resort) {
             m_pDocument->ResortCurrentItem();
@@ -166,6 +172,8 @@ void CTarvikItemView::OnPrint(platform::DeviceContext& dc, platform::PrintInfo&)
 }
 
 void CTarvikItemView::OnEndPrinting(platform::DeviceContext&, platform::PrintInfo&) { m_fontPrint.reset(); }
+
+const platform::Document& CTarvikItemView::GetPrintedDocument() const { return *m_pDocument; }
 
 void CTarvikItemView::RenderControls(platform::DeviceContext& dc) {
     platform::WidgetDC screen(*this);

@@ -4,30 +4,26 @@
 # Usage: tvk_edit_test.sh TVK. Fails with the first expectation that does not hold.
 set -u
 TVK=$1
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK"
+. "$(dirname "$0")/scripts/tvk_script.sh"
 export XDG_CONFIG_HOME="$WORK/config" TZ=America/New_York LANG=en_US.UTF-8
 INI="$XDG_CONFIG_HOME/tarvik/TARVIK.INI"
 
-fail() { echo "FAILED: $*" >&2; exit 1; }
-# expect STATUS COMMAND...: runs tvk with stdin from /dev/null, keeps stdout and stderr.
-expect() {
-    local want=$1; shift
-    "$TVK" "$@" </dev/null >out.txt 2>err.txt
-    local got=$?
-    [ "$got" = "$want" ] || fail "tvk $* exited $got, not $want: $(cat err.txt)"
-}
-has() { grep -qF -- "$2" "$1" || fail "$1 lacks \"$2\": $(cat "$1")"; }
 # The tasks of tvk show's rows, which start at column 27.
 tasks() { cut -c28- out.txt; }
 unchanged() { cmp -s "$1" before.tvk || fail "$1 changed although the command was refused"; }
 profile() { mkdir -p "$(dirname "$INI")"; printf '%b' "$1" >"$INI"; }
 
-# A new list: one item, today, Important; an existing file is left alone; the full path is recorded.
+# A new list: one item, today, Important; an existing file is left alone. tvk writes no profile:
+# the list the window opens next stays the user's own.
 expect 0 new list.tvk
 [ "$(stat -c %s list.tvk)" = 29 ] || fail "a new list is not 29 bytes"
-has "$INI" "File=$WORK/list.tvk"
+[ -e "$INI" ] && fail "tvk new wrote a profile: $(cat "$INI")"
+profile "[Most Recent Trelk List]\nFile=$WORK/mine.tvk\n"
+cp "$INI" profile-before
+cp list.tvk scratch.tvk
+expect 0 add scratch.tvk --task "first"
+expect 0 delete scratch.tvk 1 --yes
+cmp -s "$INI" profile-before || fail "tvk add changed the profile: $(cat "$INI")"
 cp list.tvk before.tvk
 expect 2 new list.tvk
 has err.txt "already exists"

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 # SPDX-License-Identifier: MIT
 """tvk against files and folders that another user planted: links at the names of its
-temporaries, FIFOs in vdir folders, leftovers of killed exports.
+temporaries, FIFOs in vdir folders, leftovers of killed exports, links to secrets, names and
+contents that hold terminal controls.
 
 Usage: tvk_hostile_test.py TVK FIXTURES CHECK. Prints every expectation that does not hold; exit
 status 1 when there is one, 77 when the check cannot run here.
@@ -193,10 +194,121 @@ def check_stale_temporaries():
         fault(f"left after the export: {left}, expected {sorted(kept)}")
 
 
+# A link out of the folder is read like any file the user can read, but a file that is not a
+# calendar is never quoted: a link to a secret tells nothing of it.
+def check_links_out_of_the_folder():
+    secret = WORK / "secret"
+    secret.write_bytes(b"root:$y$SECRET-HASH:19000:0:99999:7:::\n")
+    os.chmod(secret, 0o600)
+    listing = WORK / "list.tvk"
+    shutil.copy(FIXTURES / "sample.tvk", listing)
+    tvk("export", "--format", "ics", listing, WORK / "elsewhere.ics")
+    folder = attacker_folder("planted.vdir")
+    plant_link(folder / "a.ics", WORK / "elsewhere.ics")
+    env_marker = "environ-SECRET-VALUE"
+    ENV["TVK_TEST_MARKER"] = env_marker
+    for target in (secret, pathlib.Path("/proc/self/environ")):
+        plant_link(folder / "b.ics", target)
+        result = tvk("import", "--format", "vdir", folder, WORK / "out.tvk")
+        told = result.stderr.decode()
+        if result.returncode != 2 or "SECRET" in told or f"{folder}/b.ics: line 1: not iCalendar" not in told:
+            fault(f"a link to {target}: status {result.returncode}, told {told!r}")
+        (folder / "b.ics").unlink()
+    result = tvk("import", "--format", "vdir", folder, WORK / "out.tvk")
+    if result.returncode != 0 or tvk("export", "--format", "json", WORK / "out.tvk").stdout != \
+            tvk("export", "--format", "json", listing).stdout:
+        fault(f"a link to a calendar outside the folder: {result.stderr.decode()}")
+
+
+# Control characters of file names, of files' contents and of the command line reach standard
+# error escaped.
+def check_control_characters():
+    calendar = b"BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\n\x1b]0;owned\x07\x1b[2J\r\nEND:VTODO\r\nEND:VCALENDAR\r\n"
+    named = WORK / "\x1b[31mred\x07\x9b.ics"
+    named.write_bytes(calendar)
+    cases = [
+        (["show", WORK / "\x1b]0;title\x07\n.tvk"], "\\x1b]0;title\\x07\\x0a.tvk"),
+        (["import", "--format", "ics", named, WORK / "out.tvk"], "\\x1b]0;owned\\x07\\x1b[2J"),
+        (["import", "--format", "ics", named, WORK / "out.tvk"], "\\x1b[31mred\\x07\\x9b.ics"),
+        (["show", "--\x1b[5m", WORK / "list.tvk"], "--\\x1b[5m"),
+    ]
+    for args, shown in cases:
+        told = subprocess.run([TVK, *map(os.fsencode, args)], cwd=WORK, env=ENV, capture_output=True).stderr
+        if any(c < 0x20 and c != 0x0A for c in told) or b"\x7f" in told or b"\xc2\x9b" in told \
+                or told.count(b"\n") != 1 or os.fsencode(shown) not in told:
+            fault(f"tvk {args}: told {told!r}, expected {shown!r} in it")
+
+
+# An output that is the input, by its own name, a link or a hard link, is refused and the input
+# stays as it was.
+def check_output_is_input():
+    listing = WORK / "same.tvk"
+    shutil.copy(FIXTURES / "sample.tvk", listing)
+    os.symlink("same.tvk", WORK / "link.pdf")
+    os.link(listing, WORK / "hard.ics")
+    json_in = WORK / "in.json"
+    json_in.write_bytes(tvk("export", "--format", "json", listing).stdout)
+    folder = WORK / "list.vdir"
+    tvk("export", "--format", "vdir", listing, folder)
+    item = sorted(folder.iterdir())[0]
+    saved = {p: p.read_bytes() for p in (listing, json_in, item)}
+    cases = [
+        (["print", listing, "--pdf", listing], listing, listing),
+        (["print", listing, "--pdf", "link.pdf"], "link.pdf", listing),
+        (["export", "--format", "ics", listing, "hard.ics"], "hard.ics", listing),
+        (["export", "--format", "json", listing, f"./{listing.name}"], f"./{listing.name}", listing),
+        (["import", "--format", "json", json_in, json_in], json_in, json_in),
+        (["import", "--format", "vdir", folder, item], item, item),
+    ]
+    for args, out, given in cases:
+        result = tvk(*args)
+        told = result.stderr.decode()
+        if result.returncode != 2 or told != f"tvk: {out}: is the input {given} itself; write to another file\n":
+            fault(f"tvk {args}: status {result.returncode}, told {told!r}")
+        for path, content in saved.items():
+            if path.read_bytes() != content:
+                fault(f"tvk {args}: {path.name} changed")
+                path.write_bytes(content)
+
+
+# Another user who makes the runtime folder first (a folder, a FIFO), or whose runtime folder the
+# user was handed (su without a login), cannot stop the user's edits: the lock goes to a private
+# folder in the user's cache.
+def check_foreign_runtime_folder():
+    listing = WORK / "list.tvk"
+    shutil.copy(FIXTURES / "sample.tvk", listing)
+    foreign = attacker_folder("foreign-runtime")
+    os.mkfifo(WORK / "fifo")
+    env = dict(ENV, XDG_CACHE_HOME=str(WORK / "cache"))
+    commands = [(dict(env, XDG_RUNTIME_DIR=str(foreign)), []), (dict(env, XDG_RUNTIME_DIR=str(WORK / "fifo")), [])]
+    # With no runtime folder at all, the one Qt's programs take in /tmp, put there by another user:
+    # planted in a mount namespace of the test's own, so that nothing else on the machine sees it.
+    fallback = f"/tmp/runtime-{pwd.getpwuid(os.geteuid()).pw_name}"
+    if ROOT and subprocess.run(["unshare", "--mount", "true"]).returncode == 0:
+        os.makedirs(fallback, mode=0o700, exist_ok=True)
+        unset = {k: v for k, v in env.items() if k != "XDG_RUNTIME_DIR"}
+        commands.append((unset, ["unshare", "--mount", "--propagation", "private", "sh", "-c",
+                                 f'mount --bind "$0" {fallback} && exec "$@"', str(foreign)]))
+    for number, (environment, wrapper) in enumerate(commands, 1):
+        result = subprocess.run([*wrapper, TVK, "add", listing, "--task", f"edit {number}"], cwd=WORK,
+                                env=environment, capture_output=True)
+        if result.returncode != 0:
+            fault(f"edit {number}: status {result.returncode}, {result.stderr.decode()}")
+    if any(foreign.iterdir()):
+        fault(f"something was made in the other user's folder: {list(foreign.iterdir())}")
+    locks = WORK / "cache" / "tarvik-runtime" / "tarvik-lists"
+    if not locks.is_dir() or len(list(locks.iterdir())) != 1:
+        fault("the edits did not share one lock in the cache folder")
+
+
 CHECKS = {
     "planted_temporary_links": check_planted_temporary_links,
     "fifos": check_fifos,
     "stale_temporaries": check_stale_temporaries,
+    "links_out_of_the_folder": check_links_out_of_the_folder,
+    "control_characters": check_control_characters,
+    "output_is_input": check_output_is_input,
+    "foreign_runtime_folder": check_foreign_runtime_folder,
 }
 
 try:

@@ -36,6 +36,7 @@ void PinEnvironment() {
     std::filesystem::permissions(base + "/runtime", std::filesystem::perms::owner_all);
     setenv("XDG_CONFIG_HOME", (base + "/config").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (base + "/runtime").c_str(), 1);
+    setenv("XDG_STATE_HOME", (base + "/state").c_str(), 1);
     // Tests never take names on the user's own session bus.
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }

@@ -79,6 +79,8 @@ TEST(Cp1252, FileNamesForDisplayKeepWhatTheCodePageHoldsAndMarkTheRest) {
         {"/home/jos\xC3\xA9/caf\xC3\xA9.tvk", "/home/jos\xE9/caf\xE9.tvk"},   // é has a byte
         {"/tmp/\xE6\x97\xA5\xE6\x9C\xAC.tvk", "/tmp/??.tvk"},                   // CJK has none
         {"/tmp/bad\xFF\xFEname.tvk", "/tmp/bad??name.tvk"},                      // not UTF-8
+        {"/tmp/\x1B]0;x\x07\n\x7F.tvk", "/tmp/\\x1b]0;x\\x07\\x0a\\x7f.tvk"},          // controls escaped
+        {"/tmp/\xC2\x9B" "2J\xC2\x81.tvk", "/tmp/?2J\\x81.tvk"},                    // C1: CSI has no byte
     };
     for (const auto& c : cases) EXPECT_EQ(platform::Utf8ToCp1252ForDisplay(c.utf8), c.want) << c.utf8;
 }

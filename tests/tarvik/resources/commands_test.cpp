@@ -116,8 +116,10 @@ TEST(Accelerators, KeyTextsOfTableAndMenusMatchTheAccelerators) {
         EXPECT_EQ(SplitKeyText(command.keyText), KeysOf(command.id)) << command.name;
         std::string menu = command.menuText;
         auto tab = menu.find('\t');
+        // A menu shows the first of the command's keys.
         if (tab != std::string::npos) {
-            EXPECT_EQ(menu.substr(tab + 1), command.keyText) << command.name;
+            const std::string keys = command.keyText;
+            EXPECT_EQ(menu.substr(tab + 1), keys.substr(0, keys.find(','))) << command.name;
         }
     }
 }

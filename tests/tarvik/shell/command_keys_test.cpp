@@ -229,3 +229,37 @@ TEST_F(CommandKeysTest, ClipboardAndUndoKeysReachTheTaskField) {
     EXPECT_EQ(task->toPlainText(), "");
     Close();
 }
+
+// In the list, both undo keys take back the list's last change; in a field they stay the field's.
+TEST_F(CommandKeysTest, UndoKeysUndoTheListInTheListAndTheTypingInAField) {
+    Open(3, true);
+    int triggered = 0;
+    QObject::connect(frame->CommandAction(ID_EDIT_UNDO), &QAction::triggered, [&triggered] { ++triggered; });
+    window->ListView()->setFocus();
+    QTest::keyClick(window->ListView(), Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(window->ListView(), Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(doc->m_allItems.size(), 1u);
+    QTest::keyClick(window->ListView(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(doc->m_allItems.size(), 2u);
+    QTest::keyClick(window->ListView(), Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(doc->m_allItems.size(), 3u);
+    EXPECT_EQ(triggered, 2);
+    frame->UpdateCommandUI();
+    EXPECT_FALSE(frame->CommandAction(ID_EDIT_UNDO)->isEnabled());
+
+    FocusTaskAtHome();
+    QTest::keyClicks(task, "x");
+    ASSERT_EQ(task->toPlainText(), "xabcdef");
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Z, Qt::ControlModifier}, std::pair{Qt::Key_Backspace, Qt::AltModifier}}) {
+        QTest::keyClicks(task, "y");
+        QTest::keyClick(task, key, modifiers);
+    }
+    EXPECT_EQ(triggered, 2);
+    frame->UpdateCommandUI();
+    EXPECT_TRUE(frame->CommandAction(ID_EDIT_UNDO)->isEnabled());
+    window->ListView()->setFocus();
+    QTest::keyClick(window->ListView(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(task->toPlainText(), "abcdef");
+    EXPECT_EQ(doc->GetCurrentItem()->m_strTask, "abcdef");
+    Close();
+}

@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
+// Keeping the earlier version of the largest list a file holds: what it adds to a save, and the
+// copy it makes measured against a hard link.
+#include "list_generator.h"
+
+#include "platform/core/file_io.h"
+#include "platform/core/file_record.h"
+#include "platform/core/message_box.h"
+#include "tarvik/model/list_versions.h"
+#include "tarvik/model/version_store.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+constexpr size_t kLargestList = 32764;
+
+// A folder of its own for the list and the state folder, gone when the benchmark ends.
+class BenchState {
+public:
+    BenchState()
+        : m_folder(std::filesystem::temp_directory_path() / ("tarvik-version-bench-" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(m_folder);
+        setenv("XDG_STATE_HOME", (m_folder / "state").c_str(), 1);
+    }
+    ~BenchState() { std::filesystem::remove_all(m_folder); }
+    std::string List() const { return (m_folder / "large.tvk").string(); }
+    std::string Folder() const { return m_folder.string(); }
+
+private:
+    std::filesystem::path m_folder;
+};
+
+// Two different lists in turn, so that no keep is skipped as equal to the one before.
+const std::string& ListBytes(int64_t round) {
+    static const std::string a = LargeListFileBytes(kLargestList, 1994), b = LargeListFileBytes(kLargestList, 2027);
+    return round % 2 ? b : a;
+}
+
+// The store's keep alone (a clone where the file system allows, here a copy in the kernel),
+// with the thinning that follows it.
+void KeepVersionOfLargestList(benchmark::State& state) {
+    BenchState bench;
+    const VersionStore store;
+    int64_t round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::WriteFileAtomically(bench.List(), ListBytes(round++), 0600);
+        state.ResumeTiming();
+        store.KeepFile(bench.List(), "Tarvik");
+    }
+    state.counters["bytes"] = static_cast<double>(ListBytes(0).size());
+}
+BENCHMARK(KeepVersionOfLargestList)->Unit(benchmark::kMillisecond);
+
+// What a hard link would cost in its place.
+void HardLinkLargestList(benchmark::State& state) {
+    BenchState bench;
+    platform::WriteFileAtomically(bench.List(), ListBytes(0), 0600);
+    const std::string link = bench.Folder() + "/linked";
+    for (auto _ : state) {
+        if (::link(bench.List().c_str(), link.c_str()) != 0) state.SkipWithError("link failed");
+        state.PauseTiming();
+        ::unlink(link.c_str());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(HardLinkLargestList)->Unit(benchmark::kMillisecond);
+
+// A whole save of the program over the list, with keeping (1) and without (0).
+void SaveLargestList(benchmark::State& state) {
+    BenchState bench;
+    platform::ScriptedMessageBoxes boxes;
+    if (state.range(0)) StartKeepingVersions("Tarvik", {});
+    CTarvikDoc docs[2];
+    for (int i = 0; i < 2; ++i) docs[i].m_allItems = MakeLargeList(kLargestList, i ? 2027 : 1994);
+    platform::WriteFileAtomically(bench.List(), ListBytes(1), 0600);
+    int64_t round = 0;
+    for (auto _ : state) {
+        CTarvikDoc& doc = docs[round++ % 2];
+        state.PauseTiming();  // the other document's save is ours to replace, as if the user said so
+        platform::FileRecord now;
+        doc.CompareFileWithDisk(&now);
+        doc.AcceptFileOnDisk(now);
+        state.ResumeTiming();
+        if (!doc.OnSaveDocument(bench.List())) state.SkipWithError("save failed");
+    }
+    StopKeepingVersions();
+}
+BENCHMARK(SaveLargestList)->ArgName("keeping")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

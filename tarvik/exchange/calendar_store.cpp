@@ -1,0 +1,524 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
+#include "tarvik/exchange/calendar_store.h"
+
+#include "platform/core/file_io.h"
+#include "platform/core/file_system.h"
+#include "tarvik/exchange/exchange_notices.h"
+#include "tarvik/exchange/ical_reader.h"
+#include "tarvik/exchange/input_output.h"
+#include "tarvik/exchange/list_ical.h"
+#include "tarvik/exchange/list_json.h"
+#include "tarvik/exchange/parallel.h"
+#include "tarvik/exchange/random_uuid.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fstream>
+#include <map>
+#include <sys/stat.h>
+#include <unordered_set>
+
+namespace {
+
+constexpr std::string_view kSuffix = ".ics";
+
+struct ParsedTask {
+    size_t piece;
+    std::string uid;
+    std::unique_ptr<CTarvikItem> item;
+    std::optional<size_t> order;
+};
+
+struct ParsedFile {
+    std::string path;
+    platform::FileRecord record;
+    std::vector<CalendarPiece> pieces;
+    std::vector<ParsedTask> tasks;
+    ImportAdjustments adjustments;
+    std::exception_ptr failure;
+};
+
+std::string FailureText(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const platform::FileException& e) {
+        return std::strerror(e.m_osError);
+    } catch (const std::runtime_error& e) {  // IcalReadError, InputTooLarge
+        return e.what();
+    }
+}
+
+// A file's tasks, each with the piece of its text it came from. A task that only changes one
+// occurrence of a repeating one (RECURRENCE-ID) is no item of its own: it stays in the text.
+ParsedFile ReadCalendarFile(const std::string& path, bool nameItems) {
+    ParsedFile parsed;
+    parsed.path = path;
+    try {
+        const std::string text = platform::ReadFileStart(path, kMaxTextInput + 1, &parsed.record);
+        if (text.size() > kMaxTextInput) throw InputTooLarge(kMaxTextInput);
+        const std::vector<IcalComponent> calendars = ReadIcalendar(text, false);
+        parsed.pieces = CutAtTasks(text);
+        std::vector<size_t> taskPieces;
+        for (size_t i = 0; i < parsed.pieces.size(); ++i)
+            if (parsed.pieces[i].isTask) taskPieces.push_back(i);
+        size_t next = 0;
+        for (const IcalComponent& calendar : calendars)
+            for (icalcomponent* c = icalcomponent_get_first_component(calendar.get(), ICAL_VTODO_COMPONENT); c;
+                 c = icalcomponent_get_next_component(calendar.get(), ICAL_VTODO_COMPONENT)) {
+                if (next == taskPieces.size()) throw IcalReadError("its tasks cannot be told apart in its text");
+                const size_t piece = taskPieces[next++];
+                if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) continue;
+                const std::string name = nameItems ? "item " + std::to_string(parsed.tasks.size() + 1) : "";
+                ImportedVtodo imported = ItemFromVtodo(c, name, parsed.adjustments);
+                const char* uid = icalcomponent_get_uid(c);
+                parsed.tasks.push_back({piece, uid ? uid : "", std::move(imported.item), imported.order});
+            }
+        if (next != taskPieces.size()) throw IcalReadError("its tasks cannot be told apart in its text");
+    } catch (...) {
+        parsed.failure = std::current_exception();
+    }
+    return parsed;
+}
+
+// The status of a file, for telling cheaply whether it may have changed since.
+std::optional<platform::FileRecord> StatusOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    platform::FileRecord record = platform::RecordOf(st, {});
+    record.hash = 0;
+    return record;
+}
+
+bool SameStatus(const platform::FileRecord& a, const platform::FileRecord& b) {
+    return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modifiedNs == b.modifiedNs;
+}
+
+// The .ics files of a vdir, in name order; hidden files (temporaries among them) do not count.
+std::vector<std::string> TaskFileNames(const std::string& folder) {
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir) throw platform::FileException::FromErrno(errno);
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string_view name = entry->d_name;
+        if (name.starts_with(".") || !name.ends_with(kSuffix) || entry->d_type == DT_DIR) continue;
+        names.emplace_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Joined(const std::vector<CalendarPiece>& pieces) {
+    size_t size = 0;
+    for (const CalendarPiece& piece : pieces) size += piece.text.size();
+    std::string text;
+    text.reserve(size);
+    for (const CalendarPiece& piece : pieces) text += piece.text;
+    return text;
+}
+
+std::string NewTaskText(const CTarvikItem& item, const std::string& uid, time_t now, std::string_view lineEnd) {
+    IcalComponent vtodo = ItemToVtodo(item, uid, 0, now);
+    char* raw = icalcomponent_as_ical_string_r(vtodo.get());
+    std::string text(raw);
+    icalmemory_free_buffer(raw);
+    if (lineEnd == "\n") std::erase(text, '\r');
+    return text;
+}
+
+// Where a new task goes in a calendar's pieces: before its final END:VCALENDAR.
+size_t PlaceForNewTask(const std::vector<CalendarPiece>& pieces) {
+    return !pieces.empty() && !pieces.back().isTask ? pieces.size() - 1 : pieces.size();
+}
+
+}  // namespace
+
+std::optional<CalendarStore::Form> CalendarStore::FormOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return Form::Vdir;
+    if (path.size() > kSuffix.size() && strcasecmp(path.c_str() + path.size() - kSuffix.size(), kSuffix.data()) == 0)
+        return Form::IcsFile;
+    return std::nullopt;
+}
+
+std::string CalendarStore::DisplayName() const {
+    std::string path = m_path;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    if (m_form == Form::Vdir) {
+        std::ifstream file(path + "/displayname");
+        std::string name;
+        if (file && std::getline(file, name) && !name.empty()) return name;
+    }
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+OwnedItemList CalendarStore::Open(const std::string& path) {
+    const auto form = FormOf(path);
+    if (!form) throw platform::FileException::FromErrno(EINVAL);
+    std::vector<ParsedFile> parsed;
+    if (*form == Form::IcsFile) {
+        NoticeSubject(path);
+        parsed.push_back(ReadCalendarFile(path, true));
+        if (parsed.front().failure) std::rethrow_exception(parsed.front().failure);
+    } else {
+        const std::vector<std::string> names = TaskFileNames(path);
+        parsed.resize(names.size());
+        icaltimezone_get_utc_timezone();  // set up before the threads share it
+        ForEachIndex(names.size(), [&](size_t i) { parsed[i] = ReadCalendarFile(path + "/" + names[i], false); });
+    }
+
+    struct Read {
+        std::unique_ptr<CTarvikItem> item;
+        size_t order;
+    };
+    std::vector<Read> read;
+    std::vector<StoredFile> files;
+    std::unordered_map<uint64_t, Entry> entries;
+    std::unordered_map<std::string, platform::FileRecord> others;
+    for (ParsedFile& file : parsed) {
+        NoticeSubject(file.path);
+        if (file.failure) {
+            NoticeWarning("left out: " + FailureText(file.failure));
+            others[file.path] = StatusOf(file.path).value_or(platform::FileRecord{});
+            continue;
+        }
+        WarnAboutAdjustments(file.adjustments);
+        if (file.tasks.empty() && *form == Form::Vdir) {
+            others[file.path] = StatusOf(file.path).value_or(platform::FileRecord{});
+            continue;
+        }
+        if (read.size() + file.tasks.size() > kMaxListItems)
+            throw IcalReadError("more than " + std::to_string(kMaxListItems) + " tasks, the most a list file holds");
+        StoredFile stored{file.path, file.record, std::move(file.pieces), {}, true, file.record};
+        for (ParsedTask& task : file.tasks) {
+            stored.items.push_back(task.item->m_identity);
+            entries.emplace(task.item->m_identity,
+                            Entry{files.size(), task.piece, std::move(task.uid), ItemValues(*task.item), false, {}});
+            read.push_back({std::move(task.item), task.order.value_or(SIZE_MAX)});
+        }
+        files.push_back(std::move(stored));
+    }
+    NoticeSubject(path);
+    // tvk's own export comes in order; the sort's buffer for a long list costs more than the check.
+    const auto byOrder = [](const Read& a, const Read& b) { return a.order < b.order; };
+    if (!std::is_sorted(read.begin(), read.end(), byOrder)) std::stable_sort(read.begin(), read.end(), byOrder);
+    OwnedItemList items;
+    items.reserve(read.size());
+    for (Read& r : read) items.push_back(std::move(r.item));
+
+    m_form = *form;
+    m_path = path;
+    m_files = std::move(files);
+    m_entries = std::move(entries);
+    m_otherFiles = std::move(others);
+    m_arrivals.clear();
+    return items;
+}
+
+bool CalendarStore::EditedSinceRead(const CTarvikItem& item) const {
+    const auto found = m_entries.find(item.m_identity);
+    return found == m_entries.end() || found->second.mustWrite || !(ItemValues(item) == found->second.asRead);
+}
+
+void CalendarStore::Register(const CTarvikItem& item, time_t now) {
+    const std::string uid = RandomUuid();
+    if (m_form == Form::Vdir) {
+        const std::string text = CalendarHead(std::nullopt) + NewTaskText(item, uid, now, "\r\n") + std::string(kCalendarEnd);
+        StoredFile file{m_path + "/" + uid + std::string(kSuffix), {}, CutAtTasks(text), {item.m_identity}, false, {}};
+        const auto task = std::find_if(file.pieces.begin(), file.pieces.end(), [](const auto& p) { return p.isTask; });
+        m_entries.emplace(item.m_identity, Entry{m_files.size(), static_cast<size_t>(task - file.pieces.begin()), uid,
+                                                 ItemValues(item), true, {}});
+        m_files.push_back(std::move(file));
+        return;
+    }
+    StoredFile& file = m_files.front();
+    const size_t place = PlaceForNewTask(file.pieces);
+    file.pieces.insert(file.pieces.begin() + static_cast<ptrdiff_t>(place),
+                       CalendarPiece{NewTaskText(item, uid, now, LineEndOf(Joined(file.pieces))), true});
+    file.items.push_back(item.m_identity);
+    m_entries.emplace(item.m_identity, Entry{0, place, uid, ItemValues(item), true, {}});
+}
+
+CalendarStore::SaveResult CalendarStore::Save(const ItemList& items, time_t now,
+                                              const std::set<const CTarvikItem*>& overwrite) {
+    for (const CTarvikItem* item : items)
+        if (!m_entries.count(item->m_identity)) Register(*item, now);
+    return SaveFiles(items, now, overwrite);
+}
+
+CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t now,
+                                                   const std::set<const CTarvikItem*>& overwrite) {
+    struct Plan {
+        std::map<size_t, std::string> replaced;          // piece -> new text
+        std::vector<std::pair<uint64_t, const CTarvikItem*>> touched;
+        std::vector<uint64_t> dropped;
+        bool force = false;
+    };
+    std::map<size_t, Plan> plans;
+    std::unordered_set<uint64_t> present;
+    for (const CTarvikItem* item : items) {
+        present.insert(item->m_identity);
+        Entry& entry = m_entries.at(item->m_identity);
+        const bool changed = !(ItemValues(*item) == entry.asRead);
+        if ((!changed && !entry.mustWrite) || entry.piece == kNoPiece) continue;
+        StoredFile& file = m_files[entry.file];
+        if (!file.onDisk && !entry.mustWrite) continue;  // removed by another program: asked about first
+        Plan& plan = plans[entry.file];
+        std::string text = file.pieces[entry.piece].text;
+        if (changed) {
+            VtodoText vtodo(text);
+            UpdateVtodo(vtodo, entry.asRead, *item, now);
+            text = vtodo.Text();
+        }
+        plan.replaced[entry.piece] = std::move(text);
+        plan.touched.emplace_back(item->m_identity, item);
+        plan.force = plan.force || entry.mustWrite || overwrite.count(item);
+    }
+    for (const auto& [identity, entry] : m_entries)
+        if (!present.count(identity)) plans[entry.file].dropped.push_back(identity);
+
+    SaveResult result;
+    for (auto& [index, plan] : plans) {
+        StoredFile& file = m_files[index];
+        std::set<size_t> droppedPieces;
+        for (uint64_t identity : plan.dropped) droppedPieces.insert(m_entries.at(identity).piece);
+        const bool emptied = m_form == Form::Vdir && plan.replaced.empty() && plan.dropped.size() == file.items.size();
+        if (emptied) {
+            if (file.onDisk) {
+                const platform::FileChange change = platform::CompareWithDisk(file.record, file.path);
+                if (change == platform::FileChange::Changed) {
+                    result.keptFiles.push_back(file.path);
+                } else if (change == platform::FileChange::None) {
+                    if (platform::Files().Unlink(file.path.c_str()) != 0) throw platform::FileException::FromErrno(errno);
+                    ++result.filesRemoved;
+                }
+            }
+            for (uint64_t identity : plan.dropped) m_entries.erase(identity);
+            file = StoredFile{};
+            file.onDisk = false;
+            continue;
+        }
+        std::vector<CalendarPiece> next;
+        std::vector<size_t> moved(file.pieces.size(), kNoPiece);
+        for (size_t i = 0; i < file.pieces.size(); ++i) {
+            if (droppedPieces.count(i)) continue;
+            moved[i] = next.size();
+            const auto replaced = plan.replaced.find(i);
+            next.push_back({replaced == plan.replaced.end() ? file.pieces[i].text : replaced->second, file.pieces[i].isTask});
+        }
+        platform::FileRecord written;
+        try {
+            const platform::FileRecord* expected = file.onDisk && !plan.force ? &file.record : nullptr;
+            platform::WriteFileAtomically(file.path, Joined(next), 0666, platform::ExistingMode::Keep, expected, &written);
+        } catch (const platform::FileChangedException&) {
+            for (const auto& touched : plan.touched) result.changedOnDisk.push_back(touched.second);
+            continue;
+        }
+        ++result.filesWritten;
+        file.pieces = std::move(next);
+        file.record = file.seen = written;
+        file.onDisk = true;
+        for (uint64_t identity : plan.dropped) m_entries.erase(identity);
+        std::erase_if(file.items, [&](uint64_t identity) { return !m_entries.count(identity); });
+        for (uint64_t identity : file.items) {
+            Entry& entry = m_entries.at(identity);
+            if (entry.piece != kNoPiece) entry.piece = moved[entry.piece];
+        }
+        for (const auto& [identity, item] : plan.touched) {
+            Entry& entry = m_entries.at(identity);
+            entry.asRead = ItemValues(*item);
+            entry.mustWrite = false;
+        }
+    }
+    return result;
+}
+
+void CalendarStore::Reread(size_t index, const std::unordered_map<uint64_t, CTarvikItem*>& items,
+                           std::vector<DiskChange>& changes) {
+    StoredFile& file = m_files[index];
+    file.seen = StatusOf(file.path).value_or(platform::FileRecord{});
+    // A file whose items were all deleted here keeps its record, so that the save that removes
+    // it sees that another program changed it.
+    if (m_form == Form::Vdir &&
+        std::none_of(file.items.begin(), file.items.end(), [&](uint64_t identity) { return items.count(identity); }))
+        return;
+    ParsedFile parsed = ReadCalendarFile(file.path, m_form == Form::IcsFile);
+    if (parsed.failure) {
+        NoticeSubject(file.path);
+        NoticeWarning("not read again: " + FailureText(parsed.failure));
+        return;
+    }
+    std::unordered_map<std::string, size_t> byUid;
+    for (size_t i = 0; i < parsed.tasks.size(); ++i) byUid.emplace(parsed.tasks[i].uid, i);
+    std::vector<bool> matched(parsed.tasks.size());
+    for (uint64_t identity : file.items) {
+        Entry& entry = m_entries.at(identity);
+        const auto found = items.find(identity);
+        CTarvikItem* item = found == items.end() ? nullptr : found->second;
+        const bool edited = item && !(ItemValues(*item) == entry.asRead);
+        const auto task = byUid.find(entry.uid);
+        if (task != byUid.end() && !matched[task->second]) {
+            matched[task->second] = true;
+            ParsedTask& theirs = parsed.tasks[task->second];
+            entry.piece = theirs.piece;
+            if (item && !(ItemValues(*theirs.item) == entry.asRead))
+                changes.push_back({DiskChange::Changed, file.path, item, std::move(theirs.item), edited});
+            continue;
+        }
+        if (entry.mustWrite && m_form == Form::IcsFile && entry.piece != kNoPiece) {
+            // Ours, never written yet: it stays in the text that the next save writes.
+            const size_t place = PlaceForNewTask(parsed.pieces);
+            parsed.pieces.insert(parsed.pieces.begin() + static_cast<ptrdiff_t>(place), file.pieces[entry.piece]);
+            entry.piece = place;
+            continue;
+        }
+        if (entry.piece != kNoPiece) entry.detached = file.pieces[entry.piece].text;
+        entry.piece = kNoPiece;
+        if (item) changes.push_back({DiskChange::Removed, file.path, item, nullptr, edited});
+    }
+    for (size_t i = 0; i < parsed.tasks.size(); ++i) {
+        if (matched[i]) continue;
+        ParsedTask& task = parsed.tasks[i];
+        m_arrivals[task.item->m_identity] = Arrival{file.path, task.piece, task.uid};
+        changes.push_back({DiskChange::Added, file.path, nullptr, std::move(task.item), false});
+    }
+    file.pieces = std::move(parsed.pieces);
+    file.record = parsed.record;
+    file.onDisk = true;
+}
+
+void CalendarStore::ReadArrival(const std::string& path, std::vector<DiskChange>& changes) {
+    ParsedFile parsed = ReadCalendarFile(path, false);
+    const platform::FileRecord status = StatusOf(path).value_or(platform::FileRecord{});
+    if (parsed.failure || parsed.tasks.empty()) {
+        if (parsed.failure) {
+            NoticeSubject(path);
+            NoticeWarning("left out: " + FailureText(parsed.failure));
+        }
+        m_otherFiles[path] = status;
+        return;
+    }
+    m_otherFiles.erase(path);
+    for (ParsedTask& task : parsed.tasks) {
+        m_arrivals[task.item->m_identity] = Arrival{path, task.piece, task.uid};
+        changes.push_back({DiskChange::Added, path, nullptr, std::move(task.item), false});
+    }
+    m_arrivingFiles[path] = StoredFile{path, parsed.record, std::move(parsed.pieces), {}, true, status};
+}
+
+std::vector<CalendarStore::DiskChange> CalendarStore::ChangesOnDisk(const ItemList& items) {
+    std::unordered_map<uint64_t, CTarvikItem*> byIdentity;
+    for (CTarvikItem* item : items) byIdentity.emplace(item->m_identity, item);
+    std::vector<DiskChange> changes;
+    m_arrivals.clear();
+    m_arrivingFiles.clear();
+    if (m_form == Form::IcsFile) {
+        StoredFile& file = m_files.front();
+        const auto status = StatusOf(file.path);
+        if (status && SameStatus(*status, file.seen)) return changes;
+        if (platform::CompareWithDisk(file.record, file.path) == platform::FileChange::None) {
+            file.seen = status.value_or(platform::FileRecord{});
+            return changes;
+        }
+        Reread(0, byIdentity, changes);
+        return changes;
+    }
+    std::unordered_set<std::string> onDisk;
+    try {
+        for (const std::string& name : TaskFileNames(m_path)) onDisk.insert(m_path + "/" + name);
+    } catch (const platform::FileException&) {
+        return changes;  // the folder itself is gone or unreadable: whoever follows it tells
+    }
+    std::unordered_set<std::string> known;
+    for (size_t i = 0; i < m_files.size(); ++i) {
+        StoredFile& file = m_files[i];
+        if (file.path.empty()) continue;
+        known.insert(file.path);
+        const bool pending = std::any_of(file.items.begin(), file.items.end(),
+                                         [&](uint64_t identity) { return m_entries.at(identity).mustWrite; });
+        if (!onDisk.count(file.path)) {
+            if (!file.onDisk) continue;
+            file.onDisk = false;
+            for (uint64_t identity : file.items) {
+                const auto found = byIdentity.find(identity);
+                if (found == byIdentity.end()) continue;
+                const bool edited = !(ItemValues(*found->second) == m_entries.at(identity).asRead);
+                changes.push_back({DiskChange::Removed, file.path, found->second, nullptr, edited});
+            }
+            continue;
+        }
+        if (!file.onDisk && pending) continue;  // ours, not written yet
+        const auto status = StatusOf(file.path);
+        if (file.onDisk && status && SameStatus(*status, file.seen)) continue;
+        Reread(i, byIdentity, changes);
+    }
+    for (const std::string& path : onDisk) {
+        if (known.count(path)) continue;
+        const auto other = m_otherFiles.find(path);
+        const auto status = StatusOf(path);
+        if (other != m_otherFiles.end() && status && SameStatus(*status, other->second)) continue;
+        ReadArrival(path, changes);
+    }
+    std::erase_if(m_otherFiles, [&](const auto& other) { return !onDisk.count(other.first); });
+    return changes;
+}
+
+void CalendarStore::TakeTheirs(DiskChange& change) {
+    switch (change.kind) {
+    case DiskChange::Changed: {
+        if (!change.item || !change.incoming) return;
+        const ItemValues theirs(*change.incoming);
+        theirs.CopyTo(*change.item);
+        m_entries.at(change.item->m_identity).asRead = theirs;
+        return;
+    }
+    case DiskChange::Added: {
+        const auto arrival = m_arrivals.find(change.incoming->m_identity);
+        if (arrival == m_arrivals.end()) return;
+        size_t index = 0;
+        if (auto file = m_arrivingFiles.find(arrival->second.path); file != m_arrivingFiles.end()) {
+            index = m_files.size();
+            m_files.push_back(std::move(file->second));
+            m_arrivingFiles.erase(file);
+        } else {
+            const auto known = std::find_if(m_files.begin(), m_files.end(),
+                                            [&](const StoredFile& f) { return f.path == arrival->second.path; });
+            if (known == m_files.end()) return;
+            index = static_cast<size_t>(known - m_files.begin());
+        }
+        const uint64_t identity = change.incoming->m_identity;
+        m_files[index].items.push_back(identity);
+        m_entries.emplace(identity, Entry{index, arrival->second.piece, arrival->second.uid,
+                                          ItemValues(*change.incoming), false, {}});
+        m_arrivals.erase(arrival);
+        return;
+    }
+    case DiskChange::Removed: {
+        if (!change.item) return;
+        const auto entry = m_entries.find(change.item->m_identity);
+        if (entry == m_entries.end()) return;
+        std::erase(m_files[entry->second.file].items, entry->first);
+        m_entries.erase(entry);
+        return;
+    }
+    }
+}
+
+void CalendarStore::KeepOurs(const DiskChange& change) {
+    if (!change.item) return;
+    const auto found = m_entries.find(change.item->m_identity);
+    if (found == m_entries.end()) return;
+    Entry& entry = found->second;
+    if (change.kind == DiskChange::Changed && change.incoming) entry.asRead = ItemValues(*change.incoming);
+    if (change.kind != DiskChange::Removed) return;
+    entry.mustWrite = true;
+    if (m_form == Form::IcsFile && entry.piece == kNoPiece) {
+        std::vector<CalendarPiece>& pieces = m_files.front().pieces;
+        entry.piece = PlaceForNewTask(pieces);
+        pieces.insert(pieces.begin() + static_cast<ptrdiff_t>(entry.piece), CalendarPiece{entry.detached, true});
+        entry.detached.clear();
+    }
+}

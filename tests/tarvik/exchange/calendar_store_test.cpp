@@ -1,0 +1,243 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
+#include "tarvik/exchange/calendar_store.h"
+
+#include "tarvik/exchange/exchange_notices.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sys/stat.h>
+
+namespace {
+
+// A task as another program writes it: a timed DUE in a zone, and what a list cannot show.
+const std::string kForeignTask =
+    "BEGIN:VTODO\r\nUID:call-1@example.com\r\nDTSTAMP:20261201T090000Z\r\nSEQUENCE:2\r\n"
+    "SUMMARY:Call the plumber\r\nLOCATION:Kitchen\r\nCATEGORIES:home,urgent\r\n"
+    "DUE;TZID=Europe/Berlin:20270110T150000\r\nPRIORITY:1\r\nSTATUS:NEEDS-ACTION\r\n"
+    "BEGIN:VALARM\r\nTRIGGER;RELATED=START:PT-2H\r\nACTION:DISPLAY\r\nDESCRIPTION:Reminder\r\nEND:VALARM\r\n"
+    "END:VTODO\r\n";
+const std::string kOtherTask =
+    "BEGIN:VTODO\r\nUID:bread-2@example.com\r\nDTSTAMP:20261201T090000Z\r\nSUMMARY:Buy bread\r\n"
+    "STATUS:CANCELLED\r\nEND:VTODO\r\n";
+
+std::string Calendar(const std::string& tasks) {
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example//Tasks//EN\r\n" + tasks + "END:VCALENDAR\r\n";
+}
+
+ItemList Borrowed(const OwnedItemList& items) {
+    ItemList list;
+    for (const auto& item : items) list.push_back(item.get());
+    return list;
+}
+
+struct Warnings : ExchangeNotices {
+    Warnings() { SetExchangeNotices(this); }
+    ~Warnings() override { SetExchangeNotices(nullptr); }
+    void Subject(const std::string& path) override { subject = path; }
+    void Warning(std::string_view text) override { told.push_back(subject + ": " + std::string(text)); }
+    std::string subject;
+    std::vector<std::string> told;
+};
+
+constexpr time_t kNow = 1798880400;  // 2027-01-02 09:00:00 UTC
+
+struct stat StatusOf(const std::string& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st;
+}
+
+class IcsStore : public testing::Test {
+protected:
+    void Open(const std::string& tasks) {
+        WriteBytes(path, Calendar(tasks));
+        items = store.Open(path);
+    }
+    TempFolder folder;
+    const std::string path = folder.File("tasks.ics");
+    CalendarStore store;
+    OwnedItemList items;
+};
+
+TEST_F(IcsStore, KeepsEveryOtherPropertyAndChangesOnlyWhatTheUserChanged) {
+    Open(kForeignTask + kOtherTask);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1]->m_bCompleted, 1);  // cancelled shows as done
+
+    // Nothing changed: nothing written.
+    const auto before = StatusOf(path);
+    EXPECT_EQ(store.Save(Borrowed(items), kNow).filesWritten, 0u);
+    EXPECT_EQ(StatusOf(path).st_ino, before.st_ino);
+
+    items[0]->m_date = MakeDate(1, 12, 2027);  // two days later
+    items[0]->m_strTask = "Call the plumber again";
+    EXPECT_TRUE(store.EditedSinceRead(*items[0]));
+    EXPECT_FALSE(store.EditedSinceRead(*items[1]));
+    const auto saved = store.Save(Borrowed(items), kNow);
+    EXPECT_EQ(saved.filesWritten, 1u);
+    EXPECT_FALSE(store.EditedSinceRead(*items[0]));
+    const std::string text = ReadBytes(path);
+    EXPECT_NE(text.find("SUMMARY:Call the plumber again\r\n"), std::string::npos);
+    EXPECT_NE(text.find("DUE;TZID=Europe/Berlin:20270112T150000\r\n"), std::string::npos);
+    EXPECT_NE(text.find("DTSTAMP:20270102T090000Z\r\nSEQUENCE:3\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("LAST-MODIFIED:20270102T090000Z\r\n"), std::string::npos);
+    for (const char* kept : {"LOCATION:Kitchen\r\n", "CATEGORIES:home,urgent\r\n", "TRIGGER;RELATED=START:PT-2H\r\n",
+                             "PRIORITY:1\r\nSTATUS:NEEDS-ACTION\r\n"})
+        EXPECT_NE(text.find(kept), std::string::npos) << kept;
+    EXPECT_NE(text.find(kOtherTask), std::string::npos) << "an unchanged task stays byte for byte";
+}
+
+TEST_F(IcsStore, TakesNewItemsWithARandomUuidAndLosesDeletedOnes) {
+    Open(kForeignTask + kOtherTask);
+    items.erase(items.begin());
+    auto added = std::make_unique<CTarvikItem>(MakeDate(2, 1, 2027));
+    added->m_strTask = "New one";
+    items.push_back(std::move(added));
+    store.Save(Borrowed(items), kNow);
+    const std::string text = ReadBytes(path);
+    EXPECT_EQ(text.find("call-1@example.com"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(text, std::regex("UID:[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}\r\n")));
+    EXPECT_TRUE(text.ends_with("SUMMARY:New one\r\nDUE;VALUE=DATE:20270201\r\nPRIORITY:5\r\nSTATUS:NEEDS-ACTION\r\n"
+                               "END:VTODO\r\nEND:VCALENDAR\r\n")) << text;
+    CalendarStore again;
+    const OwnedItemList back = again.Open(path);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[1]->m_strTask, "New one");
+}
+
+TEST_F(IcsStore, AFileChangedByAnotherProgramIsNotOverwritten) {
+    Open(kForeignTask);
+    WriteBytes(path, Calendar(kForeignTask + kOtherTask));
+    items[0]->m_nPriority = PRIORITY_OPTIONAL;
+    const auto saved = store.Save(Borrowed(items), kNow);
+    EXPECT_EQ(saved.filesWritten, 0u);
+    EXPECT_EQ(saved.changedOnDisk, std::vector<const CTarvikItem*>{items[0].get()});
+    EXPECT_EQ(ReadBytes(path), Calendar(kForeignTask + kOtherTask));
+}
+
+class VdirStore : public testing::Test {
+protected:
+    void SetUp() override {
+        WriteBytes(folder.File("call.ics"), Calendar(kForeignTask));
+        WriteBytes(folder.File("bread.ics"), Calendar(kOtherTask));
+        WriteBytes(folder.File("broken.ics"), "BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\n");
+        WriteBytes(folder.File("displayname"), "Household\n");
+        items = store.Open(folder.Path().string());
+    }
+    CTarvikItem* Task(const std::string& task) {
+        for (const auto& item : items)
+            if (item->m_strTask == task) return item.get();
+        return nullptr;
+    }
+
+    TempFolder folder;
+    Warnings warnings;
+    CalendarStore store;
+    OwnedItemList items;
+};
+
+TEST_F(VdirStore, OpensEveryTaskFileAndLeavesOutOneThatCannotBeRead) {
+    EXPECT_EQ(items.size(), 2u);
+    EXPECT_EQ(store.DisplayName(), "Household");
+    ASSERT_EQ(warnings.told.size(), 1u);
+    EXPECT_TRUE(warnings.told[0].starts_with(folder.File("broken.ics") + ": left out: line ")) << warnings.told[0];
+}
+
+TEST_F(VdirStore, ASaveWritesOnlyTheChangedItemsFileAndOneForEachNewItem) {
+    const auto bread = StatusOf(folder.File("bread.ics"));
+    Task("Call the plumber")->m_bCompleted = 1;
+    auto added = std::make_unique<CTarvikItem>(MakeDate(2, 1, 2027));
+    added->m_strTask = "Fresh";
+    items.push_back(std::move(added));
+    const auto saved = store.Save(Borrowed(items), kNow);
+    EXPECT_EQ(saved.filesWritten, 2u);
+    EXPECT_EQ(StatusOf(folder.File("bread.ics")).st_mtim.tv_nsec, bread.st_mtim.tv_nsec);
+    EXPECT_EQ(StatusOf(folder.File("bread.ics")).st_ino, bread.st_ino);
+    const std::string call = ReadBytes(folder.File("call.ics"));
+    EXPECT_NE(call.find("STATUS:COMPLETED\r\nCOMPLETED:20270102T090000Z\r\nPERCENT-COMPLETE:100\r\n"), std::string::npos) << call;
+    const auto names = folder.Names();
+    EXPECT_EQ(names.size(), 5u);  // broken.ics and displayname stay
+    EXPECT_EQ(ReadBytes(folder.File("broken.ics")), "BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\n");
+    // A second save writes nothing.
+    EXPECT_EQ(store.Save(Borrowed(items), kNow).filesWritten, 0u);
+}
+
+TEST_F(VdirStore, ADeletedItemsFileGoesUnlessAnotherProgramChangedIt) {
+    WriteBytes(folder.File("bread.ics"), Calendar(kOtherTask + kOtherTask.substr(0, 0)) + "\r\n");
+    std::erase_if(items, [](const auto& item) { return true; });
+    const auto saved = store.Save({}, kNow);
+    EXPECT_EQ(saved.filesRemoved, 1u);
+    EXPECT_EQ(saved.keptFiles, std::vector<std::string>{folder.File("bread.ics")});
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"bread.ics", "broken.ics", "displayname"}));
+}
+
+TEST_F(VdirStore, ChangesOnDiskComeTaskByTask) {
+    CTarvikItem* call = Task("Call the plumber");
+    CTarvikItem* bread = Task("Buy bread");
+    call->m_strNote = "unsaved here";
+    std::string renamed = kOtherTask;
+    renamed.replace(renamed.find("Buy bread"), 9, "Buy rye bread");
+    WriteBytes(folder.File("bread.ics"), Calendar(renamed));
+    std::string moved = kForeignTask;
+    moved.replace(moved.find("LOCATION:Kitchen"), 16, "LOCATION:Cellar");  // not a value the list shows
+    WriteBytes(folder.File("call.ics"), Calendar(moved));
+    WriteBytes(folder.File("new.ics"), Calendar("BEGIN:VTODO\r\nUID:n\r\nSUMMARY:From the phone\r\nEND:VTODO\r\n"));
+
+    auto changes = store.ChangesOnDisk(Borrowed(items));
+    ASSERT_EQ(changes.size(), 2u);
+    auto& changed = changes[0].kind == CalendarStore::DiskChange::Changed ? changes[0] : changes[1];
+    auto& added = changes[0].kind == CalendarStore::DiskChange::Added ? changes[0] : changes[1];
+    EXPECT_EQ(changed.item, bread);
+    EXPECT_FALSE(changed.editedHere);
+    EXPECT_EQ(changed.incoming->m_strTask, "Buy rye bread");
+    EXPECT_EQ(added.incoming->m_strTask, "From the phone");
+    store.TakeTheirs(changed);
+    EXPECT_EQ(bread->m_strTask, "Buy rye bread");
+    store.TakeTheirs(added);
+    items.push_back(std::move(added.incoming));
+    EXPECT_TRUE(store.ChangesOnDisk(Borrowed(items)).empty());
+
+    // The note edited here lands on the other program's version of the file.
+    const auto saved = store.Save(Borrowed(items), kNow);
+    EXPECT_EQ(saved.filesWritten, 1u);
+    EXPECT_TRUE(saved.changedOnDisk.empty());
+    const std::string text = ReadBytes(folder.File("call.ics"));
+    EXPECT_NE(text.find("LOCATION:Cellar\r\n"), std::string::npos);
+    EXPECT_NE(text.find("DESCRIPTION:unsaved here\r\n"), std::string::npos);
+
+    std::filesystem::remove(folder.File("new.ics"));
+    changes = store.ChangesOnDisk(Borrowed(items));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].kind, CalendarStore::DiskChange::Removed);
+    EXPECT_EQ(changes[0].item->m_strTask, "From the phone");
+}
+
+TEST_F(VdirStore, ASaveOverAFileChangedOnDiskWaitsForTheQuestion) {
+    CTarvikItem* call = Task("Call the plumber");
+    call->m_strTask = "Mine";
+    std::string theirs = kForeignTask;
+    theirs.replace(theirs.find("Call the plumber"), 16, "Theirs");
+    WriteBytes(folder.File("call.ics"), Calendar(theirs));
+    auto saved = store.Save(Borrowed(items), kNow);
+    EXPECT_EQ(saved.changedOnDisk, std::vector<const CTarvikItem*>{call});
+    EXPECT_NE(ReadBytes(folder.File("call.ics")).find("SUMMARY:Theirs"), std::string::npos);
+    saved = store.Save(Borrowed(items), kNow, {call});
+    EXPECT_EQ(saved.filesWritten, 1u);
+    EXPECT_NE(ReadBytes(folder.File("call.ics")).find("SUMMARY:Mine"), std::string::npos);
+}
+
+TEST_F(VdirStore, ADeletedItemAndANewOneAtItsAddressAreNotMixedUp) {
+    CTarvikItem* bread = Task("Buy bread");
+    std::erase_if(items, [&](const auto& item) { return item.get() == bread; });
+    auto fresh = std::make_unique<CTarvikItem>();
+    fresh->m_strTask = "Other";
+    items.push_back(std::move(fresh));
+    store.Save(Borrowed(items), kNow);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("bread.ics")));
+    EXPECT_EQ(folder.Names().size(), 4u);
+}
+
+}  // namespace
