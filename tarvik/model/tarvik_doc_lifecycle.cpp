@@ -40,7 +40,7 @@ bool CTarvikDoc::OnNewDocument() {
 
 bool CTarvikDoc::OnOpenDocument(const std::string& path) {
     if (CheckLowResources(true)) return false;
-    if (!Document::OnOpenDocument(path)) return false;
+    if (!ReadList(path)) return false;
     try {
         platform::WaitCursor wait;
         RecordMostRecent(path);
@@ -101,7 +101,7 @@ bool CTarvikDoc::OnReloadDocument() {
 void CTarvikDoc::KeepReplacedFile(const std::string& realPath) { KeepVersionOfFile(realPath); }
 
 bool CTarvikDoc::OnSaveDocument(const std::string& path) {
-    if (!Document::OnSaveDocument(path)) return false;
+    if (!WriteList(path)) return false;
     MarkUndoStepsModified();
     try {
         RecordMostRecent(path);
@@ -110,3 +110,7 @@ bool CTarvikDoc::OnSaveDocument(const std::string& path) {
     }
     return true;
 }
+
+bool CTarvikDoc::ReadList(const std::string& path) { return Document::OnOpenDocument(path); }
+
+bool CTarvikDoc::WriteList(const std::string& path) { return Document::OnSaveDocument(path); }
