@@ -36,8 +36,10 @@ const platform::StringResource SAVER_STRINGS[] = {
     {1008, "Not enough memory to start Help.\n\nQuit one or more applications to increase available memory, "
            "and then try again."},
     {1009, "control.hlp"},
-    {1010, "The new password could not be saved.\n\nCheck that your settings folder can be written, and then try "
-           "again."},
+    {1010, "The new password could not be saved in %1.\n\nCheck that your settings folder can be written, and then "
+           "try again."},
+    {1011, "The new password could not be saved, because the settings file %1 is larger than 1 MiB.\n\nMake the "
+           "file smaller or move it aside, and then try again."},
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "oculix/saver/library_strings.h"
 #include "oculix/saver/password_store.h"
+#include "oculix/engine/saver_settings.h"
+#include "platform/core/cp1252.h"
 #include "platform/core/message_box.h"
 #include "platform/core/string_table.h"
 
@@ -11,6 +13,8 @@ namespace oculix {
 namespace {
 
 std::string g_enteredPassword;  // from dialog 2001 to its caller, wiped there
+
+std::string SettingsPathForDisplay() { return platform::Utf8ToCp1252ForDisplay(ControlIniPath()); }
 
 LRESULT EnterPasswordProc(HDLG dialog, unsigned message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {
@@ -78,7 +82,7 @@ LRESULT DLGCHANGEPASSWORD(HDLG dialog, unsigned message, WPARAM wParam, LPARAM) 
         } else {
             const std::string& text = refusal == 1004   ? LibraryStrings.mismatchMessage
                                       : refusal == 1006 ? LibraryStrings.wrongOldMessage
-                                                        : platform::LoadString(refusal);
+                                                        : platform::FormatString(refusal, SettingsPathForDisplay());
             platform::ShowMessageText(text, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation, refusal);
             NextDlgCtl(dialog, GetDlgItem(dialog, refusal == 1004 ? IDC_NEWPASSWORD : IDC_OLDPASSWORD));
         }

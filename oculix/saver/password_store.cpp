@@ -80,7 +80,8 @@ unsigned ChangePassword(std::string& oldPassword, std::string& newPassword, std:
     Wiper wipe{&oldPassword, &newPassword, &retyped};
     if (!VerifyPassword(oldPassword)) return 1006;
     if (newPassword != retyped) return 1004;
-    return StorePassword(newPassword) ? 0 : IDS_PASSWORD_NOT_STORED;
+    if (StorePassword(newPassword)) return 0;
+    return platform::ProfileTooLarge(ControlIniPath()) ? IDS_SETTINGS_TOO_LARGE : IDS_PASSWORD_NOT_STORED;
 }
 
 }  // namespace oculix

@@ -20,9 +20,11 @@ bool VerifyPassword(std::string& candidate);
 void WipePassword(std::string& buffer);
 
 // The change-password dialog's rule: 0 when the new password was stored, otherwise the string id
-// of the message to show (1006 a wrong old password, 1004 new and retyped differ, or
-// IDS_PASSWORD_NOT_STORED when the new one could not be kept).
+// of the message to show (1006 a wrong old password, 1004 new and retyped differ,
+// IDS_PASSWORD_NOT_STORED when the new one could not be kept, IDS_SETTINGS_TOO_LARGE when that is
+// because the settings file is too large to be written; the last two take its path as %1).
 constexpr unsigned IDS_PASSWORD_NOT_STORED = 1010;
+constexpr unsigned IDS_SETTINGS_TOO_LARGE = 1011;
 unsigned ChangePassword(std::string& oldPassword, std::string& newPassword, std::string& retyped);
 
 }  // namespace oculix

@@ -81,6 +81,12 @@ std::optional<std::string> Lookup(const std::string& path, std::string_view sect
 
 }  // namespace
 
+bool ProfileTooLarge(const std::string& path) {
+    int error = 0;
+    const auto stamp = StampOf(path, error);
+    return stamp && static_cast<size_t>(stamp->size) > PROFILE_READ_LIMIT;
+}
+
 int GetProfileInt(const std::string& path, std::string_view section, std::string_view key, int defaultValue) {
     auto value = Lookup(path, section, key);
     if (!value) return defaultValue;
@@ -100,9 +106,7 @@ std::string GetProfileString(const std::string& path, std::string_view section, 
 bool WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value, mode_t newFileMode, ExistingMode existing) {
     std::lock_guard lock(g_mutex);
-    int error = 0;
-    if (const auto stamp = StampOf(path, error); stamp && static_cast<size_t>(stamp->size) > PROFILE_READ_LIMIT)
-        return false;
+    if (ProfileTooLarge(path)) return false;
     const ProfileText* current = Load(path);
     if (!current) return false;
     ProfileText text = *current;
@@ -116,6 +120,7 @@ bool WriteProfileString(const std::string& path, std::string_view section, std::
     } catch (const std::exception&) {
         return false;
     }
+    int error = 0;
     if (auto stamp = StampOf(path, error)) g_cache.insert_or_assign(path, CachedProfile{*stamp, std::move(text)});
     return true;
 }

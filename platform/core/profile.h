@@ -18,6 +18,9 @@ namespace platform {
 
 constexpr size_t PROFILE_READ_LIMIT = 1024 * 1024;
 
+// True when the file is larger than PROFILE_READ_LIMIT, so that writes to it are refused.
+bool ProfileTooLarge(const std::string& path);
+
 // The key's leading signed decimal integer; the default when the key is absent or does not start
 // with one, or when the number does not fit.
 int GetProfileInt(const std::string& path, std::string_view section, std::string_view key, int defaultValue);

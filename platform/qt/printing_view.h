@@ -6,6 +6,7 @@
 // that run such a job on the shared printer.
 #include "platform/core/command_target.h"
 #include "platform/core/device_context.h"
+#include "platform/core/document.h"
 #include "platform/core/print_info.h"
 
 class QWidget;
@@ -27,10 +28,13 @@ public:
     virtual void OnPrepareDC(DeviceContext&, const PrintInfo* = nullptr) {}
     virtual void OnPrint(DeviceContext& dc, PrintInfo& info) = 0;
     virtual void OnEndPrinting(DeviceContext&, PrintInfo&) {}
+    // The document printed: the job, and the PDF file it may go to, are named after it.
+    virtual const Document& GetPrintedDocument() const = 0;
 
     // The print dialog on the shared printer, then the job; a job that fails is reported.
     void OnFilePrint();
     // Qt's preview on the shared printer, modal over the view; its pages come from the same job.
+    // It shows one page or two side by side as PreviewPageCount() says, and keeps the choice there.
     void OnFilePrintPreview();
 
 protected:

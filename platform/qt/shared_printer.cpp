@@ -19,4 +19,9 @@ QPrinter& SharedPrinter() {
     return printer;
 }
 
+int& PreviewPageCount() {
+    static int pages = 0;
+    return pages;
+}
+
 }  // namespace platform

@@ -19,6 +19,7 @@ int EditWithCommand(const Arguments& args, unsigned commandId, std::string_view 
 
 EditSession::EditSession(const Arguments& args) : m_command(args.Command()), m_confirmation(args.Has("yes")) {
     LoadSettings();
+    m_doc.m_bRecordMostRecent = false;  // a script's edit must not change the list the window opens next
 }
 
 bool EditSession::Lock(const std::string& path) {

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A list edited by tvk the way the program edits it: the profile's settings, the document's own
-// commands with their checks and questions, and a save that replaces the file atomically and
-// records it as the most recent list. Nothing is written unless the command went through. The
+// commands with their checks and questions, and a save that replaces the file atomically. The
+// profile is read, never written. Nothing is written unless the command went through. The
 // list's edit lock is held from reading it to replacing it, so that edits by other tvk commands
 // and by the program's window wait for each other instead of losing one another's work.
 #include <memory>

@@ -19,9 +19,11 @@ namespace {
 // "Please enter a valid date range. ...", the Search dialog's refusal of a range that ends before it starts.
 constexpr unsigned kInvalidDateRangeMessage = 9;
 
-UsageError Wrong(std::string_view what) { return UsageError("tvk show: " + std::string(what)); }
+UsageError Wrong(const Arguments& args, std::string_view what) {
+    return UsageError("tvk " + std::string(args.Command()) + ": " + std::string(what));
+}
 
-int16_t PriorityMask(const std::string& list) {
+int16_t PriorityMask(const Arguments& args, const std::string& list) {
     int16_t mask = 0;
     size_t start = 0;
     while (start <= list.size()) {
@@ -34,7 +36,7 @@ int16_t PriorityMask(const std::string& list) {
         else if (word == "optional")
             mask |= SHOW_OPTIONAL;
         else
-            throw Wrong("--priorities takes urgent, important and optional, separated by commas");
+            throw Wrong(args, "--priorities takes urgent, important and optional, separated by commas");
         start = comma + 1;
     }
     return mask;
@@ -48,24 +50,24 @@ int DateModeOptions(const Arguments& args) {
 }  // namespace
 
 bool SetSearchCriteria(const Arguments& args, CTarvikDoc& doc) {
-    if (DateModeOptions(args) > 1) throw Wrong("--today, --this-week, --this-month and a range exclude one another");
+    if (DateModeOptions(args) > 1) throw Wrong(args, "--today, --this-week, --this-month and a range exclude one another");
     bool narrowed = false;
-    if (auto task = args.Value("task")) doc.m_strFindTask = TextOption("show", "task", *task), narrowed = true;
-    if (auto note = args.Value("note")) doc.m_strFindNote = TextOption("show", "note", *note), narrowed = true;
+    if (auto task = args.Value("task")) doc.m_strFindTask = TextOption(args.Command(), "task", *task), narrowed = true;
+    if (auto note = args.Value("note")) doc.m_strFindNote = TextOption(args.Command(), "note", *note), narrowed = true;
     doc.m_bCaseSensitive = args.Has("case");
     doc.m_bWholeWord = args.Has("whole-word");
-    if (auto priorities = args.Value("priorities")) doc.m_nPriorityMask = PriorityMask(*priorities), narrowed = true;
+    if (auto priorities = args.Value("priorities")) doc.m_nPriorityMask = PriorityMask(args, *priorities), narrowed = true;
 
     if (args.Has("today")) doc.m_nDateMode = DATE_TODAY, narrowed = true;
     if (args.Has("this-week")) doc.m_nDateMode = DATE_THIS_WEEK, narrowed = true;
     if (args.Has("this-month")) doc.m_nDateMode = DATE_THIS_MONTH, narrowed = true;
     if (auto from = args.Value("from")) {
-        auto date = DateOption("show", "from", *from);
+        auto date = DateOption(args.Command(), "from", *from);
         if (!date) return false;
         doc.m_dateFrom = *date, narrowed = true;
     }
     if (auto to = args.Value("to")) {
-        auto date = DateOption("show", "to", *to);
+        auto date = DateOption(args.Command(), "to", *to);
         if (!date) return false;
         doc.m_dateTo = *date, narrowed = true;
     }

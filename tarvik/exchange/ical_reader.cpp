@@ -109,6 +109,8 @@ bool LooksLikeContentLine(std::string_view line) {
 }  // namespace
 
 std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreadable) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // some Windows programs start with one
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     if (const auto bad = platform::FirstMalformedUtf8(text)) Fail(LineOfOffset(text, *bad), "not valid UTF-8");
     CheckContentLineLengths(text);
     std::unique_ptr<icalparser, ParserDeleter> parser(icalparser_new());
@@ -136,7 +138,8 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreada
         const size_t line = lineStart;
         lineStart = source.EndOfLastContentLine() + 1;
         const std::string_view content(raw);
-        if (content.empty()) continue;
+        // A blank line (at the end, say) is no content line; with bare LF libical hands it as " ".
+        if (content.find_first_not_of(" \t\r\n") == std::string_view::npos) continue;
         if (++contentLines > kMaxContentLines)
             Fail(line, "more than " + std::to_string(kMaxContentLines) + " content lines, more than a list comes from");
 
@@ -173,6 +176,6 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreada
     if (calendars.empty()) throw IcalReadError("not iCalendar: no BEGIN:VCALENDAR");
     if (unreadable > 0 && tellUnreadable)
         NoticeWarning(std::to_string(unreadable) + (unreadable == 1 ? " property" : " properties") +
-                      " that cannot be read, the first on " + firstUnreadable);
+                      " that cannot be read left out, the first on " + firstUnreadable);
     return calendars;
 }

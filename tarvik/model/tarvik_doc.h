@@ -67,6 +67,9 @@ public:
     bool OnReloadDocument() override;
     // The file a save replaces is kept as an earlier version of the list.
     void KeepReplacedFile(const std::string& realPath) override;
+    // Whether open and save record the list as the one the window opens next; tvk edits lists
+    // without changing that.
+    bool m_bRecordMostRecent = true;
 
     // The item notice: the current item, at index lHint of the shown list, changed or became
     // current; the hint is a CUpdateOneItemHint.

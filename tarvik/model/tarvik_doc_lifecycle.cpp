@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 // SPDX-License-Identifier: MIT
 // New, open and save: a new list starts with one fresh item; an opened list is shown unfiltered,
-// sorted when auto sort is on; every successful open and save becomes the most recent list. A
+// sorted when auto sort is on; every successful open and save becomes the most recent list
+// unless the document's owner says otherwise. A
 // list that another program changed is read again in place.
 #include <algorithm>
 #include <filesystem>
@@ -43,7 +44,7 @@ bool CTarvikDoc::OnOpenDocument(const std::string& path) {
     if (!ReadList(path)) return false;
     try {
         platform::WaitCursor wait;
-        RecordMostRecent(path);
+        if (m_bRecordMostRecent) RecordMostRecent(path);
         ResetDocumentState();
         ApplyFilter();
         if (m_bAutoSort) SortBothLists();
@@ -104,7 +105,7 @@ bool CTarvikDoc::OnSaveDocument(const std::string& path) {
     if (!WriteList(path)) return false;
     MarkUndoStepsModified();
     try {
-        RecordMostRecent(path);
+        if (m_bRecordMostRecent) RecordMostRecent(path);
     } catch (...) {
         ReportException(std::current_exception());  // the list is saved; only the profile missed it
     }

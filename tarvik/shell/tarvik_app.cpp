@@ -96,7 +96,7 @@ bool CTarvikApp::InitInstance() {
 
     const std::string ini = TarvikProfilePath();
     m_recentFiles.ReadList(ini);
-    m_nNumPreviewPages = platform::GetProfileInt(ini, kSettings, "PreviewPages", 0);
+    platform::PreviewPageCount() = platform::GetProfileInt(ini, kSettings, "PreviewPages", 0);
 
     m_pDocTemplate = std::make_unique<platform::MultiDocTemplate>(
         platform::LoadString(IDR_TARVIKTYPE), [] { return std::make_unique<CTarvikDoc>(); },
@@ -282,7 +282,8 @@ int CTarvikApp::ExitInstance() {
     SaveSettings();
     const std::string ini = TarvikProfilePath();
     m_recentFiles.WriteList(ini);
-    if (m_nNumPreviewPages != 0) platform::WriteProfileInt(ini, kSettings, "PreviewPages", m_nNumPreviewPages);
+    if (const int pages = platform::PreviewPageCount(); pages != 0)
+        platform::WriteProfileInt(ini, kSettings, "PreviewPages", pages);
     return 0;
 }
 

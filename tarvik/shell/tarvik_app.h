@@ -71,7 +71,6 @@ private:
 
     tarvik::StartRequest m_request;
     platform::RecentFileList m_recentFiles;
-    int m_nNumPreviewPages = 0;
     std::unique_ptr<platform::MultiDocTemplate> m_pDocTemplate;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<platform::QtFileDialogs> m_fileDialogs;

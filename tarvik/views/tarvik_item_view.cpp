@@ -173,6 +173,8 @@ void CTarvikItemView::OnPrint(platform::DeviceContext& dc, platform::PrintInfo&)
 
 void CTarvikItemView::OnEndPrinting(platform::DeviceContext&, platform::PrintInfo&) { m_fontPrint.reset(); }
 
+const platform::Document& CTarvikItemView::GetPrintedDocument() const { return *m_pDocument; }
+
 void CTarvikItemView::RenderControls(platform::DeviceContext& dc) {
     platform::WidgetDC screen(*this);
     screen.SelectFont(m_fontMeasure);

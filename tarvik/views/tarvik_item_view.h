@@ -39,6 +39,7 @@ public:
     void OnBeginPrinting(platform::DeviceContext& dc, platform::PrintInfo& info) override;
     void OnPrint(platform::DeviceContext& dc, platform::PrintInfo& info) override;
     void OnEndPrinting(platform::DeviceContext& dc, platform::PrintInfo& info) override;
+    const platform::Document& GetPrintedDocument() const override;
     void RenderControls(platform::DeviceContext& dc);
 
     // The buffer between the controls and the item.

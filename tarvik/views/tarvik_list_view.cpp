@@ -154,6 +154,8 @@ void CTarvikListView::OnPrint(platform::DeviceContext& dc, platform::PrintInfo& 
 
 void CTarvikListView::OnEndPrinting(platform::DeviceContext&, platform::PrintInfo&) { m_fontPrint.reset(); }
 
+const platform::Document& CTarvikListView::GetPrintedDocument() const { return *m_pDocument; }
+
 int CTarvikListView::GetPageHeaderHeight(platform::DeviceContext& dc) { return kHeaderLines * RowMetrics(dc).height; }
 int CTarvikListView::GetPageFooterHeight(platform::DeviceContext& dc) { return kFooterLines * RowMetrics(dc).height; }
 

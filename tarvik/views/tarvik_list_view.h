@@ -26,6 +26,7 @@ public:
     void OnBeginPrinting(platform::DeviceContext& dc, platform::PrintInfo& info) override;
     void OnPrint(platform::DeviceContext& dc, platform::PrintInfo& info) override;
     void OnEndPrinting(platform::DeviceContext& dc, platform::PrintInfo& info) override;
+    const platform::Document& GetPrintedDocument() const override;
 
     int GetPageHeaderHeight(platform::DeviceContext& dc) override;
     void MeasureRow(platform::DeviceContext& dc, int& cxRow, int& cyRow) override;

@@ -26,6 +26,8 @@ mkdir -p "$work/spool" "$work/cache" "$work/state" "$work/log" "$work/tmp" "$wor
 chmod 1777 "$work/tmp"
 chmod 777 "$work/out"
 chmod 700 "$work/runtime"
+# tvk print's printing program runs on Qt too: its runtime folder is the test's, not /tmp's.
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 cat >"$work/cupsd.conf" <<CONF
 Listen $work/cups.sock
 LogLevel info
@@ -72,7 +74,7 @@ items["items"] += [{"task": "Task %04d" % i, "note": "", "date": {"month": 5, "d
 json.dump(items, open(sys.argv[1], "w"))
 PY
 "$tvk" import --format json "$work/sample.json" "$list"
-XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb TZ=UTC "$tarvik" "$list" &
+QT_QPA_PLATFORM=xcb TZ=UTC "$tarvik" "$list" &
 pid=$!
 . "$(dirname "$0")/scripts/x11_keys.sh"
 about=$(window '^About Tarvik$')
@@ -94,6 +96,10 @@ print_active_view() {
   done
   [ -s "$work/out/job.pdf" ] || { tail -n 20 "$work/log/error_log" >&2; fail "job $jobs: nothing came out"; }
   [ "$(lpstat -W completed -o | grep -c '^tarvik-test-')" = "$jobs" ] || fail "job $jobs is not listed as completed"
+  # The job goes by the list's title, in the spooler's log and in the PDF that came out.
+  awk -v job="$jobs" '$3 == job' "$work/log/page_log" | grep -qF ' sample.tvk ' ||
+    fail "job $jobs is not named after the list: $(cat "$work/log/page_log")"
+  pdfinfo "$work/out/job.pdf" | grep -qx 'Title: *sample.tvk' || fail "job $jobs: the PDF's title"
   mv "$work/out/job.pdf" "$1"
 }
 

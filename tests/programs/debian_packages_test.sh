@@ -43,7 +43,9 @@ depends_on "$tarvik" libqt6widgets6 libqt6printsupport6 libqt6dbus6 libqt6networ
 depends_on "$oculix" libqt6widgets6 'libsodium[0-9]+' libx11-6 libc6
 [ "$(dpkg-deb -f "$oculix" Suggests)" = xscreensaver ] || fail "oculix does not suggest xscreensaver"
 
-lintian --fail-on error,warning "$tarvik" "$oculix" >"$work/lintian.log" 2>&1 ||
+# lintian leaves its databases (mldbm-elf-*) in TMPDIR, so it gets one that goes with $work.
+mkdir "$work/tmp"
+TMPDIR="$work/tmp" lintian --fail-on error,warning "$tarvik" "$oculix" >"$work/lintian.log" 2>&1 ||
   { grep -v 'running with root privileges' "$work/lintian.log"; fail "lintian found errors or warnings"; }
 
 # A scratch root with an empty package database; the libraries come from this system.

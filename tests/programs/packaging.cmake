@@ -19,6 +19,8 @@ add_test(NAME packaging.install_tree
           "-DCOMPONENTS=tarvik|oculix"
           "-DFORBIDDEN=${CMAKE_INSTALL_PREFIX}/|${PROJECT_SOURCE_DIR}|${CMAKE_BINARY_DIR}"
           -P ${CMAKE_CURRENT_LIST_DIR}/scripts/check_install_tree.cmake)
+# cpack builds in the build tree first, which this test watches.
+set_tests_properties(packaging.install_tree PROPERTIES RESOURCE_LOCK build_tree)
 
 # AppStream metadata, its tree and every desktop entry, as the desktop's own validators see them.
 add_test(NAME packaging.desktop_metadata
@@ -31,8 +33,11 @@ find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
 if(LINTIAN_PROGRAM AND DPKG_SHLIBDEPS_PROGRAM)
   add_test(NAME packaging.debian_packages
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/debian_packages_test.sh ${CMAKE_BINARY_DIR})
-  set_tests_properties(packaging.debian_packages PROPERTIES TIMEOUT 300)
+  set_tests_properties(packaging.debian_packages PROPERTIES TIMEOUT 300 RESOURCE_LOCK build_tree)
 endif()
 
 # Every file names its licence and copyright, by a header or by .reuse/dep5.
-add_test(NAME packaging.reuse_lint COMMAND reuse --root ${PROJECT_SOURCE_DIR} lint --quiet)
+add_test(NAME packaging.reuse_lint
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/scripts/reuse_lint.sh ${PROJECT_SOURCE_DIR})
+add_test(NAME packaging.reuse_lint_without_git
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/reuse_lint_without_git_test.sh ${PROJECT_SOURCE_DIR})

@@ -89,6 +89,11 @@ tvk_case(two_date_modes EXIT 2 ARGS show --today --from 1/1/2026 sample.tvk
   STDERR "tvk show: --today, --this-week, --this-month and a range exclude one another (see tvk --help)\n")
 tvk_case(date_without_slashes EXIT 2 ARGS show --from 2026 sample.tvk
   STDERR "tvk show: --from takes a date as M/D/Y, any part of it may be empty, or as YYYY-MM-DD (see tvk --help)\n")
+# tvk print takes the same search options and names itself in their messages.
+tvk_case(print_bad_priority_word EXIT 2 ARGS print --priorities soon sample.tvk --pdf out.pdf
+  STDERR "tvk print: --priorities takes urgent, important and optional, separated by commas (see tvk --help)\n")
+tvk_case(print_date_without_slashes EXIT 2 ARGS print --to 2026 sample.tvk --pdf out.pdf
+  STDERR "tvk print: --to takes a date as M/D/Y, any part of it may be empty, or as YYYY-MM-DD (see tvk --help)\n")
 tvk_case(numbered_json EXIT 2 ARGS show --numbered --format json sample.tvk
   STDERR "tvk show: --numbered is for rows, not for --format json (see tvk --help)\n")
 tvk_case(export_without_format EXIT 2 ARGS export sample.tvk

@@ -24,10 +24,17 @@ tasks() { cut -c28- out.txt; }
 unchanged() { cmp -s "$1" before.tvk || fail "$1 changed although the command was refused"; }
 profile() { mkdir -p "$(dirname "$INI")"; printf '%b' "$1" >"$INI"; }
 
-# A new list: one item, today, Important; an existing file is left alone; the full path is recorded.
+# A new list: one item, today, Important; an existing file is left alone. tvk writes no profile:
+# the list the window opens next stays the user's own.
 expect 0 new list.tvk
 [ "$(stat -c %s list.tvk)" = 29 ] || fail "a new list is not 29 bytes"
-has "$INI" "File=$WORK/list.tvk"
+[ -e "$INI" ] && fail "tvk new wrote a profile: $(cat "$INI")"
+profile "[Most Recent Trelk List]\nFile=$WORK/mine.tvk\n"
+cp "$INI" profile-before
+cp list.tvk scratch.tvk
+expect 0 add scratch.tvk --task "first"
+expect 0 delete scratch.tvk 1 --yes
+cmp -s "$INI" profile-before || fail "tvk add changed the profile: $(cat "$INI")"
 cp list.tvk before.tvk
 expect 2 new list.tvk
 has err.txt "already exists"

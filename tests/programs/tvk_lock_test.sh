@@ -25,7 +25,7 @@ for ((i = 1; i <= rounds; i++)); do
 done
 [ "$(count)" = $((1 + 2 * rounds)) ] || fail "items were lost: $(count) of $((1 + 2 * rounds))"
 ls -A | grep -q tmp && fail "a temporary was left: $(ls -A)"
-[ "$(ls -A)" = "$(printf 'config\nlist.tvk\nruntime')" ] || fail "something appeared beside the list: $(ls -A)"
+[ "$(ls -A)" = "$(printf 'list.tvk\nruntime')" ] || fail "something appeared beside the list: $(ls -A)"
 
 # A stuck editor holds the lock; the next edit gives up in the bounded time and writes nothing.
 lock=$(ls "$XDG_RUNTIME_DIR"/tarvik-lists/*.lock)

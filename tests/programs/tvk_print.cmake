@@ -10,7 +10,7 @@ endif()
 if(TARGET tvk AND TARGET tarvik-print)
   set(_prefix ${CMAKE_CURRENT_BINARY_DIR}/tvk-print-install)
   add_test(NAME tvk.print_from_the_install_tree
-    COMMAND sh -c "rm -rf \"$1\" && \"$2\" --install \"$3\" --component tarvik --prefix \"$1\" >/dev/null && \"$1/$4/tvk\" print \"$5\" --pdf \"$1/out.pdf\" && pdfinfo \"$1/out.pdf\" >/dev/null"
+    COMMAND sh -c "rm -rf \"$1\" && \"$2\" --install \"$3\" --component tarvik --prefix \"$1\" >/dev/null && mkdir -m 700 \"$1/runtime\" && XDG_RUNTIME_DIR=\"$1/runtime\" \"$1/$4/tvk\" print \"$5\" --pdf \"$1/out.pdf\" && pdfinfo \"$1/out.pdf\" >/dev/null"
             sh ${_prefix} ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${CMAKE_INSTALL_BINDIR} ${PROJECT_SOURCE_DIR}/tests/fixtures/sample.tvk)
 endif()
 

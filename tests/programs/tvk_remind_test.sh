@@ -45,6 +45,8 @@ DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" "$tvk" remind "$work/due.tvk" 
 grep -v '<standard_session_servicedirs' /usr/share/dbus-1/session.conf >"$work/bare-bus.conf"
 dbus-run-session --config-file="$work/bare-bus.conf" -- "$tvk" remind "$work/due.tvk" || fail "remind without a service"
 [ ! -e "$work/state/tarvik/reminders.ini" ] || fail "remembered a reminder nobody saw"
+mkdir -p "$work/config/tarvik"
+printf '[Settings]\nConfirmDelete=1\n' >"$work/config/tarvik/TARVIK.INI"
 profile_before=$(cat "$work/config/tarvik/TARVIK.INI")
 
 dunst >"$work/dunst.log" 2>&1 &

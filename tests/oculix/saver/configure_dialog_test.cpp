@@ -9,6 +9,7 @@
 #include "oculix/saver/change_password_dialog.h"
 #include "oculix/saver/password_store.h"
 #include "platform/core/message_box.h"
+#include "platform/core/profile.h"
 #include "platform/qt/control_access.h"
 #include "tests/oculix/saver/saver_test_support.h"
 
@@ -151,6 +152,22 @@ TEST_F(ConfigureDialogTest, AboutBoxVersionLabelStartsHiddenAndFlipsOnTheIconSpo
     Click(dialog, IDC_ABOUT);
     Click(dialog, IDC_ABOUT);  // opened again: hidden again
     EXPECT_EQ(shown, (std::vector<bool>{false, true, false, false, true, false}));
+}
+
+// A settings file that is too large to be written says so, and which file it is; it stays as it was.
+TEST_F(ConfigureDialogTest, ChangeTellsWhyAPasswordCannotGoIntoATooLargeSettingsFile) {
+    WriteIni("[ScreenSaver.OCULIX]\nSpeed=2\n; " + std::string(platform::PROFILE_READ_LIMIT, 'x') + "\n");
+    const std::string before = ReadIni();
+    platform::ScriptedMessageBoxes boxes;
+    SaverDialog change(DLG_CHANGEPASSWORD, DLGCHANGEPASSWORD, nullptr);
+    change.Initialize();
+    static_cast<QLineEdit*>(change.Item(IDC_NEWPASSWORD))->setText("second");
+    static_cast<QLineEdit*>(change.Item(IDC_RETYPEPASSWORD))->setText("second");
+    Click(change, IDOK);
+    ASSERT_EQ(boxes.Ids(), std::vector<unsigned>{IDS_SETTINGS_TOO_LARGE});
+    EXPECT_NE(boxes.Requests()[0].text.find(ControlIniPath() + " is larger than 1 MiB"), std::string::npos)
+        << boxes.Requests()[0].text;
+    EXPECT_EQ(ReadIni(), before);
 }
 
 }  // namespace

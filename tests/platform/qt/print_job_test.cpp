@@ -4,6 +4,7 @@
 
 #include "platform/qt/printing_view.h"
 #include "platform/qt/shared_printer.h"
+#include "tests/platform/core/test_document.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
@@ -40,6 +41,9 @@ struct PageLog : QWidget, platform::PrintingView {
         dc.TextOut(0, 1000, "page");
     }
     void OnEndPrinting(platform::DeviceContext&, platform::PrintInfo&) override { log.push_back("end"); }
+    const platform::Document& GetPrintedDocument() const override { return document; }
+
+    TestDocument document;
 
     std::vector<std::string> log;
     std::vector<int> caps;

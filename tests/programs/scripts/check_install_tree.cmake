@@ -13,15 +13,30 @@ function(install_into prefix)
   endif()
 endfunction()
 
+# An install writes into its prefix alone; in the build tree only CMake's own manifest changes
+# (tests write under tests/ and Testing/ meanwhile).
+function(build_tree_files out)
+  file(GLOB_RECURSE _files RELATIVE "${BUILD_DIR}" LIST_DIRECTORIES false "${BUILD_DIR}/*")
+  list(FILTER _files EXCLUDE REGEX "^(tests|Testing)/|^install_manifest.*\\.txt$")
+  set(${out} "${_files}" PARENT_SCOPE)
+endfunction()
+build_tree_files(_build_before)
+
 install_into("${WORK}/all")
 string(REPLACE "|" ";" _components "${COMPONENTS}")
 foreach(_component IN LISTS _components)
   install_into("${WORK}/components" --component ${_component})
 endforeach()
 
+set(_faults "")
+build_tree_files(_build_after)
+list(REMOVE_ITEM _build_after ${_build_before})
+foreach(_file IN LISTS _build_after)
+  string(APPEND _faults "\n  ${_file}: written into the build tree")
+endforeach()
+
 file(GLOB_RECURSE _all RELATIVE "${WORK}/all" LIST_DIRECTORIES false "${WORK}/all/*")
 file(GLOB_RECURSE _named RELATIVE "${WORK}/components" LIST_DIRECTORIES false "${WORK}/components/*")
-set(_faults "")
 foreach(_file IN LISTS _all)
   if(NOT _file IN_LIST _named)
     string(APPEND _faults "\n  ${_file}: in no named component")

@@ -5,18 +5,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPageSetupDialog>
 #include <QPrintPreviewWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
 
 #include "platform/core/message_box.h"
 #include "platform/core/profile.h"
 #include "platform/core/shell_open_request.h"
+#include "platform/qt/shared_printer.h"
 #include "tarvik/model/app_settings.h"
 #include "tarvik/shell/main_frame.h"
 #include "tests/platform/qt/scripted_file_dialogs.h"
@@ -292,6 +297,63 @@ TEST_F(TarvikAppTest, SaveAsRecordsTheListAsMostRecentAndInTheFileMenu) {
     app->m_pMainWnd->close();
     app->ExitInstance();
     EXPECT_EQ(platform::GetProfileString(profile.Profile(), "Recent File List", "File1"), path);
+}
+
+// The job goes by the list's title; "Print to File" offers a PDF beside the list, after it.
+TEST_F(TarvikAppTest, PrintJobsAreNamedAfterTheListAndItsPdfGoesBesideIt) {
+    const std::string path = ListCopy("groceries.tvk");
+    const QString pdf = QString::fromStdString(profile.Dir().File("groceries.pdf"));
+    auto app = Start({path});
+    CMainFrame& frame = *app->m_pMainWnd;
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QString jobName, offered;
+    WhenModal([&](QDialog& preview) {
+        jobName = platform::SharedPrinter().docName();
+        preview.reject();
+    });
+    EXPECT_TRUE(frame.ExecuteCommand(57608u));
+    EXPECT_EQ(jobName, "groceries.tvk");
+    jobName.clear();
+    WhenModal([&](QDialog& dialog) {
+        jobName = platform::SharedPrinter().docName();
+        if (auto* file = dialog.findChild<QLineEdit*>("filename")) offered = file->text();
+        auto* printers = dialog.findChild<QComboBox*>("printers");
+        printers->setCurrentIndex(printers->count() - 1);  // Print to File (PDF)
+        dialog.accept();
+    });
+    EXPECT_TRUE(frame.ExecuteCommand(57607u));
+    EXPECT_EQ(jobName, "groceries.tvk");
+    EXPECT_EQ(offered, pdf);
+    EXPECT_TRUE(QFile::exists(pdf));
+    // Chosen once, a PDF file is offered again under the name of the list printed next.
+    platform::SharedPrinter().setOutputFileName(QString::fromStdString(profile.Dir().File("other.pdf")));
+    WhenModal([](QDialog& dialog) { dialog.reject(); });
+    EXPECT_TRUE(frame.ExecuteCommand(57608u));
+    EXPECT_EQ(platform::SharedPrinter().outputFileName(), pdf);
+    platform::SharedPrinter().setOutputFileName({});
+}
+
+TEST_F(TarvikAppTest, PreviewShowsAsManyPagesAsTheProfileSaysAndKeepsTheChoiceAtExit) {
+    profile.Write("[Settings]\nPreviewPages=2\n");
+    auto app = Start({});
+    CMainFrame& frame = *app->m_pMainWnd;
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    std::optional<QPrintPreviewWidget::ViewMode> shown;
+    bool facingButtonChecked = false;
+    WhenModal([&](QDialog& preview) {
+        if (auto* widget = preview.findChild<QPrintPreviewWidget*>()) shown = widget->viewMode();
+        facingButtonChecked = preview.findChild<QAction*>("facingModeAction")->isChecked();
+        preview.findChild<QAction*>("singleModeAction")->trigger();
+        preview.reject();
+    });
+    EXPECT_TRUE(frame.ExecuteCommand(57608));
+    EXPECT_EQ(shown, QPrintPreviewWidget::FacingPagesView);
+    EXPECT_TRUE(facingButtonChecked);
+    frame.close();
+    app->ExitInstance();
+    EXPECT_EQ(platform::GetProfileInt(profile.Profile(), "Settings", "PreviewPages", -1), 1);
 }
 
 TEST_F(TarvikAppTest, PrintAndPreviewServeTheActiveListWindowAndSetupWorksWithoutPrinters) {

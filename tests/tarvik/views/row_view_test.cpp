@@ -4,6 +4,7 @@
 
 #include "paint_recorder.h"
 #include "platform/core/recording_dc.h"
+#include "tests/platform/core/test_document.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -40,6 +41,9 @@ public:
         RefreshRow(current);
     }
     std::string GetRowText(int nRow) const override { return "row " + std::to_string(nRow); }
+    const platform::Document& GetPrintedDocument() const override { return document; }
+
+    TestDocument document;
 };
 
 class RowViewTest : public testing::Test {

@@ -150,6 +150,7 @@ TEST(FilePrint, TheDialogsChoiceGoesToThePrinter) {
     printer.setOutputFileName(pdf);
     ListFixture list;
     list.AddMany(200);
+    list.doc.SetPathName(folder.filePath("list.tvk").toStdString());  // its PDF is offered beside it
     CTarvikListView view(list.doc);
     view.OnInitialUpdate();
 
