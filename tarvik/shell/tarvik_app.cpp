@@ -34,6 +34,7 @@
 #include "tarvik/resources/resource_ids.h"
 #include "tarvik/shell/application_dialogs.h"
 #include "tarvik/shell/help_requests.h"
+#include "tarvik/shell/list_document.h"
 #include "tarvik/shell/list_window.h"
 #include "tarvik/shell/main_frame.h"
 
@@ -99,7 +100,7 @@ bool CTarvikApp::InitInstance() {
     platform::PreviewPageCount() = platform::GetProfileInt(ini, kSettings, "PreviewPages", 0);
 
     m_pDocTemplate = std::make_unique<platform::MultiDocTemplate>(
-        platform::LoadString(IDR_TARVIKTYPE), [] { return std::make_unique<CTarvikDoc>(); },
+        platform::LoadString(IDR_TARVIKTYPE), [] { return std::make_unique<CListDocument>(); },
         [](platform::Document& document) { return tarvik::CreateListWindow(static_cast<CTarvikDoc&>(document)); },
         tarvik::ListWindowTargets);
     m_pDocTemplate->SetRecentFileList(&m_recentFiles);
