@@ -98,6 +98,7 @@ void DocumentWatcher::Check(Document& document) {
     if (document.OnReloadDocument()) {
         m_seen.erase(&document);
         Tell(IDS_FILE_RELOADED, document);
+        emit DocumentReloaded(document);
     }
 }
 

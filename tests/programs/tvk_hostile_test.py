@@ -271,6 +271,36 @@ def check_output_is_input():
                 path.write_bytes(content)
 
 
+# Another user who makes the runtime folder first (a folder, a FIFO), or whose runtime folder the
+# user was handed (su without a login), cannot stop the user's edits: the lock goes to a private
+# folder in the user's cache.
+def check_foreign_runtime_folder():
+    listing = WORK / "list.tvk"
+    shutil.copy(FIXTURES / "sample.tvk", listing)
+    foreign = attacker_folder("foreign-runtime")
+    os.mkfifo(WORK / "fifo")
+    env = dict(ENV, XDG_CACHE_HOME=str(WORK / "cache"))
+    commands = [(dict(env, XDG_RUNTIME_DIR=str(foreign)), []), (dict(env, XDG_RUNTIME_DIR=str(WORK / "fifo")), [])]
+    # With no runtime folder at all, the one Qt's programs take in /tmp, put there by another user:
+    # planted in a mount namespace of the test's own, so that nothing else on the machine sees it.
+    fallback = f"/tmp/runtime-{pwd.getpwuid(os.geteuid()).pw_name}"
+    if ROOT and subprocess.run(["unshare", "--mount", "true"]).returncode == 0:
+        os.makedirs(fallback, mode=0o700, exist_ok=True)
+        unset = {k: v for k, v in env.items() if k != "XDG_RUNTIME_DIR"}
+        commands.append((unset, ["unshare", "--mount", "--propagation", "private", "sh", "-c",
+                                 f'mount --bind "$0" {fallback} && exec "$@"', str(foreign)]))
+    for number, (environment, wrapper) in enumerate(commands, 1):
+        result = subprocess.run([*wrapper, TVK, "add", listing, "--task", f"edit {number}"], cwd=WORK,
+                                env=environment, capture_output=True)
+        if result.returncode != 0:
+            fault(f"edit {number}: status {result.returncode}, {result.stderr.decode()}")
+    if any(foreign.iterdir()):
+        fault(f"something was made in the other user's folder: {list(foreign.iterdir())}")
+    locks = WORK / "cache" / "tarvik-runtime" / "tarvik-lists"
+    if not locks.is_dir() or len(list(locks.iterdir())) != 1:
+        fault("the edits did not share one lock in the cache folder")
+
+
 CHECKS = {
     "planted_temporary_links": check_planted_temporary_links,
     "fifos": check_fifos,
@@ -278,6 +308,7 @@ CHECKS = {
     "links_out_of_the_folder": check_links_out_of_the_folder,
     "control_characters": check_control_characters,
     "output_is_input": check_output_is_input,
+    "foreign_runtime_folder": check_foreign_runtime_folder,
 }
 
 try:
