@@ -28,10 +28,13 @@ platform::ChildTargets ListWindowTargets(QMdiSubWindow& window) {
 }
 
 std::unique_ptr<platform::MultiDocTemplate> CreateListTemplate() {
-    return std::make_unique<platform::MultiDocTemplate>(
+    auto docTemplate = std::make_unique<platform::MultiDocTemplate>(
         platform::LoadString(IDR_TARVIKTYPE), [] { return std::make_unique<CListDocument>(); },
         [](platform::Document& document) { return CreateListWindow(static_cast<CTarvikDoc&>(document)); },
         ListWindowTargets);
+    // Lists also live in calendars, read and saved in place.
+    docTemplate->SetOtherFileTypes({{"iCalendar files (*.ics)", ".ics", {}}});
+    return docTemplate;
 }
 
 }  // namespace tarvik

@@ -274,7 +274,10 @@ platform::Document* CTarvikApp::OpenHandedOverFile(const std::string& path) {
     BringToFront();
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return nullptr;
+    // A task folder is a list too; a device or a pipe is never opened.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+        !std::filesystem::is_directory(status))
+        return nullptr;
     return m_pDocTemplate->OpenDocumentFile(path);
 }
 
@@ -312,6 +315,7 @@ const platform::CommandMap* CTarvikApp::GetCommandMap() const {
         M::Command<&CTarvikApp::EditPreferences>(ID_EDIT_PREFERENCES),
         M::Command<&CTarvikApp::OnFileNew>(ID_FILE_NEW),
         M::Command<&CTarvikApp::OnFileOpen>(ID_FILE_OPEN),
+        M::Command<&CTarvikApp::OnFileOpenFolder>(ID_FILE_OPEN_FOLDER),
         M::Command<&CTarvikApp::OnFilePrintSetup>(ID_FILE_PRINT_SETUP),
         M::Command<&CTarvikApp::OnHelpIndex>(ID_HELP_INDEX),
         M::Command<&CTarvikApp::OnHelpUsing>(ID_HELP_USING),
@@ -327,6 +331,12 @@ void CTarvikApp::OnFileNew() { m_pDocTemplate->OpenNewDocument(); }
 void CTarvikApp::OnFileOpen() {
     platform::FileDialogService* dialogs = platform::GetFileDialogService();
     if (auto path = dialogs ? dialogs->AskOpenPath(m_pDocTemplate->Filter()) : std::nullopt)
+        m_pDocTemplate->OpenDocumentFile(*path);
+}
+
+void CTarvikApp::OnFileOpenFolder() {
+    platform::FileDialogService* dialogs = platform::GetFileDialogService();
+    if (auto path = dialogs ? dialogs->AskFolderPath("Open Task Folder") : std::nullopt)
         m_pDocTemplate->OpenDocumentFile(*path);
 }
 

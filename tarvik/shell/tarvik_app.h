@@ -70,6 +70,7 @@ private:
 
     void OnFileNew();
     void OnFileOpen();
+    void OnFileOpenFolder();
     void OnFilePrintSetup();
     void OnHelpIndex();
     void OnHelpUsing();
