@@ -55,6 +55,17 @@ QString LockPath() { return platform::RuntimeFilePath(QStringLiteral("tarvik.loc
 QString SocketPath() { return platform::RuntimeFilePath(QStringLiteral("tarvik.socket")); }
 std::string ForDisplay(const std::string& utf8) { return platform::Utf8ToCp1252ForDisplay(utf8); }
 
+// A folder that a sync program keeps for a task list: it holds task files, or at least the
+// list's name (a list with no tasks yet).
+bool IsTaskFolder(const std::string& path) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "displayname" || (name.size() > 4 && name.ends_with(".ics"))) return true;
+    }
+    return false;
+}
+
 enum class HandOverResult { Delivered, Refused, NoCopy };
 
 // Sends an absolute path to the running copy. It takes only what it can parse; what it would
@@ -274,9 +285,9 @@ platform::Document* CTarvikApp::OpenHandedOverFile(const std::string& path) {
     BringToFront();
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    // A task folder is a list too; a device or a pipe is never opened.
+    // A task folder is a list too; any other folder, a device or a pipe is never opened.
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
-        !std::filesystem::is_directory(status))
+        !(std::filesystem::is_directory(status) && IsTaskFolder(path)))
         return nullptr;
     return m_pDocTemplate->OpenDocumentFile(path);
 }
