@@ -91,8 +91,10 @@ void DocumentWatcher::Check(Document& document) {
     }
     if (document.IsModified()) {
         const std::string question = FormatString(IDS_FILE_CHANGED_RELOAD, document.GetTitle());
-        // No keeps the changes; the save then asks before it replaces the other program's file.
-        if (ShowMessageText(question, MessageButtons::YesNo, MessageIcon::Exclamation, IDS_FILE_CHANGED_RELOAD) != IDYES)
+        // No keeps the changes, and is the default; the save then asks before it replaces the other
+        // program's file.
+        if (ShowMessageText(question, MessageButtons::YesNo, MessageIcon::Exclamation, IDS_FILE_CHANGED_RELOAD, IDNO) !=
+            IDYES)
             return;
     }
     if (document.OnReloadDocument()) {

@@ -235,10 +235,13 @@ bool CTarvikApp::RelayDesktopCalls() {
     quiet.setSingleShot(true);
     connect(&quiet, &QTimer::timeout, &loop, &QEventLoop::quit);
     bool delivered = true;
-    connect(&m_bus, &platform::ApplicationBus::OpenRequested, &loop, [&](const std::string& path) {
+    const auto handOver = [&](const std::string& path) {
         delivered = HandOver(path) != HandOverResult::NoCopy && delivered;
         quiet.start(kRelayQuietMs);
-    });
+    };
+    // A reminder's list reaches the running copy as a file to open: the socket carries nothing more.
+    connect(&m_bus, &platform::ApplicationBus::OpenRequested, &loop, handOver);
+    connect(&m_bus, &platform::ApplicationBus::ShowDueRequested, &loop, handOver);
     connect(&m_bus, &platform::ApplicationBus::ActivateRequested, &loop, [&] {
         delivered = platform::SendInstanceRequest(SocketPath(), {}) && delivered;
         quiet.start(kRelayQuietMs);
