@@ -59,6 +59,12 @@ protected:
             if (item->m_strTask == task) return *item;
         throw std::runtime_error("no item " + task);
     }
+    // When the folder's newest file was written: the mark for the files a save writes.
+    std::filesystem::file_time_type Newest() const {
+        std::filesystem::file_time_type newest{};
+        for (const auto& entry : std::filesystem::directory_iterator(vdir())) newest = std::max(newest, entry.last_write_time());
+        return newest;
+    }
     // The files written since the mark, by name.
     std::vector<std::string> WrittenSince(std::filesystem::file_time_type mark) const {
         std::vector<std::string> names;
@@ -85,7 +91,7 @@ TEST_F(ListDocumentTest, AFolderOpensUnderItsNameAndASaveWritesOnlyTheChangedTas
     Open();
     EXPECT_EQ(doc.GetTitle(), "Home");
     ASSERT_EQ(doc.GetItemCount(), 2);
-    const auto mark = std::filesystem::last_write_time(vdir() / "b.ics");
+    const auto mark = Newest();
     ItemNamed("Water the plants").m_strTask = "Water the plants twice";
     doc.SetModifiedFlag();
     ASSERT_TRUE(doc.OnSaveDocument(vdir().string()));
@@ -116,7 +122,7 @@ TEST_F(ListDocumentTest, AnotherProgramsChangeComesInBesideUnsavedChanges) {
 
     doc.OnUndo();  // the arrival of "Call the vet"
     EXPECT_EQ(doc.GetItemCount(), 2);
-    const auto mark = std::filesystem::last_write_time(vdir() / "c.ics");
+    const auto mark = Newest();
     ASSERT_TRUE(doc.OnSaveDocument(vdir().string()));
     EXPECT_EQ(WrittenSince(mark), std::vector<std::string>{"b.ics"});
 }
