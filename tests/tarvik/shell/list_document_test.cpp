@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "platform/core/message_box.h"
 #include "platform/core/resource_probe.h"
@@ -59,17 +61,19 @@ protected:
             if (item->m_strTask == task) return *item;
         throw std::runtime_error("no item " + task);
     }
-    // When the folder's newest file was written: the mark for the files a save writes.
-    std::filesystem::file_time_type Newest() const {
-        std::filesystem::file_time_type newest{};
-        for (const auto& entry : std::filesystem::directory_iterator(vdir())) newest = std::max(newest, entry.last_write_time());
-        return newest;
-    }
-    // The files written since the mark, by name.
-    std::vector<std::string> WrittenSince(std::filesystem::file_time_type mark) const {
-        std::vector<std::string> names;
+    // Each file of the folder by the inode it has now: a save replaces a file with a new one.
+    std::map<std::string, ino_t> Files() const {
+        std::map<std::string, ino_t> files;
+        struct stat st;
         for (const auto& entry : std::filesystem::directory_iterator(vdir()))
-            if (entry.last_write_time() > mark) names.push_back(entry.path().filename().string());
+            if (::stat(entry.path().c_str(), &st) == 0) files[entry.path().filename().string()] = st.st_ino;
+        return files;
+    }
+    // The files written since the snapshot, by name.
+    std::vector<std::string> WrittenSince(const std::map<std::string, ino_t>& before) const {
+        std::vector<std::string> names;
+        for (const auto& [name, inode] : Files())
+            if (!before.count(name) || before.at(name) != inode) names.push_back(name);
         return names;
     }
     void Open() {
@@ -91,7 +95,7 @@ TEST_F(ListDocumentTest, AFolderOpensUnderItsNameAndASaveWritesOnlyTheChangedTas
     Open();
     EXPECT_EQ(doc.GetTitle(), "Home");
     ASSERT_EQ(doc.GetItemCount(), 2);
-    const auto mark = Newest();
+    const auto mark = Files();
     ItemNamed("Water the plants").m_strTask = "Water the plants twice";
     doc.SetModifiedFlag();
     ASSERT_TRUE(doc.OnSaveDocument(vdir().string()));
@@ -122,7 +126,7 @@ TEST_F(ListDocumentTest, AnotherProgramsChangeComesInBesideUnsavedChanges) {
 
     doc.OnUndo();  // the arrival of "Call the vet"
     EXPECT_EQ(doc.GetItemCount(), 2);
-    const auto mark = Newest();
+    const auto mark = Files();
     ASSERT_TRUE(doc.OnSaveDocument(vdir().string()));
     EXPECT_EQ(WrittenSince(mark), std::vector<std::string>{"b.ics"});
 }
