@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kSuffix = ".ics";
 
 struct ParsedTask {
@@ -60,9 +59,7 @@ ParsedFile ReadCalendarFile(const std::string& path, bool nameItems) {
     try {
         const std::string text = platform::ReadFileStart(path, kMaxTextInput + 1, &parsed.record);
         if (text.size() > kMaxTextInput) throw InputTooLarge(kMaxTextInput);
-        std::string_view body = text;
-        if (body.starts_with(kByteOrderMark)) body.remove_prefix(kByteOrderMark.size());
-        const std::vector<IcalComponent> calendars = ReadIcalendar(body, false);
+        const std::vector<IcalComponent> calendars = ReadIcalendar(text, false);
         parsed.pieces = CutAtTasks(text);
         std::vector<size_t> taskPieces;
         for (size_t i = 0; i < parsed.pieces.size(); ++i)
@@ -84,14 +81,6 @@ ParsedFile ReadCalendarFile(const std::string& path, bool nameItems) {
         parsed.failure = std::current_exception();
     }
     return parsed;
-}
-
-void WarnAbout(const ParsedFile& parsed) {
-    if (parsed.adjustments.replacedCharacters > 0)
-        NoticeWarning(std::to_string(parsed.adjustments.replacedCharacters) +
-                      (parsed.adjustments.replacedCharacters == 1 ? " character" : " characters") +
-                      " that a list cannot hold became \"?\"");
-    for (const std::string& cut : parsed.adjustments.cutTexts) NoticeWarning(cut);
 }
 
 // The status of a file, for telling cheaply whether it may have changed since.
@@ -196,7 +185,7 @@ OwnedItemList CalendarStore::Open(const std::string& path) {
             others[file.path] = StatusOf(file.path).value_or(platform::FileRecord{});
             continue;
         }
-        WarnAbout(file);
+        WarnAboutAdjustments(file.adjustments);
         if (file.tasks.empty() && *form == Form::Vdir) {
             others[file.path] = StatusOf(file.path).value_or(platform::FileRecord{});
             continue;

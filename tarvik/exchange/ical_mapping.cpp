@@ -3,6 +3,8 @@
 #include "tarvik/exchange/ical_mapping.h"
 
 #include "platform/core/cp1252.h"
+#include "tarvik/exchange/exchange_notices.h"
+#include "tarvik/exchange/ical_zones.h"
 #include "tarvik/model/packed_date.h"
 
 #include <climits>
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <optional>
 #include <strings.h>
+#include <unicode/timezone.h>
 
 namespace {
 
@@ -121,23 +124,60 @@ std::optional<PackedDate> DateFromPartsText(const std::string& text) {
     return *year << 16 | *month << 8 | *day;
 }
 
+// A TZID that neither the calendar's VTIMEZONEs nor libical's zones know may be a Windows zone
+// name, as some mail programs write them without a VTIMEZONE.
+icaltimezone* ZoneOfWindowsName(const char* tzid) {
+    icu::UnicodeString zone;
+    UErrorCode status = U_ZERO_ERROR;
+    icu::TimeZone::getIDForWindowsID(icu::UnicodeString::fromUTF8(tzid), nullptr, zone, status);
+    if (U_FAILURE(status) || zone.isEmpty()) return nullptr;
+    std::string name;
+    return icaltimezone_get_builtin_timezone(zone.toUTF8String(name).c_str());
+}
+
+bool IsRealDay(const icaltimetype& time) {
+    return time.month >= 1 && time.month <= 12 && time.year >= 1 && time.year <= 9999 && time.day >= 1 &&
+           time.day <= DaysInMonth(time.month, static_cast<unsigned>(time.year));
+}
+
 // The local calendar day of a DUE or DTSTART: a DATE as it is, a time with a zone (UTC or a TZID)
-// moved into local time, a floating time taken as local.
-std::optional<PackedDate> DateOfTime(icaltimetype time) {
-    if (icaltime_is_null_time(time) || !icaltime_is_valid_time(time)) return std::nullopt;
+// moved into local time, a floating time taken as local. A day that no calendar has is no date.
+std::optional<PackedDate> DateOf(icalcomponent* vtodo, icalproperty_kind kind, const std::string& who,
+                                 ImportAdjustments& adjustments) {
+    icalproperty* property = icalcomponent_get_first_property(vtodo, kind);
+    if (!property) return std::nullopt;
+    icaltimetype time = kind == ICAL_DUE_PROPERTY ? icalcomponent_get_due(vtodo) : icalcomponent_get_dtstart(vtodo);
+    if (icaltime_is_null_time(time)) return std::nullopt;
+    const char* name = kind == ICAL_DUE_PROPERTY ? "DUE" : "DTSTART";
+    if (!IsRealDay(time)) {
+        char day[24];
+        std::snprintf(day, sizeof day, "%04d%02d%02d", time.year, time.month, time.day);
+        adjustments.told.push_back(who + name + " " + day + " is no real day; it is taken as no date");
+        return std::nullopt;
+    }
+    if (!time.is_date && !time.zone) {
+        if (icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER)) {
+            const char* zone = icalparameter_get_tzid(tzid);
+            time.zone = zone ? ZoneOfWindowsName(zone) : nullptr;
+            if (!time.zone)
+                adjustments.told.push_back(who + "the time zone \"" + (zone ? zone : "") +
+                                           "\" is unknown; its time is taken as local time");
+        }
+    }
     if (!time.is_date && time.zone) {
-        const time_t when = icaltime_as_timet_with_zone(time, time.zone);
-        struct tm local {};
-        if (!localtime_r(&when, &local)) return std::nullopt;
-        return MakeDate(local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+        const auto local = ZonedTimeInLocalTime(time);
+        if (!local) return std::nullopt;
+        return MakeDate(local->tm_mon + 1, local->tm_mday, local->tm_year + 1900);
     }
     return MakeDate(time.month, time.day, time.year);
 }
 
+// 0, or no PRIORITY at all, is undefined: the list's "no priority", as other clients show it.
 int16_t PriorityFromIcal(int priority) {
     if (priority >= 1 && priority <= 4) return PRIORITY_URGENT;
+    if (priority == 5) return PRIORITY_IMPORTANT;
     if (priority >= 6 && priority <= 9) return PRIORITY_OPTIONAL;
-    return PRIORITY_IMPORTANT;
+    return PRIORITY_NONE;
 }
 
 // A cancelled task is done with as far as a list can tell; it stays cancelled where it is stored.
@@ -172,7 +212,7 @@ void CutText(std::string& text, size_t limit, const std::string& what, ImportAdj
     // A line break is two characters; half of one would be a damaged note.
     const size_t cut = text[limit - 1] == '\r' ? limit - 1 : limit;
     text.resize(cut);
-    adjustments.cutTexts.push_back(what + " was cut to " + std::to_string(cut) + " characters");
+    adjustments.told.push_back(what + " was cut to " + std::to_string(cut) + " characters");
 }
 
 uint64_t Fnv1a(std::string_view bytes) {
@@ -186,6 +226,14 @@ uint64_t Fnv1a(std::string_view bytes) {
 bool IsCalendarDate(PackedDate date) {
     const int month = DateMonth(date), day = DateDay(date), year = DateYear(date);
     return month >= 1 && month <= 12 && year >= 1 && year <= 9999 && day >= 1 && day <= DaysInMonth(month, year);
+}
+
+void WarnAboutAdjustments(const ImportAdjustments& adjustments) {
+    if (adjustments.replacedCharacters > 0)
+        NoticeWarning(std::to_string(adjustments.replacedCharacters) +
+                      (adjustments.replacedCharacters == 1 ? " character" : " characters") +
+                      " that a list cannot hold became \"?\"");
+    for (const std::string& text : adjustments.told) NoticeWarning(text);
 }
 
 std::optional<std::string> FindXProperty(icalcomponent* component, const char* name) {
@@ -232,9 +280,13 @@ IcalComponent ItemToVtodo(const CTarvikItem& item, const std::string& uid, size_
     if (!TravelsAsText(item.m_strNote)) AddXProperty(vtodo, kNoteBytes, Hex(item.m_strNote));
 
     if (IsCalendarDate(item.m_date)) {
-        icaltimetype due = icaltime_null_date();
-        due.year = DateYear(item.m_date), due.month = DateMonth(item.m_date), due.day = DateDay(item.m_date);
-        icalcomponent_add_property(vtodo, icalproperty_new_due(due));
+        // Written from its text: libical writes nothing readable for a year after 3000, and
+        // no VALUE=DATE for the year 1.
+        char day[16];
+        std::snprintf(day, sizeof day, "%04d%02d%02d", DateYear(item.m_date), DateMonth(item.m_date), DateDay(item.m_date));
+        icalproperty* due = icalproperty_new(ICAL_DUE_PROPERTY);
+        icalproperty_set_value(due, icalvalue_new_from_string(ICAL_DATE_VALUE, day));
+        icalcomponent_add_property(vtodo, due);
     } else if (item.m_date != DATE_UNSET) {
         AddXProperty(vtodo, kDate, DatePartsText(item.m_date));
     }
@@ -267,13 +319,12 @@ ImportedVtodo ItemFromVtodo(icalcomponent* vtodo, const std::string& itemName, I
     CutText(item->m_strTask, ours ? kMaxStoredText : kMaxTask, "the task" + of, adjustments);
     CutText(item->m_strNote, ours ? kMaxStoredText : kMaxNote, "the note" + of, adjustments);
 
-    std::optional<PackedDate> date;
-    if (icalcomponent_get_first_property(vtodo, ICAL_DUE_PROPERTY)) date = DateOfTime(icalcomponent_get_due(vtodo));
+    const std::string who = itemName.empty() ? "" : itemName + ": ";
+    std::optional<PackedDate> date = DateOf(vtodo, ICAL_DUE_PROPERTY, who, adjustments);
     if (!date) {
         if (const auto parts = FindXProperty(vtodo, kDate)) date = DateFromPartsText(*parts);
     }
-    if (!date && !ours && icalcomponent_get_first_property(vtodo, ICAL_DTSTART_PROPERTY))
-        date = DateOfTime(icalcomponent_get_dtstart(vtodo));
+    if (!date && !ours) date = DateOf(vtodo, ICAL_DTSTART_PROPERTY, who, adjustments);
     item->m_date = date.value_or(DATE_UNSET);
 
     icalproperty* priority = icalcomponent_get_first_property(vtodo, ICAL_PRIORITY_PROPERTY);

@@ -11,8 +11,9 @@
 //   goes as its bytes in hexadecimal into X-TARVIK-TASK or X-TARVIK-NOTE;
 //   UID and X-TARVIK-ORDER (the place in the list, from 1) say which item it is.
 // A VTODO that another program wrote (no X-TARVIK-ORDER) maps by the same rules in reverse:
-// PRIORITY 1-4 Urgent, 5 or none Important, 6-9 Optional; DUE or else DTSTART as the date, in
-// local time; STATUS:COMPLETED, COMPLETED or PERCENT-COMPLETE:100 as completed. An X- value that
+// PRIORITY 1-4 Urgent, 5 Important, 6-9 Optional, 0 or none no priority; DUE or else DTSTART as the date, in
+// local time (a TZID without VTIMEZONE may be a Windows zone name), a day no calendar has as no date;
+// STATUS:COMPLETED or CANCELLED, COMPLETED or PERCENT-COMPLETE:100 as completed. An X- value that
 // no longer fits what another program changed beside it gives way to that change.
 #include "tarvik/model/tarvik_doc.h"
 
@@ -47,13 +48,18 @@ IcalComponent ItemToVtodo(const CTarvikItem& item, const std::string& uid, size_
 // What an import changed to fit a list, for the warnings.
 struct ImportAdjustments {
     size_t replacedCharacters = 0;       // characters a list cannot hold, now "?"
-    std::vector<std::string> cutTexts;   // "the task of item 3 was cut to 50 characters", ...
+    // "the task of item 3 was cut to 50 characters", "item 4: DUE 20260229 is no real day; ...",
+    // an unknown TZID
+    std::vector<std::string> told;
 };
 
 struct ImportedVtodo {
     std::unique_ptr<CTarvikItem> item;
     std::optional<size_t> order;  // X-TARVIK-ORDER, for a VTODO that tvk wrote
 };
+
+// Tells the adjustments as warnings about the current subject.
+void WarnAboutAdjustments(const ImportAdjustments& adjustments);
 
 // The item of a VTODO (inside its VCALENDAR, whose VTIMEZONEs give the TZIDs their meaning);
 // itemName ("item 7") names it in the warnings, or nothing where the subject (its file) does.

@@ -85,12 +85,7 @@ OwnedItemList VtodoGatherer::TakeItems() {
 }
 
 void WarnAboutImport(const VtodoGatherer& gatherer) {
-    const ImportAdjustments& adjustments = gatherer.Adjustments();
-    if (adjustments.replacedCharacters > 0)
-        NoticeWarning(std::to_string(adjustments.replacedCharacters) +
-                    (adjustments.replacedCharacters == 1 ? " character" : " characters") +
-                    " that a list cannot hold became \"?\"");
-    for (const std::string& cut : adjustments.cutTexts) NoticeWarning(cut);
+    WarnAboutAdjustments(gatherer.Adjustments());
     if (gatherer.Skipped() > 0)
         NoticeWarning("skipped " + std::to_string(gatherer.Skipped()) +
                     (gatherer.Skipped() == 1 ? " component that is not a task" : " components that are not tasks"));

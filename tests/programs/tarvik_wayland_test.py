@@ -18,19 +18,10 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-sys.dont_write_bytecode = True  # nothing written into the source tree
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "scripts"))
-from atspi_tree import application, descendants, find, press, states, wait_for  # noqa: E402
+from atspi_tree import application, check, descendants, failures, find, press, states, wait_for
 
 tarvik, tvk, shots = sys.argv[1], sys.argv[2], sys.argv[3]
-failures = []
 socket = "wayland-tarvik-test"
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what, file=sys.stderr)
 
 
 def showing(node):

@@ -127,21 +127,45 @@ FOREIGN = {
     "dates_and_marks.ics": ([
         ("All-day due", "", (12, 24, 2026), 0, 0),
         ("Timed due in UTC", "", (12, 24, 2026), 0, 2),  # 03:00 UTC is the evening before in New York
-        ("Floating time", "", (12, 26, 2026), 0, 1),
-        ("Start only", "", (1, 5, 2027), 1, 1),  # DTSTART without DUE, PERCENT-COMPLETE:100
+        ("Floating time", "", (12, 26, 2026), 0, -1),  # no PRIORITY: none, as todoman shows it
+        ("Start only", "", (1, 5, 2027), 1, -1),  # DTSTART without DUE, PERCENT-COMPLETE:100
         ("Completed by date", "", (None, None, None), 1, 1),
-        ("", "", (None, None, None), 1, 1),  # no SUMMARY, PRIORITY:0 is none
+        ("", "", (None, None, None), 1, -1),  # no SUMMARY, PRIORITY:0 is none
     ], []),
     "timezones_folding_events.ics": ([
         ("Due early in Berlin", "", (12, 9, 2026), 0, 0),
         ("Folded, escaped; and long", "First line of a long description that another program folded at "
          "seventy-five octets\r\nsecond line, with a comma; and a semicolon, a backslash \\ and a tab\t.",
          (None, None, None), 0, 2),
-        ("Water the plants", "", (12, 7, 2026), 0, 1),  # RRULE: once, DUE before DTSTART
+        ("Water the plants", "", (12, 7, 2026), 0, -1),  # RRULE: once, DUE before DTSTART
     ], ["skipped 2 components that are not tasks"]),
     "long_and_foreign_texts.ics": ([
-        ("x" * 50, "Ünïcödé is kept, ?? is not: " + "n" * 30, (None, None, None), 0, 1),
+        ("x" * 50, "Ünïcödé is kept, ?? is not: " + "n" * 30, (None, None, None), 0, -1),
     ], ['2 characters that a list cannot hold became "?"', "the task of item 1 was cut to 50 characters"]),
+    "far_years.ics": ([
+        ("Last day there is", "", (12, 31, 9999), 0, 1),
+        ("Next millennium", "", (1, 1, 3001), 0, 1),
+        ("First day there is", "", (1, 1, 1), 0, 1),
+    ], []),
+    "empty_values_and_newer_properties.ics": ([
+        ("", "", (1, 6, 2027), 0, 1),
+        ("After the odd one", "", (1, 7, 2027), 0, 2),
+    ], ['9 properties that cannot be read left out, the first on line 6: "DTSTAMP:20261201T0900Z"']),
+    "line_feeds_blank_end.ics": ([("Written by a script", "", (1, 10, 2027), 0, 0)], []),
+    "impossible_dates.ics": ([
+        ("February the 29th", "", (None, None, None), 0, 1),
+        ("Month thirteen", "", (None, None, None), 0, 1),
+    ], ["item 1: DUE 20260229 is no real day; it is taken as no date",
+        "item 2: DUE 20261301 is no real day; it is taken as no date"]),
+    "cancelled_and_no_priority.ics": ([
+        ("Called off", "", (None, None, None), 1, 1),
+        ("No priority given", "", (None, None, None), 0, -1),
+        ("Priority zero", "", (None, None, None), 0, -1),
+    ], []),
+    "windows_zone_names.ics": ([  # after a byte order mark
+        ("Late in Berlin", "", (12, 9, 2026), 0, 1),  # 00:30 in Berlin is the evening before in New York
+        ("Nowhere on earth", "", (12, 10, 2026), 0, 1),
+    ], ['item 2: the time zone "Olympus Mons Time" is unknown; its time is taken as local time']),
 }
 
 
@@ -157,6 +181,10 @@ def check_foreign():
                 i["priority"]) for i in items_of(out)]
         if got != expected:
             fault(f"{name}: imported {got}\n  expected {expected}")
+        # And out again, as python3-icalendar reads it: years 1 to 9999 both ways.
+        back = tvk("export", "--format", "ics", out).stdout
+        for order, (todo, item) in enumerate(zip(icalendar.Calendar.from_ical(back).walk("VTODO"), items_of(out)), 1):
+            check_vtodo(f"{name} exported again, item {order}", todo, item, order)
 
 
 # Damaged and hostile input: one line naming the file (and the line), exit status 2, nothing
@@ -180,7 +208,14 @@ DAMAGED = [
     (b"BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nDESCRIPTION:x\r\n" + b" folded\r\n" * 40000,
      "line 3: a content line longer than 256 KiB"),
     (b"BEGIN:VCALENDAR\r\n" + b" " * 50_000_000, "longer than 32 MiB, more than tvk reads"),
-]
+    (b"BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nSUMMARY" + b";A=b" * 60000 + b":x\r\nEND:VTODO\r\nEND:VCALENDAR\r\n",
+     "line 3: more than 100 parameters on one content line"),
+    (b"BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nSUMMARY:a\0b\r\nEND:VTODO\r\nEND:VCALENDAR\r\n", "line 3: a NUL byte"),
+] + [(b"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTIMEZONE\r\nTZID:Z\r\nBEGIN:STANDARD\r\nDTSTART:00010101T000000\r\n"
+      b"TZOFFSETFROM:+0000\r\nTZOFFSETTO:+0100\r\nRRULE:" + rule + b"\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n"
+      b"BEGIN:VTODO\r\nSUMMARY:x\r\nDUE;TZID=Z:29990101T000000\r\nEND:VTODO\r\nEND:VCALENDAR\r\n",
+      "line 3: time zone \"Z\": a rule finer than real zones use: " + rule.decode())
+     for rule in (b"FREQ=SECONDLY", b"FREQ=MINUTELY;BYSECOND=0,10,20,30,40,50")]
 
 
 def check_damaged():
@@ -198,6 +233,22 @@ def check_damaged():
             fault(f"damaged input {number}: status {result.returncode}, told {told!r}, expected {message!r}")
         if out.read_bytes() != b"old list" or set(os.listdir(WORK)) != before:
             fault(f"damaged input {number}: something was written")
+
+
+# Many tasks due in a zone after 2582, the last year libical expands zones to: each used to expand
+# the zone again from its start.
+def check_far_future_in_zone():
+    zone = (b"BEGIN:VTIMEZONE\r\nTZID:W. Europe Standard Time\r\nBEGIN:STANDARD\r\nDTSTART:16010101T030000\r\n"
+            b"TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nRRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10\r\nEND:STANDARD\r\n"
+            b"BEGIN:DAYLIGHT\r\nDTSTART:16010101T020000\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\n"
+            b"RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n")
+    todo = b"BEGIN:VTODO\r\nSUMMARY:t\r\nDUE;TZID=W. Europe Standard Time:29990701T030000\r\nEND:VTODO\r\n"
+    source, out = WORK / "far.ics", WORK / "far.tvk"
+    source.write_bytes(b"BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + zone + todo * 5000 + b"END:VCALENDAR\r\n")
+    result = tvk("import", "--format", "ics", source, out)
+    dates = {(i["date"]["month"], i["date"]["day"], i["date"]["year"]) for i in items_of(out)} if out.exists() else None
+    if result.returncode != 0 or dates != {(6, 30, 2999)}:  # 03:00 in Berlin is the evening before in New York
+        fault(f"far future in a zone: status {result.returncode}, dates {dates}: {result.stderr.decode()}")
 
 
 # UIDs stay with their items; an unchanged list exports to the same bytes; a vdir export again
@@ -236,6 +287,7 @@ try:
     check_exports()
     check_foreign()
     check_damaged()
+    check_far_future_in_zone()
     check_uids_and_updates()
 finally:
     shutil.rmtree(WORK)

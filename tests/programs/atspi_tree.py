@@ -1,12 +1,20 @@
 # SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 # SPDX-License-Identifier: MIT
-# What the tests that drive tarvik through the accessibility bus share: finding its nodes and
-# pressing them.
+# The running tarvik's accessible tree, as the tests that read it through the accessibility bus
+# look through it.
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what, file=sys.stderr)
 
 
 def wait_for(find, what, timeout=60):
