@@ -18,7 +18,8 @@ _tvk() {
         show) options="--sort --numbered --format --due --version $search" ;;
         remind) options="--print --wait" ;;
         print) options="--item --sort --pdf $search" ;;
-        export | import) options="--format" ;;
+        export) options="--format --share-folder" ;;
+        import) options="--format" ;;
         add | modify) options="--task --note --date --priority" ;;
         delete | purge) options="--yes" ;;
         *) options="" ;;

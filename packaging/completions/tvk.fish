@@ -51,6 +51,7 @@ complete -c tvk -n "__fish_seen_subcommand_from print" -l item -x -d 'the item t
 complete -c tvk -n "__fish_seen_subcommand_from print" -l pdf -r -F -d 'the PDF to write'
 complete -c tvk -n "__fish_seen_subcommand_from export import" -l format -x -a 'json ics vdir' -d 'the format'
 complete -c tvk -n "__fish_seen_subcommand_from export import" -F
+complete -c tvk -n "__fish_seen_subcommand_from export" -l share-folder -d 'export into a folder that holds another list too'
 complete -c tvk -n "__fish_seen_subcommand_from add modify" -l task -x -d 'the task'
 complete -c tvk -n "__fish_seen_subcommand_from add modify" -l note -x -d 'the note'
 complete -c tvk -n "__fish_seen_subcommand_from add modify" -l date -x -d 'the date, M/D/Y or YYYY-MM-DD'

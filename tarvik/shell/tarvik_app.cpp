@@ -34,6 +34,7 @@
 #include "tarvik/resources/command_ids.h"
 #include "tarvik/resources/resource_ids.h"
 #include "tarvik/shell/application_dialogs.h"
+#include "tarvik/shell/earlier_versions.h"
 #include "tarvik/shell/help_requests.h"
 #include "tarvik/shell/list_window.h"
 #include "tarvik/shell/main_frame.h"
@@ -315,6 +316,8 @@ const platform::CommandMap* CTarvikApp::GetCommandMap() const {
         M::Command<&CTarvikApp::EditPreferences>(ID_EDIT_PREFERENCES),
         M::Command<&CTarvikApp::OnFileNew>(ID_FILE_NEW),
         M::Command<&CTarvikApp::OnFileOpen>(ID_FILE_OPEN),
+        M::Command<&CTarvikApp::OnFileEarlierVersions>(ID_FILE_EARLIER_VERSIONS),
+        M::Update<&CTarvikApp::OnUpdateFileEarlierVersions>(ID_FILE_EARLIER_VERSIONS),
         M::Command<&CTarvikApp::OnFilePrintSetup>(ID_FILE_PRINT_SETUP),
         M::Command<&CTarvikApp::OnHelpIndex>(ID_HELP_INDEX),
         M::Command<&CTarvikApp::OnHelpUsing>(ID_HELP_USING),
@@ -332,6 +335,20 @@ void CTarvikApp::OnFileOpen() {
     if (auto path = dialogs ? dialogs->AskOpenPath(m_pDocTemplate->Filter()) : std::nullopt)
         m_pDocTemplate->OpenDocumentFile(*path);
 }
+
+namespace {
+// Versions belong to a file: an untitled list has none yet.
+CTarvikDoc* ListWithFile(const platform::MdiFrame* frame) {
+    auto* doc = frame ? dynamic_cast<CTarvikDoc*>(frame->GetActiveDocument()) : nullptr;
+    return doc && !doc->GetPathName().empty() ? doc : nullptr;
+}
+}  // namespace
+
+void CTarvikApp::OnFileEarlierVersions() {
+    if (CTarvikDoc* doc = ListWithFile(m_pMainWnd)) tarvik::ShowEarlierVersions(*doc, *m_pDocTemplate, m_pMainWnd);
+}
+
+void CTarvikApp::OnUpdateFileEarlierVersions(platform::CmdUI& ui) { ui.Enable(ListWithFile(m_pMainWnd) != nullptr); }
 
 void CTarvikApp::OnFilePrintSetup() {
     QPageSetupDialog dialog(&platform::SharedPrinter(), m_pMainWnd);

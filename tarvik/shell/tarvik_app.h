@@ -70,6 +70,8 @@ private:
 
     void OnFileNew();
     void OnFileOpen();
+    void OnFileEarlierVersions();
+    void OnUpdateFileEarlierVersions(platform::CmdUI& ui);
     void OnFilePrintSetup();
     void OnHelpIndex();
     void OnHelpUsing();

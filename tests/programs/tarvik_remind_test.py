@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 # SPDX-License-Identifier: MIT
 # The real tarvik reminds of a list's due items through a real notification server (dunst): one
-# notification as dbus-monitor sees it, none for a list with nothing due, the default action
-# invoked through dunst's bus interface brings the list forward with its first due item current
-# (read through the accessibility bus), and a restart the same day stays quiet.
+# notification as dbus-monitor sees it, none for a list with nothing due until another program
+# makes an item of it due, the default action invoked through dunst's bus interface brings the
+# list forward with its first due item current (read through the accessibility bus), and a
+# restart the same day stays quiet.
 # Usage: tarvik_remind_test.py TARVIK TVK   (inside with_xvfb.sh and with_atspi.sh); $SHOT is the
 # stem of the screenshots to save.
 import datetime
@@ -101,6 +102,12 @@ with tempfile.TemporaryDirectory() as work:
         check("member=CloseNotification" in monitored(), "the notification closed after its action")
         shot("-after-action.png")
 
+        # Another program makes an item of the quiet list due: the list, read again, reminds.
+        subprocess.run([tvk, "modify", os.path.join(work, "other.tvk"), "1", "--date", today.strftime("%-m/%-d/%Y")],
+                       env=env, check=True)
+        wait_for(lambda: monitored().count("member=Notify\n") == 2 or None, "a reminder after the outside change")
+        check('string "other.tvk: 1 task due today"' in monitored(), "the changed list's summary")
+
         # Started again the same day, the list stays quiet.
         program.terminate()
         program.wait(timeout=20)
@@ -108,7 +115,7 @@ with tempfile.TemporaryDirectory() as work:
         program, app = start(os.path.join(work, "due.tvk"))
         wait_for(lambda: find(app, pyatspi.ROLE_FRAME, "Tarvik Windows Application - due.tvk"), "the list open again")
         time.sleep(1)
-        check(monitored().count("member=Notify\n") == 1, "reminded again after a restart the same day")
+        check(monitored().count("member=Notify\n") == 2, "reminded again after a restart the same day")
         with open(os.path.join(work, "config", "tarvik", "TARVIK.INI")) as f:
             check("[Reminded]" in f.read(), "the day is kept in the profile")
     finally:

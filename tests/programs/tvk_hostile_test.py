@@ -301,6 +301,44 @@ def check_foreign_runtime_folder():
         fault("the edits did not share one lock in the cache folder")
 
 
+# Two lists share UIDs when their tasks are alike: a second list exported into the first one's
+# folder is refused, and with --share-folder it removes none of the first list's files.
+def check_second_list_in_one_folder():
+    first, second = WORK / "first.tvk", WORK / "second.tvk"
+    shutil.copy(FIXTURES / "sample.tvk", first)
+    shutil.copy(FIXTURES / "sample.tvk", second)
+    tvk("delete", "--yes", second, 1)
+    tvk("add", second, "--task", "only in the second")
+    folder = WORK / "shared.vdir"
+    state = lambda: {p.name: p.read_bytes() for p in folder.iterdir()}
+    if tvk("export", "--format", "vdir", first, folder).returncode != 0:
+        fault("the first export failed")
+    before = state()
+    result = tvk("export", "--format", "vdir", second, folder)
+    if result.returncode != 2 or result.stderr.decode() != f"tvk: {folder}: holds tasks of another list; " \
+            "--share-folder exports into it all the same, removing none of their files\n" or state() != before:
+        fault(f"a second list's export: status {result.returncode}, {result.stderr.decode()!r}")
+    # Through a link the first list is the same list.
+    os.symlink("first.tvk", WORK / "link.tvk")
+    tvk("delete", "--yes", first, 8)
+    if tvk("export", "--format", "vdir", WORK / "link.tvk", folder).returncode != 0 or len(state()) != 7:
+        fault(f"the first list again, through a link: {sorted(state())}")
+    before = state()
+    if tvk("export", "--format", "vdir", "--share-folder", second, folder).returncode != 0:
+        fault("--share-folder was refused")
+    tvk("export", "--format", "vdir", second, WORK / "alone.vdir")
+    expected = set(before) | {p.name for p in (WORK / "alone.vdir").iterdir()}
+    if set(state()) != expected:
+        fault(f"--share-folder: {sorted(state())}, expected {sorted(expected)}")
+    # Files of tvk's that name no list (older exports, a list from a pipe) are never removed.
+    piped = WORK / "piped.vdir"
+    listing = first.read_bytes()
+    runs = [subprocess.run([TVK, "export", "--format", "vdir", *extra, "-", piped], cwd=WORK, env=ENV,
+                           input=listing, capture_output=True) for extra in ([], [], ["--share-folder"])]
+    if [r.returncode for r in runs] != [0, 2, 0] or len(list(piped.iterdir())) != 7:
+        fault(f"piped exports: {[r.returncode for r in runs]}, {[r.stderr for r in runs]}")
+
+
 CHECKS = {
     "planted_temporary_links": check_planted_temporary_links,
     "fifos": check_fifos,
@@ -309,6 +347,7 @@ CHECKS = {
     "control_characters": check_control_characters,
     "output_is_input": check_output_is_input,
     "foreign_runtime_folder": check_foreign_runtime_folder,
+    "second_list_in_one_folder": check_second_list_in_one_folder,
 }
 
 try:

@@ -175,7 +175,8 @@ TEST(Menus, ListWindowMenuHasFiveTitlesAndItsSeparators) {
     ASSERT_EQ(view.size(), 10u);
     EXPECT_TRUE(view[2].separator && view[4].separator && view[8].separator);
     EXPECT_EQ(view[3].text, "Switch View");
-    EXPECT_EQ(menu[0].items[10].text, "Recent File");
+    EXPECT_EQ(menu[0].items[5].text, "&Earlier Versions...");
+    EXPECT_EQ(menu[0].items[11].text, "Recent File");
 }
 
 TEST(Toolbar, FourteenSlotsWithElevenImagesInOrder) {
