@@ -57,6 +57,17 @@ QString LockPath() { return platform::RuntimeFilePath(QStringLiteral("tarvik.loc
 QString SocketPath() { return platform::RuntimeFilePath(QStringLiteral("tarvik.socket")); }
 std::string ForDisplay(const std::string& utf8) { return platform::Utf8ToCp1252ForDisplay(utf8); }
 
+// A folder that a sync program keeps for a task list: it holds task files, or at least the
+// list's name (a list with no tasks yet).
+bool IsTaskFolder(const std::string& path) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "displayname" || (name.size() > 4 && name.ends_with(".ics"))) return true;
+    }
+    return false;
+}
+
 enum class HandOverResult { Delivered, Refused, NoCopy };
 
 // Sends an absolute path to the running copy. It takes only what it can parse; what it would
@@ -283,7 +294,10 @@ platform::Document* CTarvikApp::OpenHandedOverFile(const std::string& path) {
     BringToFront();
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return nullptr;
+    // A task folder is a list too; any other folder, a device or a pipe is never opened.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+        !(std::filesystem::is_directory(status) && IsTaskFolder(path)))
+        return nullptr;
     return m_pDocTemplate->OpenDocumentFile(path);
 }
 
@@ -321,6 +335,7 @@ const platform::CommandMap* CTarvikApp::GetCommandMap() const {
         M::Command<&CTarvikApp::EditPreferences>(ID_EDIT_PREFERENCES),
         M::Command<&CTarvikApp::OnFileNew>(ID_FILE_NEW),
         M::Command<&CTarvikApp::OnFileOpen>(ID_FILE_OPEN),
+        M::Command<&CTarvikApp::OnFileOpenFolder>(ID_FILE_OPEN_FOLDER),
         M::Command<&CTarvikApp::OnFileEarlierVersions>(ID_FILE_EARLIER_VERSIONS),
         M::Update<&CTarvikApp::OnUpdateFileEarlierVersions>(ID_FILE_EARLIER_VERSIONS),
         M::Command<&CTarvikApp::OnFilePrintSetup>(ID_FILE_PRINT_SETUP),
@@ -338,6 +353,12 @@ void CTarvikApp::OnFileNew() { m_pDocTemplate->OpenNewDocument(); }
 void CTarvikApp::OnFileOpen() {
     platform::FileDialogService* dialogs = platform::GetFileDialogService();
     if (auto path = dialogs ? dialogs->AskOpenPath(m_pDocTemplate->Filter()) : std::nullopt)
+        m_pDocTemplate->OpenDocumentFile(*path);
+}
+
+void CTarvikApp::OnFileOpenFolder() {
+    platform::FileDialogService* dialogs = platform::GetFileDialogService();
+    if (auto path = dialogs ? dialogs->AskFolderPath("Open Task Folder") : std::nullopt)
         m_pDocTemplate->OpenDocumentFile(*path);
 }
 
