@@ -35,8 +35,8 @@ bool UserKeepsTheirOwn(const CalendarStore::DiskChange& change) {
             ? "Another program removed the task " + task + ", which you have changed.\n\nKeep it?"
             : "Another program changed the task " + task + ", which you have changed too.\n\n"
               "Keep your version? No takes the other program's version.";
-    return platform::ShowMessageText(question, platform::MessageButtons::YesNo, platform::MessageIcon::Question) ==
-           platform::IDYES;
+    return platform::ShowMessageText(question, platform::MessageButtons::YesNo, platform::MessageIcon::Question, 0,
+                                     platform::IDYES) == platform::IDYES;
 }
 
 }  // namespace

@@ -142,6 +142,7 @@ TEST_F(ListDocumentTest, ATaskChangedOnBothSidesIsAskedAboutAndKeptOverTheirs) {
     ASSERT_TRUE(doc.OnSaveDocument(vdir().string()));
     ASSERT_EQ(boxes.Requests().size(), 1u);
     EXPECT_NE(boxes.Requests()[0].text.find("\"Water the cactus\""), std::string::npos);
+    EXPECT_EQ(boxes.Requests()[0].defaultAnswer, platform::IDYES);
     const std::string written = Read(vdir() / "a.ics");
     EXPECT_NE(written.find("SUMMARY:Water the cactus"), std::string::npos);
     EXPECT_NE(written.find("LOCATION:Porch"), std::string::npos);
