@@ -31,6 +31,11 @@ public:
     // True when a calendar said it holds an empty list (tvk's export of one).
     bool SawEmptyList() const { return m_sawEmptyList; }
     size_t Skipped() const { return m_skipped; }
+    // What the VTODOs held that a list file cannot: counted for a warning.
+    struct LeftOut {
+        size_t rules = 0, alarms = 0, categories = 0, locations = 0, timesOfDay = 0;
+    };
+    const LeftOut& Lost() const { return m_lost; }
     const ImportAdjustments& Adjustments() const { return m_adjustments; }
     OwnedItemList TakeItems();
 
@@ -38,6 +43,7 @@ private:
     std::vector<ImportedVtodo> m_items;
     ImportAdjustments m_adjustments;
     size_t m_skipped = 0;
+    LeftOut m_lost;
     bool m_sawEmptyList = false;
 };
 

@@ -62,6 +62,12 @@ public:
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::string& path) override;
     bool OnSaveDocument(const std::string& path) override;
+    // A list that another store read (an iCalendar file, a vdir folder): takes its items as an
+    // open takes a file's, with no file record of its own. False, with no document, on failure.
+    bool OnOpenItems(const std::string& path, OwnedItemList items);
+    // After the list was saved, by OnSaveDocument or by such a store: not modified, and the
+    // most recent list.
+    void OnListSaved(const std::string& path);
     // The file read again after another program changed it: criteria and sort state stay, the
     // current item stays at its place as far as the list reaches.
     bool OnReloadDocument() override;
@@ -168,6 +174,10 @@ public:
 
 protected:
     const platform::CommandMap* GetCommandMap() const override;
+
+private:
+    // After the items were read: state reset, filter, sort, views told, the most recent list.
+    bool ShowOpenedList(const std::string& path);
 
 private:
     using UndoChange = decltype(UndoStep::change);
