@@ -15,8 +15,9 @@ cd "$work"
 
 "$build/bench/bench_model" --make 32764 list.tvk
 "$tvk" export --format ics list.tvk list.ics
-"$tvk" export --format vdir list.tvk baseline
+# The folder of the list before the change: a second export of the same list file rewrites it.
 cp list.tvk changed.tvk
+"$tvk" export --format vdir changed.tvk baseline
 "$tvk" modify changed.tvk 100 --priority optional --note "changed"
 head -c 100000000 /dev/zero | tr '\0' '[' >brackets.json
 /usr/bin/python3 - <<'PY'

@@ -23,7 +23,7 @@ bool PasswordGiven(HWND window) {
     if (Clock::now() < g_nextTry) return false;
     std::string password;
     if (!window->PromptPassword(password)) return false;
-    if (VerifyPassword(password)) return true;
+    if (window->CheckPassword(password)) return true;
     window->ShowWrongPassword();
     g_nextTry = Clock::now() + WRONG_PASSWORD_WAIT;
     return false;

@@ -17,12 +17,21 @@ namespace {
 // The base64 length of the 32-byte hash at the end of every hash string we write.
 constexpr size_t HASH_TEXT_LENGTH = 43;
 
-// An Argon2 hash string that decodes whole, with a hash as long as ours: one cut short may still
-// decode but could never verify.
+// How every hash string we write begins: the algorithm, its version and our costs.
+std::string OurParameters() {
+    return std::string(crypto_pwhash_argon2id_STRPREFIX) + "v=19$m=" +
+           std::to_string(crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024) + ",t=" +
+           std::to_string(crypto_pwhash_OPSLIMIT_INTERACTIVE) + ",p=1$";
+}
+
+// An Argon2id hash string with the costs we write that decodes whole, with a hash as long as
+// ours: one cut short may still decode but could never verify, and other costs could make
+// checking take for ever or fail every password.
 bool IsHashString(const std::string& text) {
     if (text.size() >= crypto_pwhash_STRBYTES || text.find('\0') != std::string::npos) return false;
+    if (!text.starts_with(OurParameters())) return false;
     if (crypto_pwhash_str_needs_rehash(text.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                       crypto_pwhash_MEMLIMIT_INTERACTIVE) < 0)
+                                       crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         return false;
     return text.size() - text.rfind('$') - 1 == HASH_TEXT_LENGTH;
 }

@@ -12,7 +12,7 @@
 
 #include "oculix/saver/saver_icon.h"
 #include "platform/qt/control_access.h"
-#include "platform/qt/data_exchange.h"
+#include "platform/qt/password_edit.h"
 #include "platform/qt/dialog_builder.h"
 #include "platform/qt/qt_text.h"
 
@@ -118,10 +118,7 @@ void SetDlgItemTitle(HDLG dialog, const std::string& caption) { dialog->setWindo
 
 std::string TakeDlgItemText(HDLG dialog, int id) {
     auto* edit = qobject_cast<QLineEdit*>(dialog->Item(id));
-    if (!edit) return {};
-    std::string text = platform::GetWindowTextCp1252(edit).value_or(std::string());
-    edit->clear();
-    return text;
+    return edit ? platform::TakePasswordText(*edit) : std::string();
 }
 
 void NextDlgCtl(HDLG, QWidget* control) {

@@ -55,7 +55,8 @@ int GetComboSelection(HDLG dialog, int id);  // -1 when nothing is chosen
 void EnableWindow(QWidget* control, bool enable);
 void ShowWindow(QWidget* control, bool show);
 void SetDlgItemTitle(HDLG dialog, const std::string& caption);
-// The text of an edit field as Windows-1252 bytes; the field is emptied, since it may hold a password.
+// The text of an edit field as Windows-1252 bytes; the field is emptied and its text overwritten,
+// since it may hold a password.
 std::string TakeDlgItemText(HDLG dialog, int id);
 // WM_NEXTDLGCTL with a control: the focus moves there.
 void NextDlgCtl(HDLG dialog, QWidget* control);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <sys/prctl.h>
 #include <vector>
 
 #include "oculix/engine/animation_tables.h"
@@ -87,6 +88,9 @@ std::vector<ScreenArea> ScreensToCover() {
     return areas;
 }
 
+// Passwords are typed in the saver and in its configuration, and a core dump would keep them.
+void KeepOutOfCoreDumps() { prctl(PR_SET_DUMPABLE, 0); }
+
 int RunSaver(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setWindowIcon(SaverIcon());
@@ -131,9 +135,11 @@ int ScreenSaverMain(int argc, char** argv) {
     case SaverMode::RootWindow:
         return RunOnRootWindow();
     case SaverMode::Saver:
+        KeepOutOfCoreDumps();
         return RunSaver(argc, argv);
     case SaverMode::Configure:
     case SaverMode::ConfigureUnowned:
+        KeepOutOfCoreDumps();
         return RunConfiguration(argc, argv, launch.mode == SaverMode::Configure);
     }
     return 2;

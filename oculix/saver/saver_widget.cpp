@@ -12,7 +12,9 @@
 #include <QWheelEvent>
 
 #include "oculix/saver/password_prompts.h"
+#include "oculix/saver/password_store.h"
 #include "oculix/saver/screen_saver_proc.h"
+#include "oculix/saver/while_drawing.h"
 
 namespace oculix {
 
@@ -120,6 +122,10 @@ bool SaverWidget::PromptPassword(std::string& password) {
     const bool given = m_prompts.Ask(this, password);
     GrabInput(true);
     return given;
+}
+
+bool SaverWidget::CheckPassword(std::string& candidate) {
+    return RunWhileDrawing([&candidate] { return VerifyPassword(candidate); });
 }
 
 void SaverWidget::ShowWrongPassword() {

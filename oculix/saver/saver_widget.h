@@ -36,6 +36,7 @@ public:
     void DestroyWindow() override;
     void PostQuitMessage() override;
     bool PromptPassword(std::string& password) override;
+    bool CheckPassword(std::string& candidate) override;
     void ShowWrongPassword() override;
     void ShowNoPassword() override;
 

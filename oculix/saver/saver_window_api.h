@@ -62,6 +62,8 @@ public:
     virtual void PostQuitMessage() = 0;
     // Asks for the password (dialog 2001); false when the prompt was cancelled.
     virtual bool PromptPassword(std::string& password) = 0;
+    // True when candidate is the stored password; the window goes on drawing while it checks.
+    virtual bool CheckPassword(std::string& candidate) = 0;
     // Tells that the password was wrong (dialog 2002).
     virtual void ShowWrongPassword() = 0;
     // Tells that the saver is protected but no usable password is stored (dialog 2004).

@@ -78,6 +78,7 @@ public:
     void DestroyWindow() override {}  // and the window
     void PostQuitMessage() override { m_quit = true; }
     bool PromptPassword(std::string&) override { return false; }
+    bool CheckPassword(std::string&) override { return false; }
     void ShowWrongPassword() override {}
     void ShowNoPassword() override {}
 

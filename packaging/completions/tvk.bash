@@ -6,7 +6,7 @@ _tvk() {
     local cur prev words cword
     _init_completion || return
 
-    local commands="show remind print export import new add modify complete delete purge"
+    local commands="show remind print export import new add modify complete delete purge versions restore"
     if ((cword == 1)); then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -15,10 +15,11 @@ _tvk() {
     local search="--task --note --case --whole-word --priorities --today --this-week --this-month --from --to"
     local options
     case ${words[1]} in
-        show) options="--sort --numbered --format --due $search" ;;
+        show) options="--sort --numbered --format --due --version $search" ;;
         remind) options="--print --wait" ;;
         print) options="--item --sort --pdf $search" ;;
-        export | import) options="--format" ;;
+        export) options="--format --share-folder" ;;
+        import) options="--format" ;;
         add | modify) options="--task --note --date --priority" ;;
         delete | purge) options="--yes" ;;
         *) options="" ;;
@@ -36,7 +37,7 @@ _tvk() {
             fi
             return ;;
         --pdf) _filedir pdf; return ;;
-        --task | --note | --date | --from | --to | --item) return ;;
+        --task | --note | --date | --from | --to | --item | --version) return ;;
     esac
 
     if [[ $cur == -* ]]; then

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # fish completion for tvk: commands, their options and values, and .tvk files.
 
-set -l commands show remind print export import new add modify complete delete purge
+set -l commands show remind print export import new add modify complete delete purge versions restore
 complete -c tvk -f
 complete -c tvk -n "not __fish_seen_subcommand_from $commands" -a show -d 'the items as the list window shows them'
 complete -c tvk -n "not __fish_seen_subcommand_from $commands" -a remind -d 'notify of what is due today'
@@ -15,6 +15,8 @@ complete -c tvk -n "not __fish_seen_subcommand_from $commands" -a modify -d 'cha
 complete -c tvk -n "not __fish_seen_subcommand_from $commands" -a complete -d 'toggle the completed mark of an item'
 complete -c tvk -n "not __fish_seen_subcommand_from $commands" -a delete -d 'delete an item'
 complete -c tvk -n "not __fish_seen_subcommand_from $commands" -a purge -d 'delete every completed item'
+complete -c tvk -n "not __fish_seen_subcommand_from $commands" -a versions -d 'the earlier versions kept of a list'
+complete -c tvk -n "not __fish_seen_subcommand_from $commands" -a restore -d 'put an earlier version back'
 complete -c tvk -n "not __fish_seen_subcommand_from $commands" -l help -d 'the usage'
 complete -c tvk -n "not __fish_seen_subcommand_from $commands" -l version -d 'the version'
 
@@ -42,12 +44,14 @@ complete -c tvk -n $searching -l sort -x -a 'date priority task' -d 'sort first'
 complete -c tvk -n "__fish_seen_subcommand_from show" -l numbered -d 'the INDEX of each item'
 complete -c tvk -n "__fish_seen_subcommand_from show" -l format -x -a json -d 'the shape'
 complete -c tvk -n "__fish_seen_subcommand_from show" -l due -d 'only the items due today'
+complete -c tvk -n "__fish_seen_subcommand_from show" -l version -x -d 'an earlier version, numbered as tvk versions does'
 complete -c tvk -n "__fish_seen_subcommand_from remind" -l print -d 'write the reminders as lines'
 complete -c tvk -n "__fish_seen_subcommand_from remind" -l wait -d 'stay until the notifications close'
 complete -c tvk -n "__fish_seen_subcommand_from print" -l item -x -d 'the item to print'
 complete -c tvk -n "__fish_seen_subcommand_from print" -l pdf -r -F -d 'the PDF to write'
 complete -c tvk -n "__fish_seen_subcommand_from export import" -l format -x -a 'json ics vdir' -d 'the format'
 complete -c tvk -n "__fish_seen_subcommand_from export import" -F
+complete -c tvk -n "__fish_seen_subcommand_from export" -l share-folder -d 'export into a folder that holds another list too'
 complete -c tvk -n "__fish_seen_subcommand_from add modify" -l task -x -d 'the task'
 complete -c tvk -n "__fish_seen_subcommand_from add modify" -l note -x -d 'the note'
 complete -c tvk -n "__fish_seen_subcommand_from add modify" -l date -x -d 'the date, M/D/Y or YYYY-MM-DD'

@@ -3,14 +3,11 @@
 #include "platform/core/edit_lock.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <thread>
 
 #include "platform/core/content_hash.h"
@@ -19,6 +16,7 @@
 #include "platform/core/file_io.h"
 #include "platform/core/message_box.h"
 #include "platform/core/private_folder.h"
+#include "platform/core/runtime_folder.h"
 #include "platform/core/string_table.h"
 
 namespace platform {
@@ -27,20 +25,12 @@ namespace {
 constexpr unsigned IDS_FILE_BEING_EDITED = 61741;
 constexpr unsigned IDS_FILE_CANNOT_LOCK = 61742;
 
-// $XDG_RUNTIME_DIR, or the folder that Qt's programs fall back on without it.
-std::string RuntimeFolder() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && runtime[0] == '/') return runtime;
-    const passwd* user = ::getpwuid(::geteuid());
-    return PrivateFolder("/tmp/runtime-" + (user ? std::string(user->pw_name) : std::to_string(::geteuid())));
-}
-
 }  // namespace
 
 std::string EditLockFileOf(const std::string& path) {
     char name[32];
     std::snprintf(name, sizeof name, "%016llx.lock", static_cast<unsigned long long>(HashOf(RealPathOf(path))));
-    return PrivateFolder(RuntimeFolder() + "/tarvik-lists") + "/" + name;
+    return PrivateFolder(UserRuntimeFolder() + "/tarvik-lists") + "/" + name;
 }
 
 EditLock::EditLock(const std::string& path, std::chrono::milliseconds wait) {

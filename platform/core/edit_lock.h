@@ -3,7 +3,7 @@
 #pragma once
 // The advisory lock that every edit of a document's file holds from reading it to replacing it,
 // so that two programs editing one list at once never lose each other's work. The lock file lives
-// in the user's runtime folder, named from the file's real path, so that nothing appears beside
+// in the user's runtime folder (or a private one of theirs where that cannot be used), named from the file's real path, so that nothing appears beside
 // the list (a synced folder would carry it elsewhere) and every path to the file shares one lock.
 #include <chrono>
 #include <string>
@@ -31,8 +31,8 @@ private:
     int m_error = 0;  // errno of a lock file that could not be made; 0 when another edit held it
 };
 
-// The lock file for a list: RUNTIME/tarvik-lists/HASH.lock. Throws FileException when the
-// runtime folder is missing and cannot be made private to the user.
+// The lock file for a list: RUNTIME/tarvik-lists/HASH.lock, RUNTIME being UserRuntimeFolder().
+// Throws FileException when no folder of the user's alone can be had.
 std::string EditLockFileOf(const std::string& path);
 
 }  // namespace platform

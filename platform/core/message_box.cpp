@@ -12,13 +12,15 @@ MessageBoxService* g_service = nullptr;
 void SetMessageBoxService(MessageBoxService* service) { g_service = service; }
 MessageBoxService* GetMessageBoxService() { return g_service; }
 
-int DefaultAnswer(MessageButtons buttons) {
-    return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? IDOK : IDYES;
+int DefaultAnswer(const MessageRequest& request) {
+    if (request.defaultAnswer != 0) return request.defaultAnswer;
+    return request.buttons == MessageButtons::Ok || request.buttons == MessageButtons::OkCancel ? IDOK : IDYES;
 }
 
-int ShowMessageText(const std::string& text, MessageButtons buttons, MessageIcon icon, unsigned stringId) {
-    MessageRequest request{stringId, text, buttons, icon};
-    return g_service ? g_service->Show(request) : DefaultAnswer(buttons);
+int ShowMessageText(const std::string& text, MessageButtons buttons, MessageIcon icon, unsigned stringId,
+                    int defaultAnswer) {
+    const MessageRequest request{stringId, text, buttons, icon, defaultAnswer};
+    return g_service ? g_service->Show(request) : DefaultAnswer(request);
 }
 
 int ShowMessage(unsigned stringId, MessageButtons buttons, MessageIcon icon) {
@@ -30,7 +32,7 @@ ScriptedMessageBoxes::~ScriptedMessageBoxes() { SetMessageBoxService(m_previous)
 
 int ScriptedMessageBoxes::Show(const MessageRequest& request) {
     m_requests.push_back(request);
-    if (m_answers.empty()) return DefaultAnswer(request.buttons);
+    if (m_answers.empty()) return DefaultAnswer(request);
     int answer = m_answers.front();
     m_answers.pop_front();
     return answer;

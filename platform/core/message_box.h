@@ -18,6 +18,7 @@ struct MessageRequest {
     std::string text;   // Windows-1252 bytes
     MessageButtons buttons;
     MessageIcon icon;
+    int defaultAnswer = 0;  // the default button's result; 0 for the first button
 };
 
 class MessageBoxService {
@@ -33,12 +34,13 @@ MessageBoxService* GetMessageBoxService();
 // Loads string stringId and shows it.
 int ShowMessage(unsigned stringId, MessageButtons buttons = MessageButtons::Ok,
                 MessageIcon icon = MessageIcon::Exclamation);
-// Shows a composed text; stringId names where it came from when there is one.
+// Shows a composed text; stringId names where it came from when there is one. A question of our
+// own passes as defaultAnswer the answer that keeps both sides' work, so that a stray Enter loses nothing.
 int ShowMessageText(const std::string& text, MessageButtons buttons = MessageButtons::Ok,
-                    MessageIcon icon = MessageIcon::Exclamation, unsigned stringId = 0);
+                    MessageIcon icon = MessageIcon::Exclamation, unsigned stringId = 0, int defaultAnswer = 0);
 
-// The answer a box gives when nobody is asked: OK or Yes.
-int DefaultAnswer(MessageButtons buttons);
+// The answer a box gives when nobody is asked: its default button's.
+int DefaultAnswer(const MessageRequest& request);
 
 class ScriptedMessageBoxes : public MessageBoxService {
 public:

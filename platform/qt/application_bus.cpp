@@ -5,29 +5,17 @@
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QFileInfo>
 #include <QUrl>
 #include <QVariantMap>
 #include <optional>
 
-#include "platform/qt/single_instance.h"
+#include "platform/qt/session_bus.h"
 
 namespace platform {
 namespace {
 
 // "org.example.App" is served at "/org/example/App".
 QString ObjectPath(const QString& appId) { return '/' + QString(appId).replace('.', '/').replace('-', '_'); }
-
-// The session bus, or the one that started this copy to deliver a call. Without an address or a bus
-// in the runtime folder there is none: the bus library would start one of its own (X11
-// autolaunch), which nobody stops again.
-std::optional<QDBusConnection> SessionBus() {
-    if (ApplicationBus::StartedByBus())
-        return QDBusConnection::connectToBus(QDBusConnection::ActivationBus, QStringLiteral("activation"));
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || QFileInfo(RuntimeFilePath("bus")).exists())
-        return QDBusConnection::sessionBus();
-    return std::nullopt;
-}
 
 // The path of a local file URI, its percent-escapes turned back into bytes, so that a name in
 // any encoding arrives as it is on disk; nothing for any other URI.
@@ -58,8 +46,14 @@ public slots:
             if (const std::string path = LocalPath(uri); !path.empty())
                 QMetaObject::invokeMethod(m_bus, [bus = m_bus, path] { emit bus->OpenRequested(path); }, Qt::QueuedConnection);
     }
-    // The program declares no actions in its desktop entry.
-    void ActivateAction(const QString&, const QVariantList&, const QVariantMap&) {}
+    // "show-due" with a list's path: a reminder was clicked, in tvk remind --wait.
+    void ActivateAction(const QString& action, const QVariantList& parameters, const QVariantMap&) {
+        if (action != QLatin1String("show-due") || parameters.size() != 1) return;
+        const QByteArray path = parameters.front().toString().toUtf8();
+        if (!path.startsWith('/') || path.contains('\0')) return;
+        QMetaObject::invokeMethod(m_bus, [bus = m_bus, path = path.toStdString()] { emit bus->ShowDueRequested(path); },
+                                  Qt::QueuedConnection);
+    }
 
 private:
     ApplicationBus* m_bus;
@@ -74,8 +68,6 @@ ApplicationBus::~ApplicationBus() {
     m_bus->unregisterService(m_appId);
     m_bus->unregisterObject(ObjectPath(m_appId));
 }
-
-bool ApplicationBus::StartedByBus() { return qEnvironmentVariable("DBUS_STARTER_BUS_TYPE") == QLatin1String("session"); }
 
 bool ApplicationBus::Register(const QString& appId) {
     std::optional<QDBusConnection> found = SessionBus();

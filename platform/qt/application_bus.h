@@ -20,14 +20,14 @@ public:
     // Takes the name appId and serves the interface at its object path. False when there is no
     // session bus (none is started for us) or the name could not be had.
     bool Register(const QString& appId);
-    // True when the bus started this process to deliver a call to it.
-    static bool StartedByBus();
 
 signals:
     // Both come from the event loop after the call was answered.
     void ActivateRequested();
     // A local file from an Open call, as an absolute path with its bytes as the file system has them.
     void OpenRequested(const std::string& path);
+    // A reminder of the list at this absolute path was clicked: show its first due item.
+    void ShowDueRequested(const std::string& path);
 
 private:
     std::optional<QDBusConnection> m_bus;  // once registered

@@ -138,7 +138,9 @@ bool MultiDocTemplate::SaveDocument(Document& document) {
         // An unmodified list has nothing of its own to write: the other program's version wins.
         if (!document.IsModified()) return document.OnReloadDocument();
         const std::string text = FormatString(IDS_FILE_CHANGED_SAVE, document.GetTitle());
-        switch (ShowMessageText(text, MessageButtons::YesNoCancel, MessageIcon::Exclamation, IDS_FILE_CHANGED_SAVE)) {
+        // No, saving under another name, keeps both versions and is the default.
+        switch (ShowMessageText(text, MessageButtons::YesNoCancel, MessageIcon::Exclamation, IDS_FILE_CHANGED_SAVE,
+                                IDNO)) {
             case IDYES: document.AcceptFileOnDisk(now); break;
             case IDNO: return SaveDocumentAs(document);
             default: return false;

@@ -91,13 +91,16 @@ void DocumentWatcher::Check(Document& document) {
     }
     if (document.IsModified()) {
         const std::string question = FormatString(IDS_FILE_CHANGED_RELOAD, document.GetTitle());
-        // No keeps the changes; the save then asks before it replaces the other program's file.
-        if (ShowMessageText(question, MessageButtons::YesNo, MessageIcon::Exclamation, IDS_FILE_CHANGED_RELOAD) != IDYES)
+        // No keeps the changes, and is the default; the save then asks before it replaces the other
+        // program's file.
+        if (ShowMessageText(question, MessageButtons::YesNo, MessageIcon::Exclamation, IDS_FILE_CHANGED_RELOAD, IDNO) !=
+            IDYES)
             return;
     }
     if (document.OnReloadDocument()) {
         m_seen.erase(&document);
         Tell(IDS_FILE_RELOADED, document);
+        emit DocumentReloaded(document);
     }
 }
 

@@ -30,6 +30,8 @@ public:
 signals:
     // A short note for the status bar: what was done to which list.
     void StatusMessage(const QString& text);
+    // The document was read again from its file.
+    void DocumentReloaded(platform::Document& document);
 
 private:
     // The file and its folder: a rename over the file (how sync programs and our own saves

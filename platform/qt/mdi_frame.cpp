@@ -424,13 +424,23 @@ void MdiFrame::closeEvent(QCloseEvent* event) {
     emit Closed();
 }
 
-void MdiFrame::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+bool MdiFrame::AcceptForReading(QDropEvent& event) {
+    // The files are only read: a Move answered would let the source delete them.
+    const Qt::DropActions offered = event.possibleActions();
+    if (!event.mimeData()->hasUrls() || !(offered & (Qt::CopyAction | Qt::LinkAction))) {
+        event.ignore();
+        return false;
+    }
+    event.setDropAction(offered & Qt::CopyAction ? Qt::CopyAction : Qt::LinkAction);
+    event.accept();
+    return true;
 }
 
+void MdiFrame::dragEnterEvent(QDragEnterEvent* event) { AcceptForReading(*event); }
+void MdiFrame::dragMoveEvent(QDragMoveEvent* event) { AcceptForReading(*event); }
+
 void MdiFrame::dropEvent(QDropEvent* event) {
-    if (!m_template) return;
-    event->acceptProposedAction();
+    if (!m_template || !AcceptForReading(*event)) return;
     activateWindow();
     raise();
     for (const QUrl& url : event->mimeData()->urls())

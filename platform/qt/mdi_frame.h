@@ -82,9 +82,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Accepts dropped files as Copy, or Link, whatever the source proposes; false when neither is offered.
+    static bool AcceptForReading(QDropEvent& event);
     void OnChildActivated();
     bool HelpOnHighlightedCommand(QObject* watched, const QKeyEvent& key);
     bool IsCommandKey(const QKeySequence& key, bool inTextField) const;

@@ -35,8 +35,13 @@ QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
     return QMessageBox::Ok;
 }
 
-QMessageBox::StandardButton FirstButton(MessageButtons buttons) {
-    return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? QMessageBox::Ok : QMessageBox::Yes;
+QMessageBox::StandardButton DefaultButton(const MessageRequest& request) {
+    switch (DefaultAnswer(request)) {
+    case IDCANCEL: return QMessageBox::Cancel;
+    case IDYES: return QMessageBox::Yes;
+    case IDNO: return QMessageBox::No;
+    default: return QMessageBox::Ok;
+    }
 }
 
 // The box sizes itself to its text alone, so a short text would cut the caption in the title bar.
@@ -59,7 +64,7 @@ std::unique_ptr<QMessageBox> QtMessageBoxes::Create(const MessageRequest& reques
     auto box = std::make_unique<QMessageBox>(ToQtIcon(request.icon), ToQString(m_appTitle), ToQString(request.text),
                                              ToQtButtons(request.buttons), parent);
     box->setTextFormat(Qt::PlainText);
-    box->setDefaultButton(FirstButton(request.buttons));
+    box->setDefaultButton(DefaultButton(request));
     FitCaption(*box);
     return box;
 }

@@ -16,7 +16,7 @@ public:
     explicit QtMessageBoxes(std::string appTitle);  // Windows-1252 bytes; the caption of every box
     int Show(const MessageRequest& request) override;
 
-    // The box for a request, not yet shown; its first button is the default.
+    // The box for a request, not yet shown, with the request's default button.
     std::unique_ptr<QMessageBox> Create(const MessageRequest& request, QWidget* parent) const;
     static int ResultOf(int standardButton);
 

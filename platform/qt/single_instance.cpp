@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
@@ -14,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/core/exceptions.h"
+#include "platform/core/runtime_folder.h"
 #include "platform/core/shell_open_request.h"
 
 namespace platform {
@@ -46,7 +47,11 @@ private:
 };
 
 QString RuntimeFilePath(const QString& fileName) {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' + fileName;
+    try {
+        return QFile::decodeName(UserRuntimeFolder().c_str()) + '/' + fileName;
+    } catch (const FileException&) {
+        return {};
+    }
 }
 
 InstanceLock::InstanceLock(const QString& lockPath) : m_path(lockPath) {}
@@ -57,6 +62,10 @@ InstanceLock::~InstanceLock() {
 
 InstanceLock::Result InstanceLock::TryLock() {
     if (m_fd >= 0) return Acquired;
+    if (m_path.isEmpty()) {
+        m_reason = "no folder of the user's alone can hold it";
+        return Unusable;
+    }
     // Non-blocking so that a FIFO put in its place cannot hold the start up.
     const int fd = open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0) {

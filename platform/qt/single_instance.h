@@ -12,7 +12,7 @@ class QLocalSocket;
 
 namespace platform {
 
-// The user's runtime folder ($XDG_RUNTIME_DIR, owner-only) joined with a file name.
+// UserRuntimeFolder() joined with a file name; empty when there is no such folder.
 QString RuntimeFilePath(const QString& fileName);
 
 // An advisory lock (flock) on a file: it is held only while the process that took it lives, so

@@ -19,7 +19,7 @@
 #include "platform/core/cp1252.h"
 #include "platform/core/dialog_template.h"
 #include "platform/qt/control_access.h"
-#include "platform/qt/qt_text.h"
+#include "platform/qt/password_edit.h"
 
 namespace platform {
 namespace {
@@ -52,12 +52,15 @@ private:
 }  // namespace
 
 std::optional<QString> AcceptTypedText(const QString& text, uint32_t style) {
-    if (!IsCp1252Text(text)) {
-        MessageBeep();
-        return std::nullopt;
-    }
+    // Read where it lies and copied only to change it: a copy of a password would stay behind.
+    for (const QChar c : text)
+        if (c.isSurrogate() || !IsCp1252Encodable(c.unicode())) {
+            MessageBeep();
+            return std::nullopt;
+        }
     QString out = text;
-    for (QChar& c : out) c = FoldCase(c, style);
+    for (qsizetype i = 0; i < out.size(); ++i)
+        if (const QChar folded = FoldCase(out.at(i), style); folded != out.at(i)) out[i] = folded;
     return out;
 }
 
@@ -90,8 +93,11 @@ TemplateLineEdit::TemplateLineEdit(uint32_t style, QWidget* parent) : QLineEdit(
     setAlignment(EditAlignment(style) | Qt::AlignVCenter);
     setReadOnly(style & es::READONLY);
     setFrame(style & ws::BORDER);
-    if (style & es::PASSWORD) setEchoMode(QLineEdit::Password);
     setValidator(new TypedTextValidator(style, this));
+    if (style & es::PASSWORD) {
+        setEchoMode(QLineEdit::Password);
+        KeepPasswordInOnePlace(*this);
+    }
 }
 
 TemplateTextEdit::TemplateTextEdit(uint32_t style, QWidget* parent) : QPlainTextEdit(parent), m_style(style) {

@@ -31,7 +31,7 @@ Confirmation::~Confirmation() { platform::SetMessageBoxService(m_previous); }
 
 int Confirmation::Show(const platform::MessageRequest& request) {
     if (request.buttons != platform::MessageButtons::YesNo)
-        return m_previous ? m_previous->Show(request) : platform::DefaultAnswer(request.buttons);
+        return m_previous ? m_previous->Show(request) : platform::DefaultAnswer(request);
     bool yes = m_assumeYes;
     if (!yes && isatty(STDIN_FILENO)) {
         yes = AskOnTerminal(request.text);

@@ -22,7 +22,7 @@ namespace {
 constexpr std::string_view kHelp =
     "tvk export --format json FILE [OUT.json]\n"
     "tvk export --format ics FILE [OUT.ics]\n"
-    "tvk export --format vdir FILE DIR\n"
+    "tvk export --format vdir [--share-folder] FILE DIR\n"
     "  Writes every item of the list, in the file's order, to OUT or, without it, to standard\n"
     "  output. json, one item to a line:\n"
     "    {\"items\": [{\"task\": \"Call\", \"note\": \"\",\n"
@@ -44,7 +44,10 @@ constexpr std::string_view kHelp =
     "    completed or its date, priority or note change.\n"
     "  vdir: one UID.ics file per item in DIR (made when missing), as todoman, khal and\n"
     "    vdirsyncer keep a list. Exporting again rewrites only the files of changed items,\n"
-    "    removes those of items that are gone and leaves every other file alone.\n";
+    "    removes those of items that are gone and leaves every other file alone. Each file\n"
+    "    names its list (X-TARVIK-LIST), and a file of another list is never removed: a DIR\n"
+    "    that holds another list's tasks is refused unless --share-folder is given (a file of\n"
+    "    the same name is then replaced). A list from standard input removes no file.\n";
 
 // DTSTAMP and COMPLETED: the last change of the list file, so that exporting an unchanged list
 // again gives the same text; the present moment for a list that comes through a pipe.
@@ -74,7 +77,16 @@ int RunExport(const Arguments& args) {
     CTarvikDoc doc;
     if (!ReadListFile(path, doc)) return EXIT_STATUS_FAILURE;
     const ItemList items = FileOrder(doc);
-    if (format == "vdir") return ExportVdir(items, ListTime(path), out) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
+    if (format == "vdir") {
+        try {
+            const VdirExportOptions options{VdirListIdentity(path), args.Has("share-folder")};
+            return ExportVdir(items, ListTime(path), out, options) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
+        } catch (const VdirHoldsAnotherList& e) {
+            SetFailureSubject(out);
+            TellFailure(e.what());
+            return EXIT_STATUS_FAILURE;
+        }
+    }
     if (format == "ics") return WriteText(out, ListToIcs(items, ListTime(path))) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
     if (out != "-") {
         std::string json;
@@ -88,7 +100,7 @@ int RunExport(const Arguments& args) {
     return written && std::fflush(stdout) == 0 ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
 }
 
-const CliCommand kExport{"export", 20, kHelp, {{}, {"format"}, "FILE [OUT]", 2, 1}, RunExport};
+const CliCommand kExport{"export", 20, kHelp, {{"share-folder"}, {"format"}, "FILE [OUT]", 2, 1}, RunExport};
 const CliCommandRegistration kRegistration(kExport);
 
 }  // namespace

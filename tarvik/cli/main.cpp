@@ -34,8 +34,9 @@ void PrintHelp() {
         text += command->help;
     }
     text +=
-        "\nExit status: 0 success; 1 tvk show found no item that passes the search; 2 a file that\n"
-        "cannot be read or is damaged, wrong input, or a refused request (nothing is written then).\n";
+        "\nExit status: 0 success; 1 tvk show found no item that passes the search, or tvk versions\n"
+        "no version; 2 a file that cannot be read or is damaged, wrong input, or a refused request\n"
+        "(nothing is written then).\n";
     std::fputs(text.c_str(), stdout);
 }
 

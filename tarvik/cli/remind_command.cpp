@@ -71,7 +71,7 @@ int RunRemind(const Arguments& args) {
             status = EXIT_STATUS_FAILURE;
             continue;
         }
-        const DueItems due = FindDueItems(FileOrder(doc), today);
+        const DueItems due = FindDueItems(doc.m_allItems, today);
         if (due.items.empty()) continue;
         if (print) {
             const std::string lines = ReminderLines(ListName(path), due);

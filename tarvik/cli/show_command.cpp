@@ -9,6 +9,7 @@
 #include "tarvik/exchange/list_json.h"
 #include "tarvik/cli/search_options.h"
 #include "tarvik/cli/shown_list.h"
+#include "tarvik/cli/version_choice.h"
 
 #include "platform/core/cp1252.h"
 
@@ -23,7 +24,8 @@
 namespace {
 
 constexpr std::string_view kHelp =
-    "tvk show [--sort date|priority|task] [--numbered | --format json] [--due] [SEARCH OPTIONS] FILE\n"
+    "tvk show [--sort date|priority|task] [--numbered | --format json] [--due] [--version N]\n"
+    "         [SEARCH OPTIONS] FILE\n"
     "  One line per item, laid out as the list window's row: \"*\" at column 1 when completed,\n"
     "  \"+\" at column 3 when the item has a note, the date from column 5, the priority from 16\n"
     "  and the task from 27 (columns counted from 0).\n"
@@ -31,6 +33,7 @@ constexpr std::string_view kHelp =
     "  --numbered          put before each row the INDEX that complete, delete and modify take\n"
     "                      (the item's place in the file, from 1), right-aligned, and a blank\n"
     "  --format json       the shown items, in their shown order, in the shape of tvk export\n"
+    "  --version N         the earlier version N of tvk versions FILE in place of the list\n"
     "  --due               only the open items due today, as tvk remind finds them: dated today,\n"
     "                      a month and day without a year that fall on today, or overdue\n"
     "  Search options show only the items that pass them all, as the Search command does; as\n"
@@ -59,6 +62,7 @@ std::vector<std::string_view> ShowValueOptions() {
     auto options = SearchValueOptions();
     options.push_back("sort");
     options.push_back("format");
+    options.push_back("version");
     return options;
 }
 
@@ -119,6 +123,14 @@ bool KeepDueItems(const std::string& path, CTarvikDoc& doc) {
     return false;
 }
 
+// The list, or with --version the earlier version asked for.
+bool ReadShownList(const Arguments& args, CTarvikDoc& doc) {
+    const auto number = args.Value("version");
+    if (!number) return ReadListFile(args.Positional(0), doc);
+    const std::optional<ListVersion> version = ChosenVersion(args.Positional(0), *number);
+    return version && ReadVersion(*version, doc);
+}
+
 int RunShow(const Arguments& args) {
     // Left to the end of the process: freeing a long list item by item takes longer than showing it.
     CTarvikDoc& doc = *new CTarvikDoc;
@@ -130,7 +142,7 @@ int RunShow(const Arguments& args) {
     const bool json = RequestedFormat(args, {"json"}, false).has_value();
     if (json && args.Has("numbered")) throw UsageError("tvk show: --numbered is for rows, not for --format json");
     if (!SetSearchCriteria(args, doc)) return EXIT_STATUS_FAILURE;
-    if (!ReadListFile(args.Positional(0), doc)) return EXIT_STATUS_FAILURE;
+    if (!ReadShownList(args, doc)) return EXIT_STATUS_FAILURE;
     const std::optional<FileIndex> fileIndex = args.Has("numbered") ? std::optional(IndexInFile(doc)) : std::nullopt;
     if (sort) doc.SortItems(doc.m_allItems);
     doc.ApplyFilter();

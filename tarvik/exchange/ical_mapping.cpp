@@ -4,6 +4,7 @@
 
 #include "platform/core/cp1252.h"
 #include "tarvik/exchange/exchange_notices.h"
+#include "tarvik/exchange/ical_zones.h"
 #include "tarvik/model/packed_date.h"
 
 #include <climits>
@@ -164,10 +165,9 @@ std::optional<PackedDate> DateOf(icalcomponent* vtodo, icalproperty_kind kind, c
         }
     }
     if (!time.is_date && time.zone) {
-        const time_t when = icaltime_as_timet_with_zone(time, time.zone);
-        struct tm local {};
-        if (!localtime_r(&when, &local)) return std::nullopt;
-        return MakeDate(local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+        const auto local = ZonedTimeInLocalTime(time);
+        if (!local) return std::nullopt;
+        return MakeDate(local->tm_mon + 1, local->tm_mday, local->tm_year + 1900);
     }
     return MakeDate(time.month, time.day, time.year);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/cp1252.h"
 #include "tarvik/exchange/exchange_notices.h"
+#include "tarvik/exchange/ical_zones.h"
 #include "tarvik/exchange/list_json.h"
 
 #include <algorithm>
@@ -19,6 +20,10 @@ constexpr size_t kMaxContentLines = 450'000;
 // libical gathers a content line in small pieces, in time that grows with the square of its
 // length; tvk's longest, a note of 65535 bytes in hexadecimal, takes 128 KiB.
 constexpr size_t kMaxContentLineBytes = 256 * 1024;
+
+// libical takes what follows its hundredth parameter as the value, and its work on a line grows
+// with the square of the parameters it does not know; real lines have a few.
+constexpr size_t kMaxParameters = 100;
 
 // Hands libical the text a physical line at a time and counts the lines handed out.
 struct LineSource {
@@ -79,6 +84,18 @@ std::string Quoted(std::string_view line) {
     throw IcalReadError("line " + std::to_string(line) + ": " + problem);
 }
 
+// The parameters before the value: each ";" outside quotes up to the first ":" outside them.
+size_t ParameterCount(std::string_view line) {
+    size_t count = 0;
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"') quoted = !quoted;
+        else if (!quoted && c == ':') break;
+        else if (!quoted && c == ';') ++count;
+    }
+    return count;
+}
+
 size_t LineOfOffset(std::string_view text, size_t offset) {
     return 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(offset), '\n'));
 }
@@ -112,6 +129,8 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreada
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // some Windows programs start with one
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     if (const auto bad = platform::FirstMalformedUtf8(text)) Fail(LineOfOffset(text, *bad), "not valid UTF-8");
+    // libical reads a line as a C string and would drop the rest of it unseen.
+    const size_t nul = text.find('\0'), nulLine = nul == std::string_view::npos ? 0 : LineOfOffset(text, nul);
     CheckContentLineLengths(text);
     std::unique_ptr<icalparser, ParserDeleter> parser(icalparser_new());
     LineSource source{text};
@@ -123,7 +142,8 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreada
     };
     std::vector<Open> open;
     std::vector<IcalComponent> calendars;
-    size_t lineStart = 1, contentLines = 0, todos = 0, unreadable = 0;
+    std::vector<size_t> zoneLines;  // where each VTIMEZONE of the current calendar begins
+    size_t lineStart = 1, contentLines = 0, todos = 0, unreadable = 0, zoneChangesLeft = kMaxZoneChanges;
     std::string firstUnreadable;
     // Until a calendar has begun, the text may be any file (a link to a secret one): none of it
     // is quoted.
@@ -138,8 +158,14 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreada
         const size_t line = lineStart;
         lineStart = source.EndOfLastContentLine() + 1;
         const std::string_view content(raw);
+        const auto failOnNul = [&] {
+            if (nulLine >= line && nulLine < lineStart) Fail(nulLine, "a NUL byte");
+        };
         // A blank line (at the end, say) is no content line; with bare LF libical hands it as " ".
-        if (content.find_first_not_of(" \t\r\n") == std::string_view::npos) continue;
+        if (content.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+            failOnNul();
+            continue;
+        }
         if (++contentLines > kMaxContentLines)
             Fail(line, "more than " + std::to_string(kMaxContentLines) + " content lines, more than a list comes from");
 
@@ -149,6 +175,7 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreada
             if (open.size() == kMaxDepth) Fail(line, "components nested deeper than " + std::to_string(kMaxDepth));
             if (Upper(name) == "VTODO" && ++todos > kMaxListItems)
                 Fail(line, "more than " + std::to_string(kMaxListItems) + " tasks, the most a list file holds");
+            if (open.size() == 1 && Upper(name) == "VTIMEZONE") zoneLines.push_back(line);
             open.push_back({Upper(name), line});
         } else if (const auto ended = AfterTag(content, "END:"); !ended.empty()) {
             if (open.empty()) Fail(line, calendarBegun ? "END:" + std::string(ended) + " without BEGIN" : notICalendar(content));
@@ -160,6 +187,10 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreada
             Fail(line, notICalendar(content));
         }
 
+        failOnNul();  // after the checks that tell a file of another kind, which is not quoted
+        if (ParameterCount(content) > kMaxParameters)
+            Fail(line, "more than " + std::to_string(kMaxParameters) + " parameters on one content line");
+
         icalcomponent* done = icalparser_add_line(parser.get(), raw);
         if (icalparser_get_state(parser.get()) == ICALPARSER_ERROR) {
             // A property libical cannot read (an empty value, a newer name, a group prefix, a
@@ -170,7 +201,12 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreada
             }
             if (unreadable++ == 0) firstUnreadable = "line " + std::to_string(line) + ": " + Quoted(content);
         }
-        if (done) calendars.emplace_back(done);
+        if (!done) continue;
+        calendars.emplace_back(done);
+        // Before anything converts a time, which would expand the zones.
+        if (const auto fault = FindTimezoneFault(done, zoneChangesLeft))
+            Fail(fault->zone < zoneLines.size() ? zoneLines[fault->zone] : line, fault->problem);
+        zoneLines.clear();
     }
     if (!open.empty()) Fail(open.back().line, "BEGIN:" + open.back().name + " is never ended");
     if (calendars.empty()) throw IcalReadError("not iCalendar: no BEGIN:VCALENDAR");

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 using Json = nlohmann::ordered_json;
 
@@ -35,6 +36,13 @@ Json ItemToJson(const CTarvikItem& item) {
                 {"priority", item.m_nPriority}};
 }
 
+// "item 3, field \"date.day\"": where a fault is, for the messages.
+std::string Where(size_t itemNumber, std::string_view field) {
+    std::string where = "item " + std::to_string(itemNumber);
+    if (!field.empty()) where += ", field \"" + std::string(field) + "\"";
+    return where;
+}
+
 // Reads the fields of one object, naming the item and the field when one is wrong.
 class FieldReader {
 public:
@@ -44,11 +52,9 @@ public:
     }
 
     [[noreturn]] void Fail(std::string_view field, std::string_view problem) const {
-        std::string where = "item " + std::to_string(m_itemNumber);
         const std::string name = field.empty() ? m_path : m_path.empty() ? std::string(field)
                                                                          : m_path + "." + std::string(field);
-        if (!name.empty()) where += ", field \"" + name + "\"";
-        throw ListJsonError(where + ": " + std::string(problem));
+        throw ListJsonError(Where(m_itemNumber, name) + ": " + std::string(problem));
     }
 
     const Json* Find(std::string_view field) const {
@@ -134,6 +140,13 @@ std::unique_ptr<CTarvikItem> ItemFromJson(const Json& value, size_t itemNumber) 
     return item;
 }
 
+std::string LineAndColumn(std::string_view text, size_t offset) {
+    const std::string_view before = text.substr(0, offset);
+    const size_t lineStart = before.rfind('\n') + 1;  // npos + 1 is 0
+    return "line " + std::to_string(1 + std::count(before.begin(), before.end(), '\n')) + ", column " +
+           std::to_string(offset - lineStart + 1);
+}
+
 }  // namespace
 
 void WriteItemsJson(const ItemList& items, const std::function<void(std::string_view)>& write) {
@@ -152,12 +165,22 @@ OwnedItemList ItemsFromJson(std::string_view json) {
     constexpr int kMaxDepth = 16;
     constexpr size_t kMaxValuesInItem = 64;  // an item has 13 values, keys counted
     const ListJsonError wrongShape("expected an object with an array \"items\"");
+    // The parser takes a NUL byte for the end of the text and would drop what follows unseen.
+    if (const size_t nul = json.find('\0'); nul != std::string_view::npos)
+        throw ListJsonError("not JSON: a NUL byte at " + LineAndColumn(json, nul));
     OwnedItemList items;
     bool itemsSeen = false;
     size_t valuesInItem = 0;
+    // Where the parser is, for a number too large to read, which it refuses before it shows it.
+    bool inItems = false;
+    std::vector<std::string> fieldPath;
     const auto take = [&](int depth, Json::parse_event_t event, Json& parsed) {
         using Event = Json::parse_event_t;
         const bool opens = event == Event::object_start || event == Event::array_start;
+        if (event == Event::key && depth >= 3) {
+            fieldPath.resize(static_cast<size_t>(depth - 3));
+            fieldPath.push_back(parsed);
+        }
         if (opens && depth >= kMaxDepth) throw ListJsonError("nested deeper than " + std::to_string(kMaxDepth) + " levels");
         if (depth == 0) {
             if (event == Event::array_start || event == Event::value) throw wrongShape;
@@ -175,7 +198,9 @@ OwnedItemList ItemsFromJson(std::string_view json) {
         if (depth >= 2 && ++valuesInItem > kMaxValuesInItem)
             throw ListJsonError("item " + std::to_string(items.size() + 1) + ": more values than an item has");
         const bool itemEnds = depth == 2 && (event == Event::object_end || event == Event::array_end || event == Event::value);
+        if (depth == 1 && (event == Event::array_start || event == Event::array_end)) inItems = opens;
         if (!itemEnds) return true;
+        fieldPath.clear();
         if (items.size() == kMaxListItems)
             throw ListJsonError("more than " + std::to_string(kMaxListItems) + " items, the most a list file holds");
         items.push_back(ItemFromJson(parsed, items.size() + 1));
@@ -185,6 +210,12 @@ OwnedItemList ItemsFromJson(std::string_view json) {
         [[maybe_unused]] const Json rest = Json::parse(json, take);  // the items were taken out on the way
     } catch (const Json::parse_error& e) {
         throw ListJsonError(std::string("not JSON: ") + e.what());
+    } catch (const Json::out_of_range&) {  // the only one parsing throws: a number beyond a double
+        constexpr std::string_view kProblem = "a number too large to read";
+        if (!inItems) throw ListJsonError(std::string(kProblem));
+        std::string field;
+        for (const std::string& key : fieldPath) field += (field.empty() ? "" : ".") + key;
+        throw ListJsonError(Where(items.size() + 1, field) + ": " + std::string(kProblem));
     }
     if (!itemsSeen) throw wrongShape;
     return items;

@@ -4,7 +4,9 @@
 
 #include "platform/core/document_io.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/content_hash.h"
 #include "platform/core/file_io.h"
+#include "platform/core/private_folder.h"
 #include "platform/core/temporary_file.h"
 #include "tarvik/exchange/exchange_notices.h"
 #include "tarvik/exchange/ical_reader.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -25,6 +28,7 @@ namespace {
 
 constexpr std::string_view kOurPrefix = "tarvik-";  // the UIDs that ItemUids makes
 constexpr std::string_view kSuffix = ".ics";
+constexpr std::string_view kListProperty = "X-TARVIK-LIST:";  // which list wrote the file
 
 [[noreturn]] void ThrowErrno() { throw platform::FileException::FromErrno(errno); }
 
@@ -58,6 +62,23 @@ std::string FileText(const std::string& path) {
     return {};
 }
 
+// The list that wrote a task file: its X-TARVIK-LIST, empty when it has none (another program's, or
+// tvk's before lists were told apart); nothing for a file that holds no task.
+std::optional<std::string> ListOf(std::string_view text) {
+    if (text.find("BEGIN:VTODO") == std::string_view::npos) return std::nullopt;
+    const size_t at = text.find("\n" + std::string(kListProperty));
+    if (at == std::string_view::npos) return std::string();
+    const size_t start = at + 1 + kListProperty.size();
+    return std::string(text.substr(start, text.find_first_of("\r\n", start) - start));
+}
+
+// The VTODO with the list's identity as its second line.
+std::string WithList(const std::string& vtodo, const std::string& identity) {
+    if (identity.empty()) return vtodo;
+    const size_t second = vtodo.find('\n') + 1;
+    return vtodo.substr(0, second) + std::string(kListProperty) + identity + "\r\n" + vtodo.substr(second);
+}
+
 void Sync(const std::string& path, bool wholeFileSystem) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return;
@@ -86,7 +107,18 @@ std::vector<std::string> IcsFileNames(const std::string& folder) {
 
 }  // namespace
 
-bool ExportVdir(const ItemList& items, time_t stamp, const std::string& folder) {
+VdirHoldsAnotherList::VdirHoldsAnotherList()
+    : std::runtime_error("holds tasks of another list; --share-folder exports into it all the same, removing none of "
+                         "their files") {}
+
+std::string VdirListIdentity(const std::string& listPath) {
+    if (listPath == "-") return {};
+    char text[24];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(platform::HashOf(platform::RealPathOf(listPath))));
+    return text;
+}
+
+bool ExportVdir(const ItemList& items, time_t stamp, const std::string& folder, const VdirExportOptions& options) {
     NoticeSubject(folder);
     std::string current = folder;
     try {
@@ -96,34 +128,51 @@ bool ExportVdir(const ItemList& items, time_t stamp, const std::string& folder) 
         const auto uids = ItemUids(items);
         const std::vector<std::string> vtodos = VtodoTexts(items, uids, stamp);
         const std::string head = CalendarHead(std::nullopt);
+        const auto ours = [&](const std::optional<std::string>& list) {
+            return list && !options.listIdentity.empty() && *list == options.listIdentity;
+        };
+        const auto anotherLists = [&](const std::optional<std::string>& list) { return list && !ours(list); };
         // Reading the files is spread over threads; writing stays in one, as new files in one
         // folder would only wait for each other.
         std::vector<std::string> texts(items.size());
+        std::vector<char> another(items.size());
         ForEachIndex(items.size(), [&](size_t i) {
-            std::string text = head + vtodos[i] + std::string(kCalendarEnd);
-            const std::string path = folder + "/" + uids[i] + std::string(kSuffix);
-            if (WithoutStamps(FileText(path)) != WithoutStamps(text)) texts[i] = std::move(text);
+            std::string text = head + WithList(vtodos[i], options.listIdentity) + std::string(kCalendarEnd);
+            const std::string existing = FileText(folder + "/" + uids[i] + std::string(kSuffix));
+            another[i] = anotherLists(ListOf(existing));
+            if (WithoutStamps(existing) != WithoutStamps(text)) texts[i] = std::move(text);
         });
         std::unordered_set<std::string> names;
+        for (const std::string& uid : uids) names.insert(uid + std::string(kSuffix));
+        std::vector<std::string> gone;
+        for (const std::string& name : IcsFileNames(folder))
+            if (name.starts_with(kOurPrefix) && !names.count(name)) gone.push_back(name);
+        std::vector<std::optional<std::string>> goneLists(gone.size());
+        ForEachIndex(gone.size(), [&](size_t i) { goneLists[i] = ListOf(FileText(folder + "/" + gone[i])); });
+        // Nothing is written into another list's folder unless asked.
+        if (!options.shareFolder && (std::find(another.begin(), another.end(), true) != another.end() ||
+                                     std::any_of(goneLists.begin(), goneLists.end(), anotherLists)))
+            throw VdirHoldsAnotherList();
         std::vector<std::string> written;
         for (size_t i = 0; i < items.size(); ++i) {
-            const std::string name = uids[i] + std::string(kSuffix);
-            names.insert(name);
             if (texts[i].empty()) continue;
+            const std::string name = uids[i] + std::string(kSuffix);
             current = folder + "/" + name;
             platform::ReplaceFileUnsynced(current, texts[i], 0666);
             written.push_back(name);
         }
         current = folder;
         bool removed = false;
-        for (const std::string& name : IcsFileNames(folder)) {
-            if (!name.starts_with(kOurPrefix) || names.count(name)) continue;
-            current = folder + "/" + name;
+        for (size_t i = 0; i < gone.size(); ++i) {
+            if (!ours(goneLists[i])) continue;  // another list's, or no task of tvk's at all
+            current = folder + "/" + gone[i];
             if (::unlink(current.c_str()) != 0) ThrowErrno();
             removed = true;
         }
         SyncChanges(folder, written, removed);
         return true;
+    } catch (const VdirHoldsAnotherList&) {
+        throw;
     } catch (const std::filesystem::filesystem_error& e) {
         NoticeSubject(current);
         platform::ReportFileFailure(current, std::make_exception_ptr(platform::FileException::FromErrno(e.code().value())),

@@ -42,6 +42,7 @@ struct DueItems {
 // today as the search's Today finds them; a month and day without a year that fall on today (a
 // 29 February without a year falls on the 28th in other years); and whole dates before today.
 DueItems FindDueItems(const ItemList& items, PackedDate today);
+DueItems FindDueItems(const OwnedItemList& items, PackedDate today);
 
 class CTarvikDoc : public platform::Document {
 public:

@@ -85,12 +85,13 @@ size_t FindIgnoringCase(std::string_view text, std::string_view pattern) {
     return std::string::npos;
 }
 
-}  // namespace
-
-DueItems FindDueItems(const ItemList& items, PackedDate today) {
+// Over owned or borrowed items alike.
+template <class List>
+DueItems DueItemsOf(const List& items, PackedDate today) {
     const DateWindow todayWindow = TodayWindow(today);
     DueItems due;
-    for (CTarvikItem* item : items) {
+    for (const auto& entry : items) {
+        CTarvikItem* item = &*entry;
         if (item->m_bCompleted) continue;
         const bool overdue = IsWholeDate(item->m_date) && item->m_date < today;
         if (overdue || todayWindow.Holds(item->m_date) || FallsOnThisYear(item->m_date, today)) {
@@ -100,6 +101,11 @@ DueItems FindDueItems(const ItemList& items, PackedDate today) {
     }
     return due;
 }
+
+}  // namespace
+
+DueItems FindDueItems(const ItemList& items, PackedDate today) { return DueItemsOf(items, today); }
+DueItems FindDueItems(const OwnedItemList& items, PackedDate today) { return DueItemsOf(items, today); }
 
 bool CTarvikDoc::TextMatches(const std::string& text, const std::string& pattern, bool bCaseSensitive,
                              bool bWholeWord) {

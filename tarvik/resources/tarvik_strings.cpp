@@ -102,7 +102,7 @@ const platform::StringResource kTarvikStrings[] = {
     {61734, "An unexpected error occurred while writing %1."},
     {61740, "%1\nis not a regular file. It was left as it is."},
     {61741, "%1\nis being changed by another program. Please try again later."},
-    {61742, "%1\ncannot be locked against changes by other programs: the user's runtime folder is missing or not private."},
+    {61742, "%1\ncannot be locked against changes by other programs: neither the user's runtime folder nor their cache folder is theirs alone."},
     {61743, "%1\nwas changed by another program while it was being saved. Nothing was written; please try again."},
     {61744, "%1 has been changed by another program.\n\nReplace it with your version? Choose No to save your version under another name."},
     {61745, "%1 has been changed by another program.\n\nReload it and lose your changes?"},

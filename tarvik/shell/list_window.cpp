@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "tarvik/shell/list_window.h"
 
+#include "platform/core/string_table.h"
 #include "tarvik/model/tarvik_doc.h"
 #include "tarvik/resources/resource_ids.h"
 #include "tarvik/shell/shell_images.h"
@@ -23,6 +24,13 @@ QMdiSubWindow* CreateListWindow(CTarvikDoc& document) {
 platform::ChildTargets ListWindowTargets(QMdiSubWindow& window) {
     auto& frame = static_cast<CSplitterFrame&>(window);
     return {dynamic_cast<platform::CommandTarget*>(frame.GetActiveView()), &frame};
+}
+
+std::unique_ptr<platform::MultiDocTemplate> CreateListTemplate() {
+    return std::make_unique<platform::MultiDocTemplate>(
+        platform::LoadString(IDR_TARVIKTYPE), [] { return std::make_unique<CTarvikDoc>(); },
+        [](platform::Document& document) { return CreateListWindow(static_cast<CTarvikDoc&>(document)); },
+        ListWindowTargets);
 }
 
 }  // namespace tarvik

@@ -21,6 +21,7 @@
 #include "platform/core/string_table.h"
 #include "platform/qt/dialog_colours.h"
 #include "platform/qt/document_watcher.h"
+#include "platform/qt/session_bus.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/shared_printer.h"
 #include "tarvik/model/app_profile.h"
@@ -98,10 +99,7 @@ bool CTarvikApp::InitInstance() {
     m_recentFiles.ReadList(ini);
     platform::PreviewPageCount() = platform::GetProfileInt(ini, kSettings, "PreviewPages", 0);
 
-    m_pDocTemplate = std::make_unique<platform::MultiDocTemplate>(
-        platform::LoadString(IDR_TARVIKTYPE), [] { return std::make_unique<CTarvikDoc>(); },
-        [](platform::Document& document) { return tarvik::CreateListWindow(static_cast<CTarvikDoc&>(document)); },
-        tarvik::ListWindowTargets);
+    m_pDocTemplate = tarvik::CreateListTemplate();
     m_pDocTemplate->SetRecentFileList(&m_recentFiles);
 
     m_pMainFrame = std::make_unique<CMainFrame>();
@@ -134,6 +132,7 @@ bool CTarvikApp::InitInstance() {
                                   platform::MessageButtons::Ok, platform::MessageIcon::Exclamation, IDS_SOCKET_UNUSABLE);
     connect(&m_bus, &platform::ApplicationBus::OpenRequested, this, &CTarvikApp::OnOpenRequest);
     connect(&m_bus, &platform::ApplicationBus::ActivateRequested, this, &CTarvikApp::OnDesktopActivate);
+    connect(&m_bus, &platform::ApplicationBus::ShowDueRequested, this, &CTarvikApp::OnShowDueRequest);
     m_bus.Register(QStringLiteral(TARVIK_APP_ID));
 
     ShowAboutBox();
@@ -145,6 +144,11 @@ bool CTarvikApp::InitInstance() {
     auto* watcher = new platform::DocumentWatcher(*m_pDocTemplate);
     connect(watcher, &platform::DocumentWatcher::StatusMessage, m_pMainWnd,
             [this](const QString& text) { m_pMainWnd->statusBar()->showMessage(text, kOutsideChangeNoteMs); });
+    // Lists remind of what is due from here on, after the about box, as they open or are read again.
+    m_reminders = new tarvik::ListReminders(*m_pDocTemplate, m_notifications);
+    connect(watcher, &platform::DocumentWatcher::DocumentReloaded, m_reminders,
+            [this](platform::Document& document) { m_reminders->Remind(static_cast<CTarvikDoc&>(document)); });
+    connect(m_reminders, &tarvik::ListReminders::ShowDueRequested, this, &CTarvikApp::OnShowDueRequest);
     platform::SetStatusNoteReceiver([this](const std::string& text) {
         m_pMainWnd->statusBar()->showMessage(platform::ToQString(text), kOutsideChangeNoteMs);
     });
@@ -183,6 +187,16 @@ void CTarvikApp::OnOpenRequest(const std::string& path) {
     });
 }
 
+void CTarvikApp::OnShowDueRequest(const std::string& path) {
+    m_bAwaitingDesktop = false;
+    m_requests.Push([this, path] { ShowDueItems(path); });
+}
+
+void CTarvikApp::ShowDueItems(const std::string& path) {
+    if (platform::Document* document = OpenHandedOverFile(path))
+        tarvik::MakeFirstDueItemCurrent(static_cast<CTarvikDoc&>(*document));
+}
+
 void CTarvikApp::OnDesktopActivate() {
     m_requests.Push([this] {
         // The bus starts Tarvik with "-e" and then says what it wants: a start from the menu opens
@@ -193,7 +207,7 @@ void CTarvikApp::OnDesktopActivate() {
 }
 
 void CTarvikApp::DeferToRunningCopy() {
-    if (m_bAwaitingDesktop && platform::ApplicationBus::StartedByBus() && RelayDesktopCalls()) return;
+    if (m_bAwaitingDesktop && platform::StartedByBus() && RelayDesktopCalls()) return;
     const bool handsOver = m_request.kind == tarvik::StartRequest::ShellOpen || m_request.kind == tarvik::StartRequest::DesktopLaunch;
     if (handsOver && !m_request.path.empty() && HandOver(platform::AbsolutePath(m_request.path)) != HandOverResult::NoCopy)
         return;
@@ -210,10 +224,13 @@ bool CTarvikApp::RelayDesktopCalls() {
     quiet.setSingleShot(true);
     connect(&quiet, &QTimer::timeout, &loop, &QEventLoop::quit);
     bool delivered = true;
-    connect(&m_bus, &platform::ApplicationBus::OpenRequested, &loop, [&](const std::string& path) {
+    const auto handOver = [&](const std::string& path) {
         delivered = HandOver(path) != HandOverResult::NoCopy && delivered;
         quiet.start(kRelayQuietMs);
-    });
+    };
+    // A reminder's list reaches the running copy as a file to open: the socket carries nothing more.
+    connect(&m_bus, &platform::ApplicationBus::OpenRequested, &loop, handOver);
+    connect(&m_bus, &platform::ApplicationBus::ShowDueRequested, &loop, handOver);
     connect(&m_bus, &platform::ApplicationBus::ActivateRequested, &loop, [&] {
         delivered = platform::SendInstanceRequest(SocketPath(), {}) && delivered;
         quiet.start(kRelayQuietMs);
@@ -256,12 +273,12 @@ void CTarvikApp::OpenMostRecentList() {
     if (QMdiSubWindow* active = m_pMainWnd->MDIGetActive(&maximized); active && !maximized) active->showMaximized();
 }
 
-void CTarvikApp::OpenHandedOverFile(const std::string& path) {
+platform::Document* CTarvikApp::OpenHandedOverFile(const std::string& path) {
     BringToFront();
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return;
-    m_pDocTemplate->OpenDocumentFile(path);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return nullptr;
+    return m_pDocTemplate->OpenDocumentFile(path);
 }
 
 void CTarvikApp::BringToFront() {

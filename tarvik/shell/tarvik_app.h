@@ -11,12 +11,14 @@
 #include "platform/core/command_target.h"
 #include "platform/core/recent_file_list.h"
 #include "platform/qt/application_bus.h"
+#include "platform/qt/desktop_notifications.h"
 #include "platform/qt/doc_template.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/request_queue.h"
 #include "platform/qt/single_instance.h"
 #include "tarvik/shell/command_line.h"
 #include "tarvik/shell/help_window.h"
+#include "tarvik/shell/list_reminders.h"
 
 class CMainFrame;
 
@@ -41,7 +43,10 @@ public:
 
     // A file handed over by another copy or by "-e PATH": the window comes up and the file
     // opens; a path that exists but is no regular file is ignored.
-    void OpenHandedOverFile(const std::string& path);
+    platform::Document* OpenHandedOverFile(const std::string& path);
+    // A reminder was clicked: the list comes forward, opened when it is not, with its first due
+    // item current.
+    void ShowDueItems(const std::string& path);
 
 protected:
     const platform::CommandMap* GetCommandMap() const override;
@@ -57,6 +62,8 @@ private:
     void OpenMostRecentList();
     // A file from another copy or the desktop, queued; the queue waits for the first list.
     void OnOpenRequest(const std::string& path);
+    // A clicked reminder's list, queued the same way.
+    void OnShowDueRequest(const std::string& path);
     // The desktop asks to see Tarvik: the running copy comes to the front.
     void OnDesktopActivate();
     void BringToFront();
@@ -77,6 +84,8 @@ private:
     platform::InstanceLock m_instanceLock;
     platform::InstanceServer m_instanceServer;
     platform::ApplicationBus m_bus;
+    platform::DesktopNotifications m_notifications;
+    tarvik::ListReminders* m_reminders = nullptr;  // owned by the template, once started
     platform::RequestQueue m_requests;  // what other copies and the desktop asked for
     std::set<std::string> m_waitingOpens;  // handed over and queued, not yet opened
     bool m_bAwaitingDesktop;            // started with "-e" alone; nothing asked for yet

@@ -79,6 +79,13 @@ if(XVFB_PROGRAM)
       ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-about-config;XDG_RUNTIME_DIR=${oculix-about_RUNTIME}")
   endif()
   if(XDOTOOL_PROGRAM)
+    oculix_runtime_folder(oculix-core)
+    add_test(NAME oculix.leaves_no_core_dump
+      COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/oculix/leaves_no_core_dump.sh
+              $<TARGET_FILE:oculix>)
+    set_tests_properties(oculix.leaves_no_core_dump PROPERTIES SKIP_RETURN_CODE 77
+      ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/oculix-core-config;XDG_RUNTIME_DIR=${oculix-core_RUNTIME}")
+
     add_executable(oculix_prompt_smoke ${CMAKE_CURRENT_LIST_DIR}/oculix/password_prompt_smoke.cpp)
     target_link_libraries(oculix_prompt_smoke PRIVATE X11::X11 PkgConfig::SODIUM)
     oculix_runtime_folder(oculix-prompt)

@@ -9,7 +9,7 @@ add_test(NAME packaging.tarvik_install
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
           -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/tarvik-install
           -DCOMPONENT=tarvik
-          "-DFILES=${CMAKE_INSTALL_BINDIR}/tarvik|${CMAKE_INSTALL_BINDIR}/tvk|${CMAKE_INSTALL_DATADIR}/applications/${TARVIK_APP_ID}.desktop|${CMAKE_INSTALL_DATADIR}/metainfo/${TARVIK_APP_ID}.metainfo.xml|${CMAKE_INSTALL_DATADIR}/mime/packages/tarvik-mime.xml|${CMAKE_INSTALL_MANDIR}/man1/tarvik.1.gz|${CMAKE_INSTALL_MANDIR}/man1/tvk.1.gz|${CMAKE_INSTALL_DATADIR}/doc/tarvik/copyright|${CMAKE_INSTALL_DATADIR}/doc/tarvik/changelog.gz|${CMAKE_INSTALL_DATADIR}/icons/hicolor/16x16/apps/${TARVIK_APP_ID}.png|${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps/${TARVIK_APP_ID}.png|${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/${TARVIK_APP_ID}.svg|${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/mimetypes/application-x-tarvik.png|${TVK_BASH_COMPLETION_DIR}/tvk|${TVK_ZSH_COMPLETION_DIR}/_tvk|${TVK_FISH_COMPLETION_DIR}/tvk.fish"
+          "-DFILES=${CMAKE_INSTALL_BINDIR}/tarvik|${CMAKE_INSTALL_BINDIR}/tvk|${CMAKE_INSTALL_DATADIR}/applications/${TARVIK_APP_ID}.desktop|${CMAKE_INSTALL_DATADIR}/metainfo/${TARVIK_APP_ID}.metainfo.xml|${CMAKE_INSTALL_DATADIR}/mime/packages/tarvik-mime.xml|${CMAKE_INSTALL_MANDIR}/man1/tarvik.1.gz|${CMAKE_INSTALL_MANDIR}/man1/tvk.1.gz|${CMAKE_INSTALL_DATADIR}/doc/tarvik/copyright|${CMAKE_INSTALL_DATADIR}/doc/tarvik/changelog.gz|${CMAKE_INSTALL_DATADIR}/icons/hicolor/16x16/apps/${TARVIK_APP_ID}.png|${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps/${TARVIK_APP_ID}.png|${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/${TARVIK_APP_ID}.svg|${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/mimetypes/application-x-tarvik.png|${TVK_BASH_COMPLETION_DIR}/tvk|${TVK_ZSH_COMPLETION_DIR}/_tvk|${TVK_FISH_COMPLETION_DIR}/tvk.fish|lib/systemd/user/tarvik-remind.service|lib/systemd/user/tarvik-remind.timer"
           -P ${CMAKE_CURRENT_LIST_DIR}/scripts/check_component_install.cmake)
 
 # The whole install: every file in a named component, links relative and inside the tree, and no
@@ -21,6 +21,12 @@ add_test(NAME packaging.install_tree
           -P ${CMAKE_CURRENT_LIST_DIR}/scripts/check_install_tree.cmake)
 # cpack builds in the build tree first, which this test watches.
 set_tests_properties(packaging.install_tree PROPERTIES RESOURCE_LOCK build_tree)
+
+# The daily reminder's systemd user units, as systemd itself reads them.
+find_program(SYSTEMD_ANALYZE_PROGRAM systemd-analyze)
+if(SYSTEMD_ANALYZE_PROGRAM)
+  add_test(NAME packaging.systemd_units COMMAND ${CMAKE_CURRENT_LIST_DIR}/systemd_units_test.sh ${CMAKE_BINARY_DIR})
+endif()
 
 # AppStream metadata, its tree and every desktop entry, as the desktop's own validators see them.
 add_test(NAME packaging.desktop_metadata

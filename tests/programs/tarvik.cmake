@@ -45,4 +45,9 @@ if(XVFB_PROGRAM AND XDOTOOL_PROGRAM AND DBUS_DAEMON_PROGRAM AND ATSPI_BUS_LAUNCH
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/scripts/with_atspi.sh
             ${CMAKE_CURRENT_LIST_DIR}/tarvik_accessibility_test.py $<TARGET_FILE:tarvik> $<TARGET_FILE:tvk>)
   set_tests_properties(tarvik.accessibility PROPERTIES TIMEOUT 120)
+  # Reminders shown by a real notification server, its default action read back as a screen reader would.
+  add_test(NAME tarvik.reminds_of_due_items_with_dunst
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/scripts/with_atspi.sh
+            ${CMAKE_CURRENT_LIST_DIR}/tarvik_remind_test.py $<TARGET_FILE:tarvik> $<TARGET_FILE:tvk>)
+  set_tests_properties(tarvik.reminds_of_due_items_with_dunst PROPERTIES TIMEOUT 120)
 endif()

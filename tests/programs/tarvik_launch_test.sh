@@ -168,4 +168,14 @@ wait_for_list 'other\.tvk' "open by D-Bus while a copy runs off the bus"
 no_message_box "open by D-Bus while a copy runs off the bus"
 launch_by_dbus
 no_message_box "activate by D-Bus while a copy runs off the bus"
+# A click on a reminder, which calls the bus for its list's due items, opens that list there too.
+/usr/bin/python3 - "$work/fresh.tvk" <<'PY'
+import sys
+from gi.repository import Gio, GLib
+Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
+    "org.tarvik.Tarvik", "/org/tarvik/Tarvik", "org.freedesktop.Application", "ActivateAction",
+    GLib.Variant("(sava{sv})", ("show-due", [GLib.Variant("s", sys.argv[1])], {})), None, Gio.DBusCallFlags.NONE,
+    30000, None)
+PY
+wait_for_list 'fresh\.tvk' "a reminder by D-Bus while a copy runs off the bus"
 quit "$offbus"

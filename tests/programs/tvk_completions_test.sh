@@ -21,6 +21,7 @@ bash_completes() {
         _tvk && echo "${COMPREPLY[*]}"' _ "$BASH_FILE" "$@"
 }
 [ "$(bash_completes tvk mo)" = modify ] || fail "bash: tvk mo -> $(bash_completes tvk mo)"
+[ "$(bash_completes tvk res)" = restore ] || fail "bash: tvk res -> $(bash_completes tvk res)"
 [ "$(bash_completes tvk show --so)" = --sort ] || fail "bash: --so"
 [ "$(bash_completes tvk show --sort "")" = "date priority task" ] || fail "bash: --sort values"
 [ "$(bash_completes tvk import --format "")" = "json ics vdir" ] || fail "bash: --format values"
@@ -33,6 +34,7 @@ bash_completes() {
 # fish: the same completions through its own engine.
 fish_completes() { fish --no-config -c 'source $argv[1]; complete -C"$argv[2]"' "$FISH_FILE" "$1" | cut -f1 | tr '\n' ' '; }
 [ "$(fish_completes "tvk mo")" = "modify " ] || fail "fish: tvk mo -> $(fish_completes "tvk mo")"
+[ "$(fish_completes "tvk ver")" = "versions " ] || fail "fish: tvk ver -> $(fish_completes "tvk ver")"
 [ "$(fish_completes "tvk add list.tvk --priority ")" = "important none optional urgent " ] || fail "fish: priorities"
 [ "$(fish_completes "tvk show ")" = "folder/ list.tvk " ] || fail "fish: files: $(fish_completes "tvk show ")"
 echo "tvk completions: all expectations hold"

@@ -4,21 +4,10 @@
 # Usage: tvk_edit_test.sh TVK. Fails with the first expectation that does not hold.
 set -u
 TVK=$1
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK"
+. "$(dirname "$0")/scripts/tvk_script.sh"
 export XDG_CONFIG_HOME="$WORK/config" TZ=America/New_York LANG=en_US.UTF-8
 INI="$XDG_CONFIG_HOME/tarvik/TARVIK.INI"
 
-fail() { echo "FAILED: $*" >&2; exit 1; }
-# expect STATUS COMMAND...: runs tvk with stdin from /dev/null, keeps stdout and stderr.
-expect() {
-    local want=$1; shift
-    "$TVK" "$@" </dev/null >out.txt 2>err.txt
-    local got=$?
-    [ "$got" = "$want" ] || fail "tvk $* exited $got, not $want: $(cat err.txt)"
-}
-has() { grep -qF -- "$2" "$1" || fail "$1 lacks \"$2\": $(cat "$1")"; }
 # The tasks of tvk show's rows, which start at column 27.
 tasks() { cut -c28- out.txt; }
 unchanged() { cmp -s "$1" before.tvk || fail "$1 changed although the command was refused"; }

@@ -271,6 +271,74 @@ def check_output_is_input():
                 path.write_bytes(content)
 
 
+# Another user who makes the runtime folder first (a folder, a FIFO), or whose runtime folder the
+# user was handed (su without a login), cannot stop the user's edits: the lock goes to a private
+# folder in the user's cache.
+def check_foreign_runtime_folder():
+    listing = WORK / "list.tvk"
+    shutil.copy(FIXTURES / "sample.tvk", listing)
+    foreign = attacker_folder("foreign-runtime")
+    os.mkfifo(WORK / "fifo")
+    env = dict(ENV, XDG_CACHE_HOME=str(WORK / "cache"))
+    commands = [(dict(env, XDG_RUNTIME_DIR=str(foreign)), []), (dict(env, XDG_RUNTIME_DIR=str(WORK / "fifo")), [])]
+    # With no runtime folder at all, the one Qt's programs take in /tmp, put there by another user:
+    # planted in a mount namespace of the test's own, so that nothing else on the machine sees it.
+    fallback = f"/tmp/runtime-{pwd.getpwuid(os.geteuid()).pw_name}"
+    if ROOT and subprocess.run(["unshare", "--mount", "true"]).returncode == 0:
+        os.makedirs(fallback, mode=0o700, exist_ok=True)
+        unset = {k: v for k, v in env.items() if k != "XDG_RUNTIME_DIR"}
+        commands.append((unset, ["unshare", "--mount", "--propagation", "private", "sh", "-c",
+                                 f'mount --bind "$0" {fallback} && exec "$@"', str(foreign)]))
+    for number, (environment, wrapper) in enumerate(commands, 1):
+        result = subprocess.run([*wrapper, TVK, "add", listing, "--task", f"edit {number}"], cwd=WORK,
+                                env=environment, capture_output=True)
+        if result.returncode != 0:
+            fault(f"edit {number}: status {result.returncode}, {result.stderr.decode()}")
+    if any(foreign.iterdir()):
+        fault(f"something was made in the other user's folder: {list(foreign.iterdir())}")
+    locks = WORK / "cache" / "tarvik-runtime" / "tarvik-lists"
+    if not locks.is_dir() or len(list(locks.iterdir())) != 1:
+        fault("the edits did not share one lock in the cache folder")
+
+
+# Two lists share UIDs when their tasks are alike: a second list exported into the first one's
+# folder is refused, and with --share-folder it removes none of the first list's files.
+def check_second_list_in_one_folder():
+    first, second = WORK / "first.tvk", WORK / "second.tvk"
+    shutil.copy(FIXTURES / "sample.tvk", first)
+    shutil.copy(FIXTURES / "sample.tvk", second)
+    tvk("delete", "--yes", second, 1)
+    tvk("add", second, "--task", "only in the second")
+    folder = WORK / "shared.vdir"
+    state = lambda: {p.name: p.read_bytes() for p in folder.iterdir()}
+    if tvk("export", "--format", "vdir", first, folder).returncode != 0:
+        fault("the first export failed")
+    before = state()
+    result = tvk("export", "--format", "vdir", second, folder)
+    if result.returncode != 2 or result.stderr.decode() != f"tvk: {folder}: holds tasks of another list; " \
+            "--share-folder exports into it all the same, removing none of their files\n" or state() != before:
+        fault(f"a second list's export: status {result.returncode}, {result.stderr.decode()!r}")
+    # Through a link the first list is the same list.
+    os.symlink("first.tvk", WORK / "link.tvk")
+    tvk("delete", "--yes", first, 8)
+    if tvk("export", "--format", "vdir", WORK / "link.tvk", folder).returncode != 0 or len(state()) != 7:
+        fault(f"the first list again, through a link: {sorted(state())}")
+    before = state()
+    if tvk("export", "--format", "vdir", "--share-folder", second, folder).returncode != 0:
+        fault("--share-folder was refused")
+    tvk("export", "--format", "vdir", second, WORK / "alone.vdir")
+    expected = set(before) | {p.name for p in (WORK / "alone.vdir").iterdir()}
+    if set(state()) != expected:
+        fault(f"--share-folder: {sorted(state())}, expected {sorted(expected)}")
+    # Files of tvk's that name no list (older exports, a list from a pipe) are never removed.
+    piped = WORK / "piped.vdir"
+    listing = first.read_bytes()
+    runs = [subprocess.run([TVK, "export", "--format", "vdir", *extra, "-", piped], cwd=WORK, env=ENV,
+                           input=listing, capture_output=True) for extra in ([], [], ["--share-folder"])]
+    if [r.returncode for r in runs] != [0, 2, 0] or len(list(piped.iterdir())) != 7:
+        fault(f"piped exports: {[r.returncode for r in runs]}, {[r.stderr for r in runs]}")
+
+
 CHECKS = {
     "planted_temporary_links": check_planted_temporary_links,
     "fifos": check_fifos,
@@ -278,6 +346,8 @@ CHECKS = {
     "links_out_of_the_folder": check_links_out_of_the_folder,
     "control_characters": check_control_characters,
     "output_is_input": check_output_is_input,
+    "foreign_runtime_folder": check_foreign_runtime_folder,
+    "second_list_in_one_folder": check_second_list_in_one_folder,
 }
 
 try:

@@ -211,7 +211,14 @@ DAMAGED = [
     (b"BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nDESCRIPTION:x\r\n" + b" folded\r\n" * 40000,
      "line 3: a content line longer than 256 KiB"),
     (b"BEGIN:VCALENDAR\r\n" + b" " * 50_000_000, "longer than 32 MiB, more than tvk reads"),
-]
+    (b"BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nSUMMARY" + b";A=b" * 60000 + b":x\r\nEND:VTODO\r\nEND:VCALENDAR\r\n",
+     "line 3: more than 100 parameters on one content line"),
+    (b"BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nSUMMARY:a\0b\r\nEND:VTODO\r\nEND:VCALENDAR\r\n", "line 3: a NUL byte"),
+] + [(b"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTIMEZONE\r\nTZID:Z\r\nBEGIN:STANDARD\r\nDTSTART:00010101T000000\r\n"
+      b"TZOFFSETFROM:+0000\r\nTZOFFSETTO:+0100\r\nRRULE:" + rule + b"\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n"
+      b"BEGIN:VTODO\r\nSUMMARY:x\r\nDUE;TZID=Z:29990101T000000\r\nEND:VTODO\r\nEND:VCALENDAR\r\n",
+      "line 3: time zone \"Z\": a rule finer than real zones use: " + rule.decode())
+     for rule in (b"FREQ=SECONDLY", b"FREQ=MINUTELY;BYSECOND=0,10,20,30,40,50")]
 
 
 def check_damaged():
@@ -229,6 +236,22 @@ def check_damaged():
             fault(f"damaged input {number}: status {result.returncode}, told {told!r}, expected {message!r}")
         if out.read_bytes() != b"old list" or set(os.listdir(WORK)) != before:
             fault(f"damaged input {number}: something was written")
+
+
+# Many tasks due in a zone after 2582, the last year libical expands zones to: each used to expand
+# the zone again from its start.
+def check_far_future_in_zone():
+    zone = (b"BEGIN:VTIMEZONE\r\nTZID:W. Europe Standard Time\r\nBEGIN:STANDARD\r\nDTSTART:16010101T030000\r\n"
+            b"TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nRRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10\r\nEND:STANDARD\r\n"
+            b"BEGIN:DAYLIGHT\r\nDTSTART:16010101T020000\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\n"
+            b"RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n")
+    todo = b"BEGIN:VTODO\r\nSUMMARY:t\r\nDUE;TZID=W. Europe Standard Time:29990701T030000\r\nEND:VTODO\r\n"
+    source, out = WORK / "far.ics", WORK / "far.tvk"
+    source.write_bytes(b"BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + zone + todo * 5000 + b"END:VCALENDAR\r\n")
+    result = tvk("import", "--format", "ics", source, out)
+    dates = {(i["date"]["month"], i["date"]["day"], i["date"]["year"]) for i in items_of(out)} if out.exists() else None
+    if result.returncode != 0 or dates != {(6, 30, 2999)}:  # 03:00 in Berlin is the evening before in New York
+        fault(f"far future in a zone: status {result.returncode}, dates {dates}: {result.stderr.decode()}")
 
 
 # UIDs stay with their items; an unchanged list exports to the same bytes; a vdir export again
@@ -267,6 +290,7 @@ try:
     check_exports()
     check_foreign()
     check_damaged()
+    check_far_future_in_zone()
     check_uids_and_updates()
 finally:
     shutil.rmtree(WORK)

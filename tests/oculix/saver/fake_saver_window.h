@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "oculix/saver/password_store.h"
 #include "oculix/saver/saver_window_api.h"
 
 namespace oculix::test {
@@ -43,6 +44,7 @@ public:
         answers.pop_front();
         return true;
     }
+    bool CheckPassword(std::string& candidate) override { return VerifyPassword(candidate); }
     void ShowWrongPassword() override { ++wrongShown; }
     void ShowNoPassword() override { ++noPasswordShown; }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "oculix/saver/password_store.h"
 
+#include <sodium.h>
 #include <sys/stat.h>
 
 #include "tests/oculix/saver/saver_test_support.h"
@@ -77,6 +78,36 @@ TEST_F(PasswordTest, DamagedEntryCountsAsNoneSoANewOneCanBeSet) {
         EXPECT_TRUE(HasStoredPassword());
         std::string now = "second";
         EXPECT_TRUE(VerifyPassword(now));
+    }
+}
+
+// Costs other than the ones we write count as no password, as a damaged entry does: a huge t
+// would freeze the saver while it checks, a huge m would fail every password and lock the user
+// out. Checking any of these would hang or fail the test.
+TEST_F(PasswordTest, OtherCostsCountAsNone) {
+    std::string first = "first";
+    ASSERT_TRUE(StorePassword(first));
+    const std::string hash = StoredPasswordEntry();
+    const std::string ours = "m=" + std::to_string(crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024) + ",t=" +
+                             std::to_string(crypto_pwhash_OPSLIMIT_INTERACTIVE) + ",p=1";
+    ASSERT_NE(hash.find("$" + ours + "$"), std::string::npos) << hash;
+    auto withCosts = [&](const std::string& costs) {
+        std::string crafted = hash;
+        return crafted.replace(crafted.find(ours), ours.size(), costs);
+    };
+    const std::string crafted[] = {
+        withCosts("m=65536,t=2400,p=1"), withCosts("m=65536,t=4294967295,p=1"),
+        withCosts("m=4294967295,t=2,p=1"), withCosts("m=65536,t=2,p=255"), withCosts("m=8,t=1,p=1"),
+        std::string(hash).replace(0, 10, "$argon2i$"),
+        std::string(hash).replace(hash.find("v=19"), 4, "v=16"),
+    };
+    for (const std::string& entry : crafted) {
+        WriteIni("[ScreenSaver]\nPassword=" + entry + "\n");
+        EXPECT_FALSE(HasStoredPassword()) << entry;
+        std::string guess = "first";
+        EXPECT_FALSE(VerifyPassword(guess)) << entry;
+        std::string none;
+        EXPECT_TRUE(VerifyPassword(none)) << entry;
     }
 }
 

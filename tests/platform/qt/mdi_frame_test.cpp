@@ -294,6 +294,7 @@ TEST_F(MdiFrameTest, SavingOverAnOutsideChangeAsksFirst) {
     ASSERT_EQ(boxes.Requests().size(), 1u);
     EXPECT_EQ(boxes.Requests()[0].text, "a.lst has been changed by another program.");
     EXPECT_EQ(boxes.Requests()[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(boxes.Requests()[0].defaultAnswer, IDNO) << "a stray Enter keeps both versions";
     EXPECT_EQ(ReadBytes(path), std::string("\x01\x00\x06theirs", 9));
     EXPECT_TRUE(document->IsModified());
 
@@ -371,6 +372,7 @@ TEST_F(MdiFrameTest, TheWatcherDealsOnceWithEachOutsideChange) {
     boxes.Answer(IDNO);
     EXPECT_EQ(check(), std::vector<unsigned>{61745});
     EXPECT_EQ(check(), std::vector<unsigned>{61745}) << "asked once";
+    EXPECT_EQ(boxes.Requests().back().defaultAnswer, IDNO) << "a stray Enter keeps the changes";
     EXPECT_EQ(document->contents, "mine");
     replace(std::string("\x01\x00\x04" "four", 7));
     boxes.Answer(IDYES);
@@ -428,11 +430,22 @@ TEST_F(MdiFrameTest, DroppedFilesOpenOneAfterTheOther) {
     for (const auto& path : {first, second}) WriteBytes(path, std::string("\x01\x00\x02\x00hi", 6));
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QString::fromStdString(first)), QUrl::fromLocalFile(QString::fromStdString(second))});
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    // Only Move offered: refused, as the source could then delete the files.
+    QDropEvent moveOnly(QPointF(10, 10), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &moveOnly);
+    EXPECT_FALSE(moveOnly.isAccepted());
+    EXPECT_TRUE(docTemplate.Documents().empty());
+
+    const Qt::DropActions offered = Qt::CopyAction | Qt::LinkAction | Qt::MoveAction;
+    QDragEnterEvent enter(QPoint(10, 10), offered, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&frame, &enter);
     ASSERT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(QPoint(12, 12), Qt::LinkAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(&frame, &move);
+    EXPECT_EQ(move.dropAction(), Qt::LinkAction);
+    QDropEvent drop(QPointF(10, 10), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
     QApplication::sendEvent(&frame, &drop);
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction) << "never Move, whatever the source proposes";
     ASSERT_EQ(docTemplate.Documents().size(), 2u);
     EXPECT_EQ(docTemplate.Documents()[0]->GetPathName(), first);
     EXPECT_EQ(docTemplate.Documents()[1]->GetPathName(), second);

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QPushButton>
 #include <QTimer>
+#include <tuple>
 
 using namespace platform;
 
@@ -34,6 +35,21 @@ TEST(QtMessageBoxes, BoxCarriesTitleTextIconAndButtonsOfTheRequest) {
         EXPECT_EQ(box->standardButtons(), c.qtButtons);
         EXPECT_EQ(box->icon(), c.qtIcon);
         EXPECT_EQ(box->defaultButton(), box->button(c.first));
+    }
+}
+
+// A question that names the answer keeping both sides' work has that as its default, for Enter
+// and for a box nobody answers.
+TEST(QtMessageBoxes, TheRequestsDefaultAnswerIsTheDefaultButton) {
+    const QtMessageBoxes service("Tarvik");
+    for (const auto& [buttons, answer, button] :
+         {std::tuple{MessageButtons::YesNo, IDNO, QMessageBox::No},
+          std::tuple{MessageButtons::YesNoCancel, IDNO, QMessageBox::No},
+          std::tuple{MessageButtons::YesNoCancel, IDCANCEL, QMessageBox::Cancel}}) {
+        const MessageRequest request{7, "Reload?", buttons, MessageIcon::Exclamation, answer};
+        const auto box = service.Create(request, nullptr);
+        EXPECT_EQ(box->defaultButton(), box->button(button));
+        EXPECT_EQ(DefaultAnswer(request), answer);
     }
 }
 

@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
+#include "tarvik/exchange/ical_reader.h"
+#include "tarvik/exchange/ical_zones.h"
+
+#include "tests/support/refusal_message.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+std::string Calendar(const std::string& inside) {
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + inside + "BEGIN:VTODO\r\nSUMMARY:x\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
+}
+
+std::string Zone(const std::string& name, const std::string& rule, const std::string& start = "16010101T030000") {
+    return "BEGIN:VTIMEZONE\r\nTZID:" + name + "\r\nBEGIN:STANDARD\r\nDTSTART:" + start +
+           "\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nRRULE:" + rule + "\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+}
+
+std::string RefusalOf(const std::string& text) {
+    return test_support::RefusalMessage<IcalReadError>([&] { ReadIcalendar(text); });
+}
+
+std::string Repeated(const std::string& piece, size_t times) {
+    std::string out;
+    for (size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+TEST(IcalReader, ParametersAreCountedOutsideQuotesAndBounded) {
+    const std::string quoted = R"(;CN="a;b:c")";
+    const struct {
+        std::string line, result;
+    } cases[] = {
+        {"X-A" + Repeated(quoted, 100) + ":x;y\r\n", "accepted"},
+        {"X-A" + Repeated(";A=b", 101) + ":x\r\n", "line 3: more than 100 parameters on one content line"},
+        {"X-A" + Repeated(";A=b", 60'000) + ":x\r\n", "line 3: more than 100 parameters on one content line"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RefusalOf("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + c.line + "END:VCALENDAR\r\n"), c.result)
+            << c.line.substr(0, 40);
+}
+
+TEST(IcalReader, TimeZoneRulesOfRealShapesOnly) {
+    const struct {
+        std::string rule, result;
+    } cases[] = {
+        {"FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10", "accepted"},
+        {"FREQ=YEARLY;BYMONTH=3;BYMONTHDAY=8,9,10,11,12,13,14;BYDAY=SU", "accepted"},
+        {"FREQ=YEARLY;UNTIL=20060402T070000Z;BYMONTH=4;BYDAY=1SU", "accepted"},
+        {"FREQ=YEARLY;BYMONTH=3;BYMONTHDAY=21", "accepted"},
+        {"FREQ=YEARLY", "accepted"},
+        {"FREQ=SECONDLY", "FREQ=SECONDLY"},
+        {"FREQ=MINUTELY;BYSECOND=0,10,20,30,40,50", "FREQ=MINUTELY;BYSECOND=0,10,20,30,40,50"},
+        {"FREQ=DAILY", "FREQ=DAILY"},
+        {"FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU;BYHOUR=1,2", "FREQ=YEARLY;BYHOUR=1,2;BYDAY=-1SU;BYMONTH=3"},
+        {"FREQ=YEARLY;BYDAY=SU", "FREQ=YEARLY;BYDAY=SU"},
+        {"FREQ=YEARLY;INTERVAL=2;BYMONTH=3;BYDAY=-1SU", "FREQ=YEARLY;INTERVAL=2;BYDAY=-1SU;BYMONTH=3"},
+    };
+    for (const auto& c : cases) {
+        const std::string refusal = RefusalOf(Calendar("BEGIN:X-NOTE\r\nEND:X-NOTE\r\n" + Zone("Zone", c.rule)));
+        EXPECT_EQ(refusal, c.result == "accepted"
+                               ? c.result
+                               : "line 5: time zone \"Zone\": a rule finer than real zones use: " + c.result);
+    }
+}
+
+TEST(IcalReader, TimeZonesOfATextChangeABoundedNumberOfTimes) {
+    // Every Sunday of March from year 1: some 13,000 changes a zone.
+    const std::string zones = Zone("A", "FREQ=YEARLY;BYMONTH=3;BYDAY=SU", "00010301T020000");
+    const size_t fit = kMaxZoneChanges / 12'911;
+    EXPECT_EQ(RefusalOf(Calendar(Repeated(zones, fit))), "accepted");
+    const std::string refusal = RefusalOf(Calendar(Repeated(zones, fit + 1)));
+    EXPECT_EQ(refusal, "line " + std::to_string(3 + 9 * fit) + ": time zone \"A\": time zones that change more than " +
+                           std::to_string(kMaxZoneChanges) + " times, more than real ones");
+}
+
+TEST(IcalReader, NulByteIsRefused) {
+    EXPECT_EQ(RefusalOf(Calendar(std::string("X-A:a\0b\r\n", 8))), "line 3: a NUL byte");
+}
+
+// The local day, in New York, of a time in a zone of Windows' shape, past libical's last year too.
+TEST(IcalZones, LocalTimeOfAZonedTimeFollowsTheRulesPastTheLastExpandedYear) {
+    const std::string zone =
+        "BEGIN:VTIMEZONE\r\nTZID:W. Europe\r\nBEGIN:STANDARD\r\nDTSTART:16010101T030000\r\nTZOFFSETFROM:+0200\r\n"
+        "TZOFFSETTO:+0100\r\nRRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10\r\nEND:STANDARD\r\nBEGIN:DAYLIGHT\r\n"
+        "DTSTART:16010101T020000\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\nRRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3\r\n"
+        "END:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
+    const struct {
+        const char* due;
+        int year, month, day, hour;
+    } cases[] = {
+        {"20270701T030000", 2027, 6, 30, 21}, {"25770701T030000", 2577, 6, 30, 21}, {"29990701T030000", 2999, 6, 30, 21},
+        {"29991027T030000", 2999, 10, 26, 22}, {"29990101T120000", 2999, 1, 1, 6},
+    };
+    for (const auto& c : cases) {
+        const auto calendars = ReadIcalendar("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + zone +
+                                             "BEGIN:VTODO\r\nDUE;TZID=W. Europe:" + c.due + "\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+        icalcomponent* vtodo = icalcomponent_get_first_component(calendars.at(0).get(), ICAL_VTODO_COMPONENT);
+        const auto local = ZonedTimeInLocalTime(icalcomponent_get_due(vtodo));
+        ASSERT_TRUE(local) << c.due;
+        EXPECT_EQ((std::array{local->tm_year + 1900, local->tm_mon + 1, local->tm_mday, local->tm_hour}),
+                  (std::array{c.year, c.month, c.day, c.hour}))
+            << c.due;
+    }
+}
+
+}  // namespace
