@@ -77,7 +77,12 @@ std::string Counted(size_t count, const char* one, const char* many) {
 
 }  // namespace
 
-void VtodoGatherer::Add(icalcomponent* calendar) {
+void VtodoGatherer::TellAdjustments() {
+    WarnAboutAdjustments(m_adjustments);
+    m_adjustments = {};
+}
+
+void VtodoGatherer::Add(icalcomponent* calendar, bool byNumber) {
     m_sawEmptyList = m_sawEmptyList || SaysEmptyList(calendar);
     for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
          c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
@@ -89,7 +94,7 @@ void VtodoGatherer::Add(icalcomponent* calendar) {
         }
         if (m_items.size() == kMaxListItems)
             throw IcalReadError("more than " + std::to_string(kMaxListItems) + " tasks, the most a list file holds");
-        m_items.push_back(ItemFromVtodo(c, "item " + std::to_string(m_items.size() + 1), m_adjustments));
+        m_items.push_back(ItemFromVtodo(c, byNumber ? "item " + std::to_string(m_items.size() + 1) : "", m_adjustments));
         CountLeftOut(c, m_lost);
     }
 }

@@ -26,8 +26,11 @@ std::string ListToIcs(const ItemList& items, time_t stamp);
 // them in the order met; VEVENTs and other components are skipped and counted.
 class VtodoGatherer {
 public:
-    // Takes the VTODOs of a calendar; IcalReadError past the most a list holds.
-    void Add(icalcomponent* calendar);
+    // Takes the VTODOs of a calendar; IcalReadError past the most a list holds. Warnings name
+    // each item by its number, or not at all where the subject (its file) names it.
+    void Add(icalcomponent* calendar, bool byNumber = true);
+    // Tells what was adjusted so far as warnings about the current subject.
+    void TellAdjustments();
     // True when a calendar said it holds an empty list (tvk's export of one).
     bool SawEmptyList() const { return m_sawEmptyList; }
     size_t Skipped() const { return m_skipped; }

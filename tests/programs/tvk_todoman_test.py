@@ -265,6 +265,10 @@ def check_import_warnings():
               "1 task's categories, 1 location, 2 times of day"]
     if told != wanted:
         faults.append(f"tvk import told {told}, expected {wanted}")
+    # A vdir with a file that cannot be read: that file is named and left out, the rest comes in.
+    result = tvk("import", "--format", "vdir", HOUSEHOLD, WORK / "household.tvk")
+    if f"{HOUSEHOLD / 'broken.ics'}: warning: left out: line 2: BEGIN:VTODO is never ended" not in result.stderr.decode():
+        faults.append(f"tvk import of a vdir with a damaged file told {result.stderr.decode()!r}")
 
 
 try:
