@@ -60,19 +60,31 @@ void ReadCalendarText(const std::string& text, bool nameItems, ParsedFile& parse
     std::vector<size_t> taskPieces;
     for (size_t i = 0; i < parsed.pieces.size(); ++i)
         if (parsed.pieces[i].isTask) taskPieces.push_back(i);
+    std::vector<std::pair<icalcomponent*, size_t>> vtodos;  // with their pieces
     size_t next = 0;
-    for (const IcalComponent& calendar : calendars)
+    for (const IcalComponent& calendar : calendars) {
+        icalcomponent_get_timezone(calendar.get(), "");  // sorts its time zones before threads look them up
         for (icalcomponent* c = icalcomponent_get_first_component(calendar.get(), ICAL_VTODO_COMPONENT); c;
              c = icalcomponent_get_next_component(calendar.get(), ICAL_VTODO_COMPONENT)) {
             if (next == taskPieces.size()) throw IcalReadError("its tasks cannot be told apart in its text");
             const size_t piece = taskPieces[next++];
-            if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) continue;
-            const std::string name = nameItems ? "item " + std::to_string(parsed.tasks.size() + 1) : "";
-            ImportedVtodo imported = ItemFromVtodo(c, name, parsed.adjustments);
-            const char* uid = icalcomponent_get_uid(c);
-            parsed.tasks.push_back({piece, uid ? uid : "", std::move(imported.item), imported.order});
+            if (!icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) vtodos.emplace_back(c, piece);
         }
+    }
     if (next != taskPieces.size()) throw IcalReadError("its tasks cannot be told apart in its text");
+    // A long calendar's tasks are mapped on a few threads, as a vdir's files are read.
+    std::vector<ImportAdjustments> adjustments(vtodos.size());
+    parsed.tasks.resize(vtodos.size());
+    ForEachIndex(vtodos.size(), [&](size_t i) {
+        const std::string name = nameItems ? "item " + std::to_string(i + 1) : "";
+        ImportedVtodo imported = ItemFromVtodo(vtodos[i].first, name, adjustments[i]);
+        const char* uid = icalcomponent_get_uid(vtodos[i].first);
+        parsed.tasks[i] = {vtodos[i].second, uid ? uid : "", std::move(imported.item), imported.order};
+    });
+    for (const ImportAdjustments& adjusted : adjustments) {
+        parsed.adjustments.replacedCharacters += adjusted.replacedCharacters;
+        parsed.adjustments.told.insert(parsed.adjustments.told.end(), adjusted.told.begin(), adjusted.told.end());
+    }
 }
 
 ParsedFile ReadCalendarFile(const std::string& path, bool nameItems) {
@@ -172,7 +184,8 @@ OwnedItemList CalendarStore::Open(const std::string& path) {
         const std::vector<std::string> names = TaskFileNames(path);
         parsed.resize(names.size());
         icaltimezone_get_utc_timezone();  // set up before the threads share it
-        ForEachIndex(names.size(), [&](size_t i) { parsed[i] = ReadCalendarFile(path + "/" + names[i], false); });
+        // Reading many small files waits for the disk more than it works: more threads.
+        ForEachIndex(names.size(), [&](size_t i) { parsed[i] = ReadCalendarFile(path + "/" + names[i], false); }, 8);
     }
 
     struct Read {
