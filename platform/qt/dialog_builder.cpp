@@ -161,7 +161,9 @@ DialogBaseUnits BaseUnitsOf(const QFont& font) {
     return {fm.averageCharWidth(), fm.height()};
 }
 
-DialogBaseUnits GetDialogBaseUnits() { return BaseUnitsOf(ToQFont(StockFont(StockFontId::System), nullptr)); }
+DialogBaseUnits GetDialogBaseUnits() {
+    return BaseUnitsOf(ToQFont(ScaledForDesktop(StockFont(StockFontId::System)), nullptr));
+}
 
 DialogBaseUnits BuildControls(const DialogTemplate& tmpl, QWidget& form, const BuildOptions& options) {
     InstallRadioButtonAccessible();

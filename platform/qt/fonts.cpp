@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/fonts.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt/qt_text.h"
 
@@ -51,9 +53,21 @@ QFont ToQFont(const FontDesc& desc, const QPaintDevice* device) {
     return font;
 }
 
+double DesktopFontScale() {
+    constexpr double kUsualPointSize = 9;
+    const QFont desktop = QApplication::font();
+    const double points = desktop.pointSizeF() > 0 ? desktop.pointSizeF() : desktop.pixelSize() * 72.0 / 96;
+    return std::max(1.0, points / kUsualPointSize);
+}
+
+FontDesc ScaledForDesktop(FontDesc font) {
+    font.height = static_cast<int>(std::lround(font.height * DesktopFontScale()));
+    return font;
+}
+
 QFont DialogFont(const std::string& face, int pointSize) {
     QFont font(ToQString(face));
-    font.setPointSize(pointSize > 0 ? pointSize : 8);
+    font.setPointSizeF((pointSize > 0 ? pointSize : 8) * DesktopFontScale());
     return font;
 }
 

@@ -17,7 +17,13 @@ void InstallFontSubstitutions();
 // Sizes of the description are pixels of device.
 QFont ToQFont(const FontDesc& font, const QPaintDevice* device);
 
-// A dialog template's font.
+// How much larger than the usual 9 points the desktop's general font is (its theme, qt6ct), so that
+// people who chose larger text get it in the templates and rows too; never below 1.
+double DesktopFontScale();
+// A screen font grown by the desktop's font scale; printing fonts keep their sizes.
+FontDesc ScaledForDesktop(FontDesc font);
+
+// A dialog template's font, grown by the desktop's font scale.
 QFont DialogFont(const std::string& face, int pointSize);
 
 }  // namespace platform

@@ -58,6 +58,11 @@ DesktopNotifier::DesktopNotifier(bool withActions) : m_withActions(withActions) 
     if (m_withActions) {
         sd_bus_match_signal(m_bus, nullptr, kService, kPath, kService, "ActionInvoked", OnActionInvoked, this);
         sd_bus_match_signal(m_bus, nullptr, kService, kPath, kService, "NotificationClosed", OnClosed, this);
+        // A service that goes away closes nothing any more: its notifications are gone with it.
+        sd_bus_add_match(m_bus, nullptr,
+                         "type='signal',sender='org.freedesktop.DBus',member='NameOwnerChanged',"
+                         "arg0='org.freedesktop.Notifications'",
+                         OnServiceChanged, this);
     }
 }
 
@@ -110,6 +115,11 @@ int DesktopNotifier::OnActionInvoked(sd_bus_message* message, void* self, sd_bus
     sd_bus_call_method(notifier->m_bus, kService, kPath, kService, "CloseNotification", &error, nullptr, "u", id);
     sd_bus_error_free(&error);
     notifier->m_open.erase(found);
+    return 0;
+}
+
+int DesktopNotifier::OnServiceChanged(sd_bus_message*, void* self, sd_bus_error*) {
+    static_cast<DesktopNotifier*>(self)->m_open.clear();
     return 0;
 }
 

@@ -21,13 +21,14 @@ public:
 
     // True when the service took the notification.
     bool Notify(const ReminderText& text, const std::string& listPath);
-    // Until every notification sent is closed: a click on one asks Tarvik, started by the bus
-    // when it is not running, to show its list's first due item.
+    // Until every notification sent is closed, or the service is gone: a click on one asks
+    // Tarvik, started by the bus when it is not running, to show its list's first due item.
     void WaitForAnswers();
 
 private:
     static int OnActionInvoked(sd_bus_message* message, void* self, sd_bus_error*);
     static int OnClosed(sd_bus_message* message, void* self, sd_bus_error*);
+    static int OnServiceChanged(sd_bus_message* message, void* self, sd_bus_error*);
 
     sd_bus* m_bus = nullptr;
     bool m_withActions;

@@ -8,8 +8,6 @@
 #include "tarvik/cli/list_file.h"
 #include "tarvik/model/app_settings.h"
 
-#include <ctime>
-
 int EditWithCommand(const Arguments& args, unsigned commandId, std::string_view whyNot, bool onItem) {
     EditSession session(args);
     const std::string& path = args.Positional(0);
@@ -38,7 +36,7 @@ bool EditSession::Open(const std::string& path) {
     // The file's order is taken before the profile's auto sort reorders the lists.
     const int16_t autoSort = AppSettings().m_bAutoSort;
     AppSettings().m_bAutoSort = 0;
-    const bool opened = CalendarStore::FormOf(path) ? OpenCalendar(path) : m_doc.OnOpenDocument(path);
+    const bool opened = m_doc.OnOpenDocument(path);
     AppSettings().m_bAutoSort = autoSort;
     if (!opened) return false;
     m_fileOrder = FileOrder(m_doc);
@@ -48,12 +46,6 @@ bool EditSession::Open(const std::string& path) {
         m_doc.SortItems(m_doc.m_shownItems);
     }
     return true;
-}
-
-bool EditSession::OpenCalendar(const std::string& path) {
-    m_calendar = std::make_unique<CalendarStore>();
-    OwnedItemList items;
-    return ReadCalendarItems(path, *m_calendar, items) && m_doc.OnOpenItems(path, std::move(items));
 }
 
 bool EditSession::New(const std::string& path) {
@@ -94,12 +86,7 @@ bool EditSession::Run(unsigned commandId, std::string_view whyNot) {
 }
 
 int EditSession::Save(const std::string& path) {
-    if (m_calendar) {
-        // A completed occurrence of a repeating task: its series goes on in a new item.
-        for (auto& next : m_calendar->ContinueSeries(FileOrder(m_doc), std::time(nullptr))) m_doc.m_allItems.push_back(std::move(next));
-    }
-    const bool saved = m_calendar ? WriteCalendarItems(*m_calendar, m_doc) : m_doc.OnSaveDocument(path);
-    return saved ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
+    return m_doc.OnSaveDocument(path) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
 }
 
 void EditSession::Tell(std::string_view why) const { TellFailure(why); }

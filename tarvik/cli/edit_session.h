@@ -13,7 +13,7 @@
 #include "platform/core/edit_lock.h"
 #include "tarvik/cli/arguments.h"
 #include "tarvik/cli/confirmation.h"
-#include "tarvik/exchange/calendar_store.h"
+#include "tarvik/cli/calendar_list_doc.h"
 #include "tarvik/model/tarvik_doc.h"
 
 // The whole of an editing command on FILE, and on the item at INDEX when onItem: open, select the
@@ -45,13 +45,11 @@ public:
     CTarvikDoc& Document() { return m_doc; }
 
 private:
-    bool OpenCalendar(const std::string& path);
     void Tell(std::string_view why) const;
 
     std::string m_command;
     std::unique_ptr<platform::EditLock> m_lock;
     Confirmation m_confirmation;
-    CTarvikDoc m_doc;
+    CalendarListDoc m_doc;
     ItemList m_fileOrder;
-    std::unique_ptr<CalendarStore> m_calendar;  // for a list in an iCalendar file or a vdir
 };

@@ -57,15 +57,15 @@ bool WriteCalendarItems(CalendarStore& store, CTarvikDoc& doc) {
     const std::string& path = store.GetPath();
     SetFailureSubject(path);
     try {
+        // A completed occurrence of a repeating task: its series goes on in a new item.
+        for (auto& next : store.ContinueSeries(FileOrder(doc), std::time(nullptr))) doc.m_allItems.push_back(std::move(next));
         const CalendarStore::SaveResult saved = store.Save(FileOrder(doc), std::time(nullptr));
         for (const std::string& kept : saved.keptFiles)
             TellWarning(kept + " was changed by another program since it was read, so it was kept");
         for (const CTarvikItem* item : saved.changedOnDisk)
             TellFailure("\"" + platform::Cp1252ToUtf8(item->m_strTask) +
                         "\" was changed by another program since it was read; it was not written over.");
-        if (!saved.changedOnDisk.empty()) return false;
-        doc.OnListSaved(path);
-        return true;
+        return saved.changedOnDisk.empty();
     } catch (...) {
         platform::ReportFileFailure(path, std::current_exception(), platform::FileOperation::Writing);
         return false;

@@ -20,8 +20,9 @@ bool WriteListFile(const std::string& path, CTarvikDoc& doc);
 // The items of an iCalendar file or a vdir folder, read into the store that saves them again;
 // false after a failure told on the failure line.
 bool ReadCalendarItems(const std::string& path, CalendarStore& store, OwnedItemList& items);
-// Saves the document's items in place through the store; false after a failure told, such as a
-// task that another program changed since it was read (which is not written over).
+// Saves the document's items in place through the store, a repeating task's series going on
+// first; false after a failure told, such as a task that another program changed since it was
+// read (which is not written over).
 bool WriteCalendarItems(CalendarStore& store, CTarvikDoc& doc);
 
 // Writes the bytes that store gives in the same way; beforeReplacing as WriteDocumentFile takes it.

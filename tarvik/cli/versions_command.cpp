@@ -10,7 +10,6 @@
 #include "platform/core/message_box.h"
 
 #include <cstdio>
-#include <ctime>
 
 namespace {
 
@@ -23,14 +22,6 @@ constexpr std::string_view kHelp =
     "  (else ~/.local/state/tarvik/versions), never beside the list: every version of the last\n"
     "  hour, then one an hour for a day, one a day for a month and one a week after that, within\n"
     "  256 MiB for all lists together; the newest version of each list always stays.\n";
-
-std::string LocalTime(std::time_t time) {
-    std::tm local {};
-    localtime_r(&time, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
 
 // The list as it is now, or nothing when it cannot be read; its own message is not shown.
 std::optional<OwnedItemList> ItemsNow(const std::string& path) {
@@ -59,7 +50,7 @@ int RunVersions(const Arguments& args) {
             } catch (...) {  // a damaged version is listed all the same
             }
         }
-        std::printf("%*zu  %s  %-16s %5d %s  %s\n", width, i + 1, LocalTime(v.time).c_str(), v.by.c_str(), v.itemCount,
+        std::printf("%*zu  %s  %-16s %5d %s  %s\n", width, i + 1, VersionTimeText(v.time).c_str(), v.by.c_str(), v.itemCount,
                     v.itemCount == 1 ? "item " : "items", changes.c_str());
     }
     return std::fflush(stdout) == 0 ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;

@@ -63,12 +63,6 @@ public:
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::string& path) override;
     bool OnSaveDocument(const std::string& path) override;
-    // A list that another store read (an iCalendar file, a vdir folder): takes its items as an
-    // open takes a file's, with no file record of its own. False, with no document, on failure.
-    bool OnOpenItems(const std::string& path, OwnedItemList items);
-    // After the list was saved, by OnSaveDocument or by such a store: not modified, and the
-    // most recent list.
-    void OnListSaved(const std::string& path);
     // The file read again after another program changed it: criteria and sort state stay, the
     // current item stays at its place as far as the list reaches.
     bool OnReloadDocument() override;
@@ -112,6 +106,13 @@ public:
     void ReplaceItems(OwnedItemList items, std::string stepName);
     // A new history begins (after Delete All Completed, which cannot be undone).
     void ForgetUndoSteps();
+
+    // Another program's change to one item, taken in as a step of its own
+    // (tarvik_doc_outside_changes.cpp). The caller has changed the item already (before holds its
+    // values as they were) and sends the notices; the current item stays current.
+    void RecordOutsideChange(CTarvikItem& item, const CTarvikItem& before);
+    void TakeInAddedItem(std::unique_ptr<CTarvikItem> item);
+    void TakeInRemovedItem(CTarvikItem& item);
 
     // Sort and search commands (tarvik_doc_sort_search_commands.cpp).
     void OnAutoSort();
@@ -175,10 +176,10 @@ public:
 
 protected:
     const platform::CommandMap* GetCommandMap() const override;
-
-private:
-    // After the items were read: state reset, filter, sort, views told, the most recent list.
-    bool ShowOpenedList(const std::string& path);
+    // The list's items read from, or written to, where the list lives; the base reads and writes
+    // a list file through Serialize. Each reports its own failure.
+    virtual bool ReadList(const std::string& path);
+    virtual bool WriteList(const std::string& path);
 
 private:
     using UndoChange = decltype(UndoStep::change);

@@ -41,18 +41,7 @@ bool CTarvikDoc::OnNewDocument() {
 
 bool CTarvikDoc::OnOpenDocument(const std::string& path) {
     if (CheckLowResources(true)) return false;
-    if (!Document::OnOpenDocument(path)) return false;
-    return ShowOpenedList(path);
-}
-
-bool CTarvikDoc::OnOpenItems(const std::string& path, OwnedItemList items) {
-    if (CheckLowResources(true)) return false;
-    if (!Document::OnNewDocument()) return false;  // no file record: the store follows its files
-    m_allItems = std::move(items);
-    return ShowOpenedList(path);
-}
-
-bool CTarvikDoc::ShowOpenedList(const std::string& path) {
+    if (!ReadList(path)) return false;
     try {
         platform::WaitCursor wait;
         if (m_bRecordMostRecent) RecordMostRecent(path);
@@ -113,17 +102,16 @@ bool CTarvikDoc::OnReloadDocument() {
 void CTarvikDoc::KeepReplacedFile(const std::string& realPath) { KeepVersionOfFile(realPath); }
 
 bool CTarvikDoc::OnSaveDocument(const std::string& path) {
-    if (!Document::OnSaveDocument(path)) return false;
-    OnListSaved(path);
-    return true;
-}
-
-void CTarvikDoc::OnListSaved(const std::string& path) {
-    SetModifiedFlag(false);
+    if (!WriteList(path)) return false;
     MarkUndoStepsModified();
     try {
         if (m_bRecordMostRecent) RecordMostRecent(path);
     } catch (...) {
         ReportException(std::current_exception());  // the list is saved; only the profile missed it
     }
+    return true;
 }
+
+bool CTarvikDoc::ReadList(const std::string& path) { return Document::OnOpenDocument(path); }
+
+bool CTarvikDoc::WriteList(const std::string& path) { return Document::OnSaveDocument(path); }

@@ -76,6 +76,14 @@ std::string DescribeChanges(const ItemChanges& changes) {
     return text.empty() ? "the same as now" : text;
 }
 
+std::string VersionTimeText(std::time_t time) {
+    std::tm local {};
+    localtime_r(&time, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
 OwnedItemList ReadListItems(std::string_view bytes) {
     platform::Archive ar(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
     CTarvikDoc doc;

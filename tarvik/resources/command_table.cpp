@@ -32,9 +32,12 @@ constexpr CommandInfo kCommands[] = {
 
     {COMMAND(ID_FILE_NEW), "&New\tCtrl+N", "Ctrl+N", 1, "Create a new document"},
     {COMMAND(ID_FILE_OPEN), "&Open...\tCtrl+O", "Ctrl+O", 2, "Open an existing document"},
+    {COMMAND(ID_FILE_OPEN_FOLDER), "Open Task &Folder...", "", 0, "Open a folder of tasks that a sync program keeps"},
     {COMMAND(ID_FILE_CLOSE), "&Close", "", 0, "Close the active document"},
     {COMMAND(ID_FILE_SAVE), "&Save\tCtrl+S", "Ctrl+S", 3, "Save the active document"},
     {COMMAND(ID_FILE_SAVE_AS), "Save &As...", "", 0, "Save the active document with a new name"},
+    {COMMAND(ID_FILE_EARLIER_VERSIONS), "&Earlier Versions...", "", 0,
+     "See the earlier versions of the active list, and open or restore one"},
     {COMMAND(ID_FILE_PRINT), "&Print...\tCtrl+P", "Ctrl+P", 12, "Print the active document"},
     {COMMAND(ID_FILE_PRINT_PREVIEW), "Print Pre&view", "", 0, "Display full pages"},
     {COMMAND(ID_FILE_PRINT_SETUP), "P&rint Setup...", "", 0, "Change the printer and printing options"},

@@ -197,12 +197,26 @@ DialogTemplate SearchOptions() {
     return t;
 }
 
+DialogTemplate EarlierVersions() {
+    DialogTemplate t = Dialog(IDD_EARLIER_VERSIONS, "Earlier Versions", kModal | ws::SYSMENU, 330, 170, "MS Sans Serif");
+    auto add = [&t](DialogItem item) { t.items.push_back(std::move(item)); };
+    add(Control("STATIC", ss::LEFT | ws::GROUP, IDC_STATIC, "&Versions, newest first:", {7, 7, 200, 8}));
+    add(Control("LISTBOX", ws::BORDER | ws::VSCROLL | ws::TABSTOP, IDC_VERSION_LIST, "", {7, 18, 256, 124}));
+    add(Control("STATIC", ss::LEFT, IDC_VERSION_NOTE, "", {7, 146, 256, 18}));
+    add(DefPushButton(IDC_VERSION_OPEN, "&Open", {273, 18, 50, 14}, ws::GROUP));
+    add(PushButton(IDC_VERSION_RESTORE, "&Restore", {273, 36, 50, 14}));
+    add(PushButton(IDCANCEL, "Close", {273, 54, 50, 14}));
+    add(PushButton(IDC_HELP, "&Help", {273, 72, 50, 14}));
+    return t;
+}
+
 }  // namespace
 
 const DialogTemplate& GetDialogTemplate(int id) {
     static const std::map<int, DialogTemplate> templates = {
         {IDD_ABOUTBOX, AboutBox()},       {IDD_TEXT_DISPLAY, TextDisplay()}, {IDD_ITEM_FORM, ItemForm()},
         {IDD_PREFERENCES, Preferences()}, {IDD_SORT_OPTIONS, SortOptions()}, {IDD_SEARCH_OPTIONS, SearchOptions()},
+        {IDD_EARLIER_VERSIONS, EarlierVersions()},
     };
     auto it = templates.find(id);
     if (it == templates.end()) throw std::invalid_argument("no dialog template " + std::to_string(id));

@@ -15,6 +15,7 @@ constexpr int IDD_ITEM_FORM = 102;
 constexpr int IDD_PREFERENCES = 103;
 constexpr int IDD_SORT_OPTIONS = 104;
 constexpr int IDD_SEARCH_OPTIONS = 105;
+constexpr int IDD_EARLIER_VERSIONS = 110;
 
 // Controls every dialog may have.
 constexpr int IDC_STATIC = -1;
@@ -66,3 +67,9 @@ constexpr int IDC_TO_DAY = 134;
 constexpr int IDC_TO_YEAR = 135;
 constexpr int IDC_CASE_SENSITIVE = 136;
 constexpr int IDC_WHOLE_WORD = 137;
+
+// Earlier versions (110).
+constexpr int IDC_VERSION_LIST = 150;
+constexpr int IDC_VERSION_OPEN = 151;
+constexpr int IDC_VERSION_RESTORE = 152;
+constexpr int IDC_VERSION_NOTE = 153;

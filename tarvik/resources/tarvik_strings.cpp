@@ -34,6 +34,7 @@ const platform::StringResource kTarvikStrings[] = {
     {41, "%1\nTarvik cannot listen on this socket, so files opened while it runs will not reach it.\nRemove what is there and start Tarvik again."},
     {42, "The file's path is too long to hand over to the running copy of Tarvik."},
     {60, "The earlier version of %1 could not be kept: %2. The list was saved."},
+    {61, "The version of %1 is back in the list. Save the list to keep it."},
     {109, "Urgent"},
     {110, "Important"},
     {111, "Optional"},

@@ -70,6 +70,9 @@ private:
 
     void OnFileNew();
     void OnFileOpen();
+    void OnFileOpenFolder();
+    void OnFileEarlierVersions();
+    void OnUpdateFileEarlierVersions(platform::CmdUI& ui);
     void OnFilePrintSetup();
     void OnHelpIndex();
     void OnHelpUsing();

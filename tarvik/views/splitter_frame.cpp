@@ -14,7 +14,9 @@
 #include <QKeyEvent>
 #include <QSplitter>
 #include <cstdint>
+#include <functional>
 #include <new>
+#include <utility>
 
 namespace {
 // Keyboard tracking of the divider moves it this far per arrow key, or one pixel with Ctrl.
@@ -23,6 +25,22 @@ constexpr int kSplitStep = 8;
 bool Contains(const QWidget* pane, const QWidget* widget) {
     return pane && widget && (pane == widget || pane->isAncestorOf(widget));
 }
+
+// A splitter that lets its frame share out the width again once it has shared it its own way.
+class PaneSplitter : public QSplitter {
+public:
+    PaneSplitter(QWidget* parent, std::function<void()> afterResize)
+        : QSplitter(Qt::Horizontal, parent), m_afterResize(std::move(afterResize)) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QSplitter::resizeEvent(event);
+        m_afterResize();
+    }
+
+private:
+    std::function<void()> m_afterResize;
+};
 }  // namespace
 
 CSplitterFrame::CSplitterFrame(CTarvikDoc& doc, QWidget* parent) : QMdiSubWindow(parent) {
@@ -43,7 +61,7 @@ QSize CSplitterFrame::ItemPaneSize(int baseUnitX, int baseUnitY) {
 }
 
 void CSplitterFrame::OnCreateClient(CTarvikDoc& doc) {
-    m_wndSplitter = new QSplitter(Qt::Horizontal, this);
+    m_wndSplitter = new PaneSplitter(this, [this] { FitPanes(); });
     m_wndSplitter->setObjectName("AFX_IDW_PANE_FIRST");
     m_wndSplitter->setChildrenCollapsible(false);
     // The dialog base units are those of the system font, not of any one form's font.
@@ -55,6 +73,8 @@ void CSplitterFrame::OnCreateClient(CTarvikDoc& doc) {
     m_wndSplitter->setStretchFactor(0, 0);
     m_wndSplitter->setStretchFactor(1, 1);
     m_wndSplitter->setSizes({itemSize.width(), 1});
+    m_itemPaneWidth = itemSize.width();
+    connect(m_wndSplitter, &QSplitter::splitterMoved, this, [this](int position) { m_itemPaneWidth = position; });
     setWidget(m_wndSplitter);
     resize(itemSize.width() * 2, itemSize.height());
 }
@@ -130,12 +150,25 @@ void CSplitterFrame::MoveDivider(int delta) {
     sizes[0] = std::clamp(sizes[0] + delta, 0, total);
     sizes[1] = total - sizes[0];
     m_wndSplitter->setSizes(sizes);
+    m_itemPaneWidth = sizes[0];
 }
 
 void CSplitterFrame::EndSplitTracking(bool keep) {
     m_bTrackingSplit = false;
     qApp->removeEventFilter(this);
-    if (!keep) m_wndSplitter->setSizes(m_sizesBeforeSplit);
+    if (!keep) {
+        m_wndSplitter->setSizes(m_sizesBeforeSplit);
+        m_itemPaneWidth = m_sizesBeforeSplit[0];
+    }
+}
+
+void CSplitterFrame::FitPanes() {
+    const QList<int> sizes = m_wndSplitter->sizes();
+    const int total = sizes[0] + sizes[1];
+    if (total <= 0 || !m_pListPane) return;
+    const int listShare = std::min(total / 2, ListView()->UsableWidth());
+    const int item = std::clamp(total - listShare, 0, m_itemPaneWidth);
+    if (item != sizes[0]) m_wndSplitter->setSizes({item, total - item});
 }
 
 bool CSplitterFrame::eventFilter(QObject* watched, QEvent* event) {

@@ -49,6 +49,8 @@ private:
     void UpdateForActivePane(platform::CmdUI& ui, unsigned itemText, unsigned listText, unsigned neitherText) const;
     void EndSplitTracking(bool keep);
     void MoveDivider(int delta);
+    // The item pane keeps its width while the list keeps a usable share; a narrower form pane scrolls.
+    void FitPanes();
 
     QSplitter* m_wndSplitter = nullptr;
     QWidget* m_pItemPane = nullptr;
@@ -56,4 +58,5 @@ private:
     QWidget* m_pActiveView = nullptr;
     bool m_bTrackingSplit = false;
     QList<int> m_sizesBeforeSplit;
+    int m_itemPaneWidth = 0;  // 200 dialog units, or where the divider was put
 };

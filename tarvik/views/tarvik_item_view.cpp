@@ -15,6 +15,7 @@
 #include "platform/qt/control_facts.h"
 #include "platform/qt/dialog_builder.h"
 #include "platform/qt/field_undo_keys.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/widget_dc.h"
 
 #include <QApplication>
@@ -38,9 +39,10 @@ CTarvikItemView::CTarvikItemView(CTarvikDoc& doc, QWidget* parent)
       platform::PrintingView(static_cast<QWidget&>(*this)),
       m_pDocument(&doc) {
     setObjectName("CTarvikItemView");
-    m_fontMeasure = platform::FontDesc{"MS Sans Serif",
-                                       -(platform::WidgetDC(*this).GetDeviceCaps(platform::DeviceCap::LogPixelsY) * 8 / 72),
-                                       700, false, false, platform::Pitch::Variable};
+    // Grown with the form, so that the printed form keeps its size whatever the desktop's font.
+    m_fontMeasure = platform::ScaledForDesktop(platform::FontDesc{
+        "MS Sans Serif", -(platform::WidgetDC(*this).GetDeviceCaps(platform::DeviceCap::LogPixelsY) * 8 / 72), 700,
+        false, false, platform::Pitch::Variable});
     // The form keeps its dialog-unit size; the pane scrolls when it is smaller.
     setWidgetResizable(false);
     setWidget(&Form());

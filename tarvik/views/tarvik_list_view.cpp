@@ -7,9 +7,12 @@
 #include "tarvik/resources/tarvik_strings.h"
 
 #include "platform/core/string_table.h"
+#include "platform/qt/fonts.h"
 
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +22,7 @@ namespace {
 constexpr int kCompletedColumn = 1, kNoteColumn = 3, kDateColumn = 5, kPriorityColumn = 16, kTaskColumn = 27;
 constexpr int kHeaderLines = 8, kTitleLine = 4, kHeadingLine = 6;
 constexpr int kFooterLines = 6, kPageNumberLinesFromBottom = 5;
+constexpr int kUsableColumns = 40;
 
 int TextLength(const std::string& text) { return static_cast<int>(text.size()); }
 
@@ -43,7 +47,7 @@ int BlockLeft(platform::DeviceContext& dc, int aveW) {
 }  // namespace
 
 CTarvikListView::CTarvikListView(CTarvikDoc& doc, QWidget* parent)
-    : CRowView(parent), m_pDocument(&doc), m_fontScreen(platform::StockFont(platform::StockFontId::AnsiFixed)) {
+    : CRowView(parent), m_pDocument(&doc), m_fontScreen(platform::ScaledForDesktop(platform::StockFont(platform::StockFontId::AnsiFixed))) {
     setObjectName("CTarvikListView");
     doc.AddView(this);
 }
@@ -69,6 +73,11 @@ void CTarvikListView::OnUpdate(platform::View*, long lHint, platform::Object* pH
         return;
     }
     RefreshAllRows();
+}
+
+int CTarvikListView::UsableWidth() {
+    const std::unique_ptr<platform::DeviceContext> dc = CreateClientDC();
+    return kUsableColumns * RowMetrics(*dc).aveCharWidth + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
 }
 
 const platform::FontDesc& CTarvikListView::RowFont(const platform::DeviceContext& dc) const {

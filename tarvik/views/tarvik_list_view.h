@@ -21,6 +21,8 @@ public:
     ~CTarvikListView() override;
 
     CTarvikDoc* GetDocument() const { return m_pDocument; }
+    // Wide enough on screen for a row's date, priority and the start of its task.
+    int UsableWidth();
 
     void OnUpdate(platform::View* sender, long lHint, platform::Object* pHint) override;
     void OnBeginPrinting(platform::DeviceContext& dc, platform::PrintInfo& info) override;

@@ -50,7 +50,8 @@ printf '[Settings]\nConfirmDelete=1\n' >"$work/config/tarvik/TARVIK.INI"
 profile_before=$(cat "$work/config/tarvik/TARVIK.INI")
 
 dunst >"$work/dunst.log" 2>&1 &
-pids="$pids $!"
+dunst=$!
+pids="$pids $dunst"
 dbus-monitor "interface='org.freedesktop.Notifications'" "interface='org.freedesktop.Application'" >"$work/monitor.log" 2>&1 &
 pids="$pids $!"
 has_owner() {
@@ -96,10 +97,27 @@ dunstctl close-all
 "$tvk" remind --wait "$work/off.tvk" &
 waiter=$!
 pids="$pids $waiter"
-for _ in $(seq 50); do [ "$(dunstctl count displayed)" = 1 ] && break; sleep 0.1; done
+shown() {  # waits until the COUNTth notification is on the screen
+    for _ in $(seq 100); do
+        [ "$(notifies)" = "$1" ] && [ "$(dunstctl count displayed 2>/dev/null)" = 1 ] && return 0
+        sleep 0.1
+    done
+    fail "notification $1 not shown"
+}
+shown 3
 dunstctl action 0
 for _ in $(seq 50); do kill -0 "$waiter" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$waiter" 2>/dev/null && fail "--wait stayed after the notification closed"
 grep -A3 'member=ActivateAction' "$work/monitor.log" | grep -q 'string "show-due"' || fail "no ActivateAction: $(cat "$work/monitor.log")"
 grep -A6 'member=ActivateAction' "$work/monitor.log" | grep -q "string \"$work/off.tvk\"" || fail "ActivateAction without the list"
+# A notification server that goes away ends the wait.
+"$tvk" modify "$work/off.tvk" 1 --task "again"
+rm -rf "$work/state"
+"$tvk" remind --wait "$work/off.tvk" &
+waiter=$!
+pids="$pids $waiter"
+shown 4
+kill $dunst
+for _ in $(seq 50); do kill -0 "$waiter" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$waiter" 2>/dev/null && fail "--wait stayed after the notification server went away"
 echo "tvk remind: all expectations hold"

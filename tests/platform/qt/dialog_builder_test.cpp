@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest/QTest>
+#include <cmath>
 
 #include "platform/core/beep.h"
 #include "platform/qt/control_access.h"
@@ -92,6 +93,27 @@ TEST_F(DialogBuilderTest, GeometryFollowsTheFontsBaseUnits) {
     }
     EXPECT_EQ(dialog.windowTitle(), "Sample");
     EXPECT_GE(GetDialogBaseUnits().y, 15);  // the system font's cell is 16 pixels
+}
+
+// A larger desktop font grows the templates' fonts and with them the dialog units; a smaller one
+// leaves the usual sizes.
+TEST(DialogBuilderFonts, TheDesktopsFontSizeScalesTemplatesAndScreenFonts) {
+    const QFont desktop = QApplication::font();
+    struct Case { double points; double scale; };
+    int usualWidth = 0;
+    for (const Case c : {Case{9, 1}, Case{18, 2}, Case{13.5, 1.5}, Case{7, 1}}) {
+        QFont font = desktop;
+        font.setPointSizeF(c.points);
+        QApplication::setFont(font);
+        EXPECT_DOUBLE_EQ(DesktopFontScale(), c.scale) << c.points;
+        EXPECT_DOUBLE_EQ(DialogFont("MS Sans Serif", 8).pointSizeF(), 8 * c.scale) << c.points;
+        EXPECT_EQ(ScaledForDesktop(FontDesc{"Courier", -13}).height, static_cast<int>(std::lround(-13 * c.scale)));
+        QDialog dialog;
+        BuildDialog(SampleTemplate(), dialog);
+        if (!usualWidth) usualWidth = dialog.width();
+        EXPECT_NEAR(dialog.width(), usualWidth * c.scale, usualWidth * c.scale * 0.15) << c.points;
+    }
+    QApplication::setFont(desktop);
 }
 
 TEST_F(DialogBuilderTest, ControlsKeepClassStyleIdAndTemplateOrder) {

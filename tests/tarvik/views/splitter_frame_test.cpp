@@ -11,11 +11,13 @@
 
 #include "platform/core/message_box.h"
 #include "platform/qt/control_access.h"
+#include "platform/qt/dialog_builder.h"
 #include "platform/qt/doc_template.h"
 #include "tests/support/failing_allocation.h"
 
 #include <QAction>
 #include <QMdiArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -195,6 +197,33 @@ TEST_F(SplitterFrameTest, SplitMovesTheDividerWithArrowsAndEnterKeepsEscapeResto
     Press(first, QKeyCombination(Qt::Key_Return));
     EXPECT_FALSE(first->IsTrackingSplit());
     EXPECT_EQ(first->Splitter()->sizes()[0], before[0] - 8);
+}
+
+// Tiled or cascaded into a narrow window, the list keeps a usable share and the form scrolls; back
+// at full width the item pane has its first width again, or the one the divider was moved to.
+TEST_F(SplitterFrameTest, ANarrowWindowLeavesTheListAUsableShare) {
+    const platform::DialogBaseUnits units = platform::GetDialogBaseUnits();
+    const int itemWidth = CSplitterFrame::ItemPaneSize(units.x, units.y).width();
+    const int usable = first->ListView()->UsableWidth();
+    auto paneWidths = [&](int frameWidth) {
+        first->resize(frameWidth, 400);
+        return first->Splitter()->sizes();
+    };
+    const QList<int> wide = paneWidths(itemWidth + usable + 200);
+    EXPECT_EQ(wide[0], itemWidth);
+
+    for (int frameWidth : {itemWidth, itemWidth / 2, itemWidth + usable / 2}) {
+        const QList<int> narrow = paneWidths(frameWidth);
+        const int total = narrow[0] + narrow[1];
+        EXPECT_GE(narrow[1], std::min(total / 2, usable) - 1) << frameWidth;
+        EXPECT_LT(narrow[0], itemWidth) << frameWidth;
+    }
+    EXPECT_TRUE(first->ItemView()->horizontalScrollBar()->isVisible()) << "the form scrolls";
+
+    EXPECT_EQ(paneWidths(itemWidth + usable + 200)[0], itemWidth);
+    first->Splitter()->setSizes({itemWidth - 40, usable + 240});
+    emit first->Splitter()->splitterMoved(itemWidth - 40, 1);
+    EXPECT_EQ(paneWidths(itemWidth + usable + 300)[0], itemWidth - 40) << "where the divider was put";
 }
 
 TEST(SplitterFrameOpened, ADamagedDateOfTheFirstItemIsReportedOnce) {

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
+// SPDX-License-Identifier: MIT
+#pragma once
+// File > Earlier Versions: the versions kept of the active list, newest first, each with what
+// the list holds now against it; ends with Open or Restore on the chosen one, or Close.
+#include <vector>
+
+#include "tarvik/model/tarvik_doc.h"
+#include "tarvik/model/version_store.h"
+#include "tarvik/shell/modal_dialog.h"
+
+namespace tarvik {
+
+class CEarlierVersionsDialog : public ModalDialog {
+public:
+    // now is the list as it is, which the dialog compares every version with.
+    CEarlierVersionsDialog(std::vector<ListVersion> versions, const OwnedItemList& now, QWidget* parent = nullptr);
+
+    const std::vector<ListVersion>& Versions() const { return m_versions; }
+    // The version chosen when the dialog ended with IDC_VERSION_OPEN or IDC_VERSION_RESTORE.
+    int m_nChosen = -1;
+    // Compares the versions not yet compared; the dialog itself does one each time the event
+    // loop runs empty, so that it opens at once however long the list is.
+    void CompareAll();
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    void CompareNext();
+    void CompareOne();
+    void Choose(int result);
+    void UpdateButtons();
+
+    std::vector<ListVersion> m_versions;
+    const OwnedItemList& m_now;
+    size_t m_nextCompared = 0;
+};
+
+}  // namespace tarvik
