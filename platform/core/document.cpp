@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/cp1252.h"
 #include "platform/core/document_io.h"
 #include "platform/core/message_box.h"
 #include "platform/core/string_table.h"
@@ -24,6 +25,8 @@ void Document::SetPathName(std::string path) {
     m_strTitle = slash == std::string::npos ? path : path.substr(slash + 1);
     m_strPathName = std::move(path);
 }
+
+std::string Document::TitleForMessages() const { return Utf8ToCp1252ForDisplay(m_strTitle); }
 
 void Document::AddView(View* view) {
     if (view && std::find(m_views.begin(), m_views.end(), view) == m_views.end()) m_views.push_back(view);
@@ -76,7 +79,7 @@ bool Document::OnReloadDocument() {
     };
     FileRecord record;
     if (TryReadDocumentFile(m_strRecordedPath, load, &record)) {
-        ShowMessageText(FormatString(file_message::ReloadFailed, GetTitle()), MessageButtons::Ok,
+        ShowMessageText(FormatString(file_message::ReloadFailed, TitleForMessages()), MessageButtons::Ok,
                         MessageIcon::Exclamation, file_message::ReloadFailed);
         return false;
     }
