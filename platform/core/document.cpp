@@ -21,12 +21,21 @@ struct PathCopy {
 }  // namespace
 
 void Document::SetPathName(std::string path) {
-    auto slash = path.rfind('/');
-    m_strTitle = slash == std::string::npos ? path : path.substr(slash + 1);
+    m_strTitle = TitleOfPath(path);
     m_strPathName = std::move(path);
 }
 
 std::string Document::TitleForMessages() const { return Utf8ToCp1252ForDisplay(m_strTitle); }
+
+std::string Document::TitleOfPath(const std::string& path) const {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::vector<std::string> Document::WatchedPaths() const {
+    if (m_strRecordedPath.empty()) return {};
+    return {m_strRecordedPath};
+}
 
 void Document::AddView(View* view) {
     if (view && std::find(m_views.begin(), m_views.end(), view) == m_views.end()) m_views.push_back(view);

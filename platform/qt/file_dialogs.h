@@ -5,6 +5,7 @@
 // scripted answers; with none installed every dialog is cancelled.
 #include <optional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -13,6 +14,8 @@ namespace platform {
 struct FileFilter {
     std::string description;  // "Tarvik Files (*.tvk)"
     std::string extension;    // ".tvk", added to a name typed without one
+    // Further types the dialog offers after this one, each with its own extension.
+    std::vector<FileFilter> others = {};
 };
 
 class FileDialogService {
@@ -21,6 +24,8 @@ public:
     // The chosen path (file-system bytes), or nothing when cancelled.
     virtual std::optional<std::string> AskOpenPath(const FileFilter& filter) = 0;
     virtual std::optional<std::string> AskSavePath(const FileFilter& filter, const std::string& suggestedName) = 0;
+    // An existing folder, for lists that live in one.
+    virtual std::optional<std::string> AskFolderPath(const std::string& title) = 0;
 };
 
 void SetFileDialogService(FileDialogService* service);
@@ -31,6 +36,7 @@ public:
     explicit QtFileDialogs(QWidget* parent) : m_parent(parent) {}
     std::optional<std::string> AskOpenPath(const FileFilter& filter) override;
     std::optional<std::string> AskSavePath(const FileFilter& filter, const std::string& suggestedName) override;
+    std::optional<std::string> AskFolderPath(const std::string& title) override;
 
 private:
     QWidget* m_parent;
