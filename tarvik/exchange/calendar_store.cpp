@@ -11,6 +11,7 @@
 #include "tarvik/exchange/list_json.h"
 #include "tarvik/exchange/parallel.h"
 #include "tarvik/exchange/random_uuid.h"
+#include "tarvik/model/list_versions.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -292,6 +293,7 @@ CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t
                 if (change == platform::FileChange::Changed) {
                     result.keptFiles.push_back(file.path);
                 } else if (change == platform::FileChange::None) {
+                    KeepVersionOfTaskFile(file.path, static_cast<int>(file.items.size()));
                     if (platform::Files().Unlink(file.path.c_str()) != 0) throw platform::FileException::FromErrno(errno);
                     ++result.filesRemoved;
                 }
@@ -312,7 +314,9 @@ CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t
         platform::FileRecord written;
         try {
             const platform::FileRecord* expected = file.onDisk && !plan.force ? &file.record : nullptr;
-            platform::WriteFileAtomically(file.path, Joined(next), 0666, platform::ExistingMode::Keep, expected, &written);
+            const int tasksBefore = static_cast<int>(file.items.size());
+            platform::WriteFileAtomically(file.path, Joined(next), 0666, platform::ExistingMode::Keep, expected, &written,
+                                          [tasksBefore](const std::string& real) { KeepVersionOfTaskFile(real, tasksBefore); });
         } catch (const platform::FileChangedException&) {
             for (const auto& touched : plan.touched) result.changedOnDisk.push_back(touched.second);
             continue;
