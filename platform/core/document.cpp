@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/cp1252.h"
 #include "platform/core/document_io.h"
 #include "platform/core/message_box.h"
 #include "platform/core/string_table.h"
@@ -23,6 +24,8 @@ void Document::SetPathName(std::string path) {
     m_strTitle = TitleOfPath(path);
     m_strPathName = std::move(path);
 }
+
+std::string Document::TitleForMessages() const { return Utf8ToCp1252ForDisplay(m_strTitle); }
 
 std::string Document::TitleOfPath(const std::string& path) const {
     auto slash = path.rfind('/');
@@ -85,7 +88,7 @@ bool Document::OnReloadDocument() {
     };
     FileRecord record;
     if (TryReadDocumentFile(m_strRecordedPath, load, &record)) {
-        ShowMessageText(FormatString(file_message::ReloadFailed, GetTitle()), MessageButtons::Ok,
+        ShowMessageText(FormatString(file_message::ReloadFailed, TitleForMessages()), MessageButtons::Ok,
                         MessageIcon::Exclamation, file_message::ReloadFailed);
         return false;
     }

@@ -25,6 +25,8 @@ public:
 
     const std::string& GetTitle() const { return m_strTitle; }
     void SetTitle(std::string title) { m_strTitle = std::move(title); }
+    // The title as messages show it: in the code page of their texts, control characters escaped.
+    std::string TitleForMessages() const;
     const std::string& GetPathName() const { return m_strPathName; }
     // Also makes TitleOfPath the title.
     void SetPathName(std::string path);

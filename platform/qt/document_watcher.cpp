@@ -90,7 +90,7 @@ void DocumentWatcher::Check(Document& document) {
         return;
     }
     if (document.IsModified()) {
-        const std::string question = FormatString(IDS_FILE_CHANGED_RELOAD, document.GetTitle());
+        const std::string question = FormatString(IDS_FILE_CHANGED_RELOAD, document.TitleForMessages());
         // No keeps the changes, and is the default; the save then asks before it replaces the other
         // program's file.
         if (ShowMessageText(question, MessageButtons::YesNo, MessageIcon::Exclamation, IDS_FILE_CHANGED_RELOAD, IDNO) !=
@@ -105,7 +105,7 @@ void DocumentWatcher::Check(Document& document) {
 }
 
 void DocumentWatcher::Tell(unsigned stringId, const Document& document) {
-    emit StatusMessage(ToQString(FormatString(stringId, document.GetTitle())));
+    emit StatusMessage(ToQString(FormatString(stringId, document.TitleForMessages())));
 }
 
 }  // namespace platform

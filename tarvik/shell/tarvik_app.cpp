@@ -24,6 +24,7 @@
 #include "platform/qt/session_bus.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/shared_printer.h"
+#include "platform/qt/window_placement.h"
 #include "tarvik/model/app_profile.h"
 #include "tarvik/model/app_settings.h"
 #include "tarvik/model/list_versions.h"
@@ -179,7 +180,11 @@ bool CTarvikApp::InitInstance() {
     const QRect current = m_pMainWnd->geometry();
     const WindowRect restored =
         RestoreWindowPosition({current.left(), current.top(), current.left() + current.width(), current.top() + current.height()});
-    m_pMainWnd->setGeometry(restored.left, restored.top, restored.right - restored.left, restored.bottom - restored.top);
+    const QSize size(restored.right - restored.left, restored.bottom - restored.top);
+    if (platform::CanPlaceWindows())
+        m_pMainWnd->setGeometry(QRect(QPoint(restored.left, restored.top), size));
+    else
+        m_pMainWnd->resize(size);
 
     m_pMainWnd->show();
     m_pMainWnd->UpdateCommandUI();
