@@ -40,6 +40,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 set(CPACK_DEBIAN_TARVIK_PACKAGE_NAME tarvik)
 set(CPACK_DEBIAN_TARVIK_PACKAGE_SECTION utils)
+# Qt's Wayland platform, so that the window runs natively on a Wayland desktop (Debian's default);
+# without it Qt falls back to X11 through XWayland.
+set(CPACK_DEBIAN_TARVIK_PACKAGE_RECOMMENDS qt6-wayland)
 # The first line is the synopsis; CPack indents the rest as the control file wants it.
 set(CPACK_COMPONENT_TARVIK_DESCRIPTION "personal to-do list manager
 Tarvik keeps to-do lists in files. An item has a task, a note, a date whose

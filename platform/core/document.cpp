@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/content_hash.h"
+#include "platform/core/cp1252.h"
 #include "platform/core/document_io.h"
 #include "platform/core/message_box.h"
 #include "platform/core/string_table.h"
@@ -21,9 +22,20 @@ struct PathCopy {
 }  // namespace
 
 void Document::SetPathName(std::string path) {
-    auto slash = path.rfind('/');
-    m_strTitle = slash == std::string::npos ? path : path.substr(slash + 1);
+    m_strTitle = TitleOfPath(path);
     m_strPathName = std::move(path);
+}
+
+std::string Document::TitleForMessages() const { return Utf8ToCp1252ForDisplay(m_strTitle); }
+
+std::string Document::TitleOfPath(const std::string& path) const {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::vector<std::string> Document::WatchedPaths() const {
+    if (m_strRecordedPath.empty()) return {};
+    return {m_strRecordedPath};
 }
 
 void Document::AddView(View* view) {
@@ -77,7 +89,7 @@ bool Document::OnReloadDocument() {
     };
     FileRecord record;
     if (TryReadDocumentFile(m_strRecordedPath, load, &record)) {
-        ShowMessageText(FormatString(file_message::ReloadFailed, GetTitle()), MessageButtons::Ok,
+        ShowMessageText(FormatString(file_message::ReloadFailed, TitleForMessages()), MessageButtons::Ok,
                         MessageIcon::Exclamation, file_message::ReloadFailed);
         return false;
     }

@@ -25,9 +25,13 @@ public:
 
     const std::string& GetTitle() const { return m_strTitle; }
     void SetTitle(std::string title) { m_strTitle = std::move(title); }
+    // The title as messages show it: in the code page of their texts, control characters escaped.
+    std::string TitleForMessages() const;
     const std::string& GetPathName() const { return m_strPathName; }
-    // Also makes the file's name the title.
+    // Also makes TitleOfPath the title.
     void SetPathName(std::string path);
+    // The title a document at the path gets: the file's name.
+    virtual std::string TitleOfPath(const std::string& path) const;
 
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
@@ -62,6 +66,13 @@ public:
     // Whether the file on disk, as recorded in now, holds the very bytes that a save would write.
     bool FileHoldsContents(const FileRecord& now);
     const std::string& GetRecordedPath() const { return m_strRecordedPath; }
+    // The files and folders whose changes by other programs concern the document: the file last
+    // read or saved, if any.
+    virtual std::vector<std::string> WatchedPaths() const;
+    // A document that lives in many files takes other programs' changes in itself, piece by
+    // piece, when its watched paths changed; true when it did. The base does not: its file is
+    // compared and read again as a whole.
+    virtual bool TakeOutsideChanges() { return false; }
     // Called by a save just before it replaces the existing file at realPath; must not throw. The
     // base keeps nothing.
     virtual void KeepReplacedFile(const std::string& realPath) { (void)realPath; }

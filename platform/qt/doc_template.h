@@ -50,7 +50,9 @@ public:
     void SetRecentFileList(RecentFileList* list) { m_recentFiles = list; }
 
     const DocString& Strings() const { return m_strings; }
-    FileFilter Filter() const { return {m_strings.filterName, m_strings.filterExt}; }
+    FileFilter Filter() const { return {m_strings.filterName, m_strings.filterExt, m_otherTypes}; }
+    // More types of file that hold documents, which Open and Save As offer too.
+    void SetOtherFileTypes(std::vector<FileFilter> types) { m_otherTypes = std::move(types); }
 
     // A new untitled document in a window of its own, or null after a failure.
     Document* OpenNewDocument();
@@ -103,6 +105,7 @@ private:
     bool SaveUnderLock(Document& document, const std::string& path);
 
     DocString m_strings;
+    std::vector<FileFilter> m_otherTypes;
     DocumentFactory m_makeDocument;
     FrameFactory m_makeFrame;
     TargetsOfFrame m_targetsOf;

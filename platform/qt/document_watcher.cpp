@@ -39,12 +39,12 @@ void DocumentWatcher::OnPathChanged() {
 void DocumentWatcher::WatchDocumentFiles() {
     QStringList wanted;
     const std::vector<Document*> documents = m_template.Documents();
-    for (const Document* document : documents) {
-        if (document->GetRecordedPath().empty()) continue;
-        const QString path = QString::fromLocal8Bit(document->GetRecordedPath());
-        const QFileInfo target(QFileInfo(path).canonicalFilePath().isEmpty() ? path : QFileInfo(path).canonicalFilePath());
-        wanted << path << target.absolutePath();
-    }
+    for (const Document* document : documents)
+        for (const std::string& watched : document->WatchedPaths()) {
+            const QString path = QString::fromLocal8Bit(watched);
+            const QFileInfo target(QFileInfo(path).canonicalFilePath().isEmpty() ? path : QFileInfo(path).canonicalFilePath());
+            wanted << path << target.absolutePath();
+        }
     wanted.removeDuplicates();
     QStringList stale;
     for (const QString& watched : m_watcher.files() + m_watcher.directories())
@@ -67,7 +67,7 @@ void DocumentWatcher::CheckDocuments() {
         return;
     }
     for (Document* document : m_template.Documents())
-        if (!document->GetRecordedPath().empty()) Check(*document);
+        if (!document->TakeOutsideChanges() && !document->GetRecordedPath().empty()) Check(*document);
     WatchDocumentFiles();
 }
 
@@ -97,7 +97,7 @@ void DocumentWatcher::Check(Document& document) {
         return;
     }
     if (document.IsModified()) {
-        const std::string question = FormatString(IDS_FILE_CHANGED_RELOAD, document.GetTitle());
+        const std::string question = FormatString(IDS_FILE_CHANGED_RELOAD, document.TitleForMessages());
         // No keeps the changes, and is the default; the save then asks before it replaces the other
         // program's file.
         if (ShowMessageText(question, MessageButtons::YesNo, MessageIcon::Exclamation, IDS_FILE_CHANGED_RELOAD, IDNO) !=
@@ -112,7 +112,7 @@ void DocumentWatcher::Check(Document& document) {
 }
 
 void DocumentWatcher::Tell(unsigned stringId, const Document& document) {
-    emit StatusMessage(ToQString(FormatString(stringId, document.GetTitle())));
+    emit StatusMessage(ToQString(FormatString(stringId, document.TitleForMessages())));
 }
 
 }  // namespace platform

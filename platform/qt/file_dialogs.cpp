@@ -15,10 +15,10 @@ FileDialogService*& Installed() {
     return service;
 }
 
-QString NameFilters(const FileFilter& filter) {
-    // "*.*" stands for every file, but the dialog would read it as names with a dot in them.
-    const QString allFiles = ToQString(LoadString(61442)).replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
-    return ToQString(filter.description) + QStringLiteral(";;") + allFiles;
+QString Suffix(const FileFilter& filter) {
+    QString suffix = QString::fromStdString(filter.extension);
+    if (suffix.startsWith('.')) suffix.remove(0, 1);
+    return suffix;
 }
 
 }  // namespace
@@ -29,10 +29,18 @@ QString QtFileDialogs::StartFolder() const {
 }
 
 std::optional<std::string> QtFileDialogs::Run(QFileDialog& dialog, const FileFilter& filter) {
-    dialog.setNameFilter(NameFilters(filter));
-    QString suffix = QString::fromStdString(filter.extension);
-    if (suffix.startsWith('.')) suffix.remove(0, 1);
-    dialog.setDefaultSuffix(suffix);
+    // "*.*" stands for every file, but the dialog would read it as names with a dot in them.
+    const QString allFiles = ToQString(LoadString(61442)).replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
+    QStringList names{ToQString(filter.description)};
+    for (const FileFilter& other : filter.others) names << ToQString(other.description);
+    dialog.setNameFilters(names << allFiles);
+    dialog.setDefaultSuffix(Suffix(filter));
+    // A name typed without an extension gets the one of the type chosen.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &filter](const QString& chosen) {
+        for (const FileFilter& other : filter.others)
+            if (ToQString(other.description) == chosen) return dialog.setDefaultSuffix(Suffix(other));
+        dialog.setDefaultSuffix(Suffix(filter));
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QString chosen = dialog.selectedFiles().first();
     m_lastFolder = QFileInfo(chosen).absolutePath();
@@ -55,6 +63,15 @@ std::optional<std::string> QtFileDialogs::AskSavePath(const FileFilter& filter, 
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(QString::fromLocal8Bit(suggestedName));
     return Run(dialog, filter);
+}
+
+std::optional<std::string> QtFileDialogs::AskFolderPath(const std::string& title) {
+    QFileDialog dialog(m_parent, ToQString(title));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first().toLocal8Bit().toStdString();
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QFileDialog;
 class QWidget;
@@ -16,6 +17,8 @@ namespace platform {
 struct FileFilter {
     std::string description;  // "Tarvik Files (*.tvk)"
     std::string extension;    // ".tvk", added to a name typed without one
+    // Further types the dialog offers after this one, each with its own extension.
+    std::vector<FileFilter> others = {};
 };
 
 class FileDialogService {
@@ -24,6 +27,8 @@ public:
     // The chosen path (file-system bytes), or nothing when cancelled.
     virtual std::optional<std::string> AskOpenPath(const FileFilter& filter) = 0;
     virtual std::optional<std::string> AskSavePath(const FileFilter& filter, const std::string& suggestedName) = 0;
+    // An existing folder, for lists that live in one.
+    virtual std::optional<std::string> AskFolderPath(const std::string& title) = 0;
 };
 
 void SetFileDialogService(FileDialogService* service);
@@ -37,6 +42,7 @@ public:
         : m_parent(parent), m_activePath(std::move(activePath)) {}
     std::optional<std::string> AskOpenPath(const FileFilter& filter) override;
     std::optional<std::string> AskSavePath(const FileFilter& filter, const std::string& suggestedName) override;
+    std::optional<std::string> AskFolderPath(const std::string& title) override;
 
     // The folder the next dialog starts in; empty for the working folder.
     QString StartFolder() const;

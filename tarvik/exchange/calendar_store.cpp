@@ -11,6 +11,8 @@
 #include "tarvik/exchange/list_json.h"
 #include "tarvik/exchange/parallel.h"
 #include "tarvik/exchange/random_uuid.h"
+#include "tarvik/exchange/repeating_task.h"
+#include "tarvik/model/list_versions.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -51,32 +53,48 @@ std::string FailureText(std::exception_ptr failure) {
     }
 }
 
-// A file's tasks, each with the piece of its text it came from. A task that only changes one
+// A calendar's tasks, each with the piece of its text it came from. A task that only changes one
 // occurrence of a repeating one (RECURRENCE-ID) is no item of its own: it stays in the text.
+void ReadCalendarText(const std::string& text, bool nameItems, ParsedFile& parsed) {
+    const std::vector<IcalComponent> calendars = ReadIcalendar(text, false);
+    parsed.pieces = CutAtTasks(text);
+    std::vector<size_t> taskPieces;
+    for (size_t i = 0; i < parsed.pieces.size(); ++i)
+        if (parsed.pieces[i].isTask) taskPieces.push_back(i);
+    std::vector<std::pair<icalcomponent*, size_t>> vtodos;  // with their pieces
+    size_t next = 0;
+    for (const IcalComponent& calendar : calendars) {
+        icalcomponent_get_timezone(calendar.get(), "");  // sorts its time zones before threads look them up
+        for (icalcomponent* c = icalcomponent_get_first_component(calendar.get(), ICAL_VTODO_COMPONENT); c;
+             c = icalcomponent_get_next_component(calendar.get(), ICAL_VTODO_COMPONENT)) {
+            if (next == taskPieces.size()) throw IcalReadError("its tasks cannot be told apart in its text");
+            const size_t piece = taskPieces[next++];
+            if (!icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) vtodos.emplace_back(c, piece);
+        }
+    }
+    if (next != taskPieces.size()) throw IcalReadError("its tasks cannot be told apart in its text");
+    // A long calendar's tasks are mapped on a few threads, as a vdir's files are read.
+    std::vector<ImportAdjustments> adjustments(vtodos.size());
+    parsed.tasks.resize(vtodos.size());
+    ForEachIndex(vtodos.size(), [&](size_t i) {
+        const std::string name = nameItems ? "item " + std::to_string(i + 1) : "";
+        ImportedVtodo imported = ItemFromVtodo(vtodos[i].first, name, adjustments[i]);
+        const char* uid = icalcomponent_get_uid(vtodos[i].first);
+        parsed.tasks[i] = {vtodos[i].second, uid ? uid : "", std::move(imported.item), imported.order};
+    });
+    for (const ImportAdjustments& adjusted : adjustments) {
+        parsed.adjustments.replacedCharacters += adjusted.replacedCharacters;
+        parsed.adjustments.told.insert(parsed.adjustments.told.end(), adjusted.told.begin(), adjusted.told.end());
+    }
+}
+
 ParsedFile ReadCalendarFile(const std::string& path, bool nameItems) {
     ParsedFile parsed;
     parsed.path = path;
     try {
         const std::string text = platform::ReadFileStart(path, kMaxTextInput + 1, &parsed.record);
         if (text.size() > kMaxTextInput) throw InputTooLarge(kMaxTextInput);
-        const std::vector<IcalComponent> calendars = ReadIcalendar(text, false);
-        parsed.pieces = CutAtTasks(text);
-        std::vector<size_t> taskPieces;
-        for (size_t i = 0; i < parsed.pieces.size(); ++i)
-            if (parsed.pieces[i].isTask) taskPieces.push_back(i);
-        size_t next = 0;
-        for (const IcalComponent& calendar : calendars)
-            for (icalcomponent* c = icalcomponent_get_first_component(calendar.get(), ICAL_VTODO_COMPONENT); c;
-                 c = icalcomponent_get_next_component(calendar.get(), ICAL_VTODO_COMPONENT)) {
-                if (next == taskPieces.size()) throw IcalReadError("its tasks cannot be told apart in its text");
-                const size_t piece = taskPieces[next++];
-                if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) continue;
-                const std::string name = nameItems ? "item " + std::to_string(parsed.tasks.size() + 1) : "";
-                ImportedVtodo imported = ItemFromVtodo(c, name, parsed.adjustments);
-                const char* uid = icalcomponent_get_uid(c);
-                parsed.tasks.push_back({piece, uid ? uid : "", std::move(imported.item), imported.order});
-            }
-        if (next != taskPieces.size()) throw IcalReadError("its tasks cannot be told apart in its text");
+        ReadCalendarText(text, nameItems, parsed);
     } catch (...) {
         parsed.failure = std::current_exception();
     }
@@ -167,7 +185,8 @@ OwnedItemList CalendarStore::Open(const std::string& path) {
         const std::vector<std::string> names = TaskFileNames(path);
         parsed.resize(names.size());
         icaltimezone_get_utc_timezone();  // set up before the threads share it
-        ForEachIndex(names.size(), [&](size_t i) { parsed[i] = ReadCalendarFile(path + "/" + names[i], false); });
+        // Reading many small files waits for the disk more than it works: more threads.
+        ForEachIndex(names.size(), [&](size_t i) { parsed[i] = ReadCalendarFile(path + "/" + names[i], false); }, 8);
     }
 
     struct Read {
@@ -271,6 +290,7 @@ CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t
         if (changed) {
             VtodoText vtodo(text);
             UpdateVtodo(vtodo, entry.asRead, *item, now);
+            if (entry.endsSeries && item->m_bCompleted != 0) EndSeries(vtodo);
             text = vtodo.Text();
         }
         plan.replaced[entry.piece] = std::move(text);
@@ -292,6 +312,7 @@ CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t
                 if (change == platform::FileChange::Changed) {
                     result.keptFiles.push_back(file.path);
                 } else if (change == platform::FileChange::None) {
+                    KeepVersionOfTaskFile(file.path, static_cast<int>(file.items.size()));
                     if (platform::Files().Unlink(file.path.c_str()) != 0) throw platform::FileException::FromErrno(errno);
                     ++result.filesRemoved;
                 }
@@ -312,7 +333,9 @@ CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t
         platform::FileRecord written;
         try {
             const platform::FileRecord* expected = file.onDisk && !plan.force ? &file.record : nullptr;
-            platform::WriteFileAtomically(file.path, Joined(next), 0666, platform::ExistingMode::Keep, expected, &written);
+            const int tasksBefore = static_cast<int>(file.items.size());
+            platform::WriteFileAtomically(file.path, Joined(next), 0666, platform::ExistingMode::Keep, expected, &written,
+                                          [tasksBefore](const std::string& real) { KeepVersionOfTaskFile(real, tasksBefore); });
         } catch (const platform::FileChangedException&) {
             for (const auto& touched : plan.touched) result.changedOnDisk.push_back(touched.second);
             continue;
@@ -330,10 +353,54 @@ CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t
         for (const auto& [identity, item] : plan.touched) {
             Entry& entry = m_entries.at(identity);
             entry.asRead = ItemValues(*item);
-            entry.mustWrite = false;
+            entry.mustWrite = entry.endsSeries = false;
         }
     }
     return result;
+}
+
+OwnedItemList CalendarStore::ContinueSeries(const ItemList& items, time_t now) {
+    OwnedItemList next;
+    for (const CTarvikItem* item : items) {
+        const auto found = m_entries.find(item->m_identity);
+        if (found == m_entries.end()) continue;
+        Entry& entry = found->second;
+        if (entry.endsSeries || entry.piece == kNoPiece || entry.asRead.completed != 0 || item->m_bCompleted == 0) continue;
+        StoredFile& file = m_files[entry.file];
+        const VtodoText task(file.pieces[entry.piece].text);
+        if (!IsRepeating(task)) continue;
+        const std::string uid = RandomUuid();
+        const auto text = NextOccurrence(task, uid, now);
+        if (!text) continue;  // the series ends with this one: it keeps its rule
+        // The new task in a calendar of its own, with the time zones its dates refer to.
+        std::vector<CalendarPiece> pieces;
+        for (const CalendarPiece& piece : file.pieces)
+            if (!piece.isTask) pieces.push_back(piece);
+        const size_t place = PlaceForNewTask(pieces);
+        pieces.insert(pieces.begin() + static_cast<ptrdiff_t>(place), CalendarPiece{*text, true});
+        ParsedFile parsed;
+        try {
+            ReadCalendarText(Joined(pieces), false, parsed);
+        } catch (const IcalReadError&) {
+            continue;
+        }
+        if (parsed.tasks.size() != 1) continue;
+        std::unique_ptr<CTarvikItem> occurrence = std::move(parsed.tasks.front().item);
+        const uint64_t identity = occurrence->m_identity;
+        entry.endsSeries = true;
+        if (m_form == Form::Vdir) {
+            m_entries.emplace(identity, Entry{m_files.size(), place, uid, ItemValues(*occurrence), true, {}});
+            m_files.push_back(StoredFile{m_path + "/" + uid + std::string(kSuffix), {}, std::move(pieces), {identity}, false, {}});
+        } else {
+            StoredFile& calendar = m_files.front();
+            const size_t at = PlaceForNewTask(calendar.pieces);
+            calendar.pieces.insert(calendar.pieces.begin() + static_cast<ptrdiff_t>(at), CalendarPiece{*text, true});
+            calendar.items.push_back(identity);
+            m_entries.emplace(identity, Entry{0, at, uid, ItemValues(*occurrence), true, {}});
+        }
+        next.push_back(std::move(occurrence));
+    }
+    return next;
 }
 
 void CalendarStore::Reread(size_t index, const std::unordered_map<uint64_t, CTarvikItem*>& items,

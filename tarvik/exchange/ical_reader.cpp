@@ -69,6 +69,15 @@ std::string_view AfterTag(std::string_view line, std::string_view tag) {
     return name;
 }
 
+// BEGIN and END take no parameters; libical would begin or end a component of another name.
+bool IsTagWithParameters(std::string_view line) {
+    const std::string_view name = line.substr(0, line.find_first_of(";:"));
+    const auto is = [&](std::string_view tag) {
+        return name.size() == tag.size() && strncasecmp(name.data(), tag.data(), tag.size()) == 0;
+    };
+    return name.size() < line.size() && line[name.size()] == ';' && (is("BEGIN") || is("END"));
+}
+
 std::string Upper(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -169,6 +178,7 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreada
         if (++contentLines > kMaxContentLines)
             Fail(line, "more than " + std::to_string(kMaxContentLines) + " content lines, more than a list comes from");
 
+        if (IsTagWithParameters(content)) Fail(line, calendarBegun ? "not valid iCalendar: " + Quoted(content) : notICalendar(content));
         if (const auto name = AfterTag(content, "BEGIN:"); !name.empty()) {
             if (open.empty() && Upper(name) != "VCALENDAR") Fail(line, notICalendar(content));
             calendarBegun = true;

@@ -3,6 +3,7 @@
 #include "tarvik/exchange/ical_zones.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -30,7 +31,14 @@ std::optional<size_t> ChangesInAYear(const icalrecurrencetype& rule) {
     constexpr size_t kWeekdaysInAMonth = 5;
     if (!weekdays) return std::max<size_t>(days, 1);
     if (icalrecurrencetype_day_position(rule.by_day[0]) != 0) return 1;
-    return days ? std::min(days, kWeekdaysInAMonth) : kWeekdaysInAMonth;
+    if (!days) return kWeekdaysInAMonth;
+    // A weekday falls on the days of the month that lie whole weeks apart: on one of 8 to 14.
+    size_t sameWeekday[7] = {};
+    for (size_t i = 0; i < days; ++i) {
+        if (rule.by_month_day[i] < 0) return std::min(days, kWeekdaysInAMonth);  // from the month's end
+        ++sameWeekday[rule.by_month_day[i] % 7];
+    }
+    return *std::max_element(std::begin(sameWeekday), std::end(sameWeekday));
 }
 
 std::string RuleText(icalrecurrencetype rule) {
@@ -92,13 +100,17 @@ std::optional<TimezoneFault> FindTimezoneFault(icalcomponent* calendar, size_t& 
 }
 
 std::optional<std::tm> ZonedTimeInLocalTime(icaltimetype time) {
-    // A zone's first conversion asks for the last year, so that libical expands it once and not
-    // again for each later year; a later time is moved back by whole cycles first.
+    // libical expands a zone up to five years past the year asked for, or past this year, and
+    // expands all of it again for each later year: a time past that asks for the last year first,
+    // so that a zone is expanded twice at most. A time after the last year is moved back by whole
+    // cycles.
+    constexpr int kCoverage = 5;
+    static const int kFirstCovered = icaltime_today().year + kCoverage;
     const int cycles = time.year > kLastExpandedYear ? (time.year - kLastExpandedYear + kCalendarCycle - 1) / kCalendarCycle : 0;
     time.year -= cycles * kCalendarCycle;
-    if (time.zone && time.zone != icaltimezone_get_utc_timezone()) {
+    if (time.zone && time.zone != icaltimezone_get_utc_timezone() && time.year > kFirstCovered) {
         icaltimetype last = time;
-        last.year = kLastExpandedYear - 5;  // libical expands five years past the one asked for
+        last.year = kLastExpandedYear - kCoverage;
         icaltimezone_get_utc_offset(const_cast<icaltimezone*>(time.zone), &last, nullptr);
     }
     const time_t when = icaltime_as_timet_with_zone(time, time.zone);

@@ -59,6 +59,10 @@ void KeepVersionOfFile(const std::string& realPath) noexcept {
     Guarded(realPath, [&](const VersionStore& store) { store.KeepFile(realPath, State().by); });
 }
 
+void KeepVersionOfTaskFile(const std::string& realPath, int itemCount) noexcept {
+    Guarded(realPath, [&](const VersionStore& store) { store.KeepFile(realPath, State().by, itemCount); });
+}
+
 void KeepVersionOfBytes(const std::string& path, std::string_view bytes) noexcept {
     Guarded(path, [&](const VersionStore& store) { store.KeepBytes(path, bytes, kAnotherProgram); });
 }

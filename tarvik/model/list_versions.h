@@ -14,6 +14,9 @@ void StartKeepingVersions(std::string by, std::function<void(const std::string& 
 void StopKeepingVersions();
 // Keeps the list file at realPath before this program replaces it.
 void KeepVersionOfFile(const std::string& realPath) noexcept;
+// Keeps a task file of a calendar list (or the calendar file) before it is replaced or removed;
+// itemCount is the number of tasks it holds.
+void KeepVersionOfTaskFile(const std::string& realPath, int itemCount) noexcept;
 // Keeps bytes that were read from the list at path before another program's file takes their place.
 void KeepVersionOfBytes(const std::string& path, std::string_view bytes) noexcept;
 // The replacer named for an outside change.

@@ -107,6 +107,13 @@ public:
     // A new history begins (after Delete All Completed, which cannot be undone).
     void ForgetUndoSteps();
 
+    // Another program's change to one item, taken in as a step of its own
+    // (tarvik_doc_outside_changes.cpp). The caller has changed the item already (before holds its
+    // values as they were) and sends the notices; the current item stays current.
+    void RecordOutsideChange(CTarvikItem& item, const CTarvikItem& before);
+    void TakeInAddedItem(std::unique_ptr<CTarvikItem> item);
+    void TakeInRemovedItem(CTarvikItem& item);
+
     // Sort and search commands (tarvik_doc_sort_search_commands.cpp).
     void OnAutoSort();
     void OnSort();
@@ -169,6 +176,10 @@ public:
 
 protected:
     const platform::CommandMap* GetCommandMap() const override;
+    // The list's items read from, or written to, where the list lives; the base reads and writes
+    // a list file through Serialize. Each reports its own failure.
+    virtual bool ReadList(const std::string& path);
+    virtual bool WriteList(const std::string& path);
 
 private:
     using UndoChange = decltype(UndoStep::change);

@@ -41,7 +41,7 @@ bool CTarvikDoc::OnNewDocument() {
 
 bool CTarvikDoc::OnOpenDocument(const std::string& path) {
     if (CheckLowResources(true)) return false;
-    if (!Document::OnOpenDocument(path)) return false;
+    if (!ReadList(path)) return false;
     try {
         platform::WaitCursor wait;
         if (m_bRecordMostRecent) RecordMostRecent(path);
@@ -102,7 +102,7 @@ bool CTarvikDoc::OnReloadDocument() {
 void CTarvikDoc::KeepReplacedFile(const std::string& realPath) { KeepVersionOfFile(realPath); }
 
 bool CTarvikDoc::OnSaveDocument(const std::string& path) {
-    if (!Document::OnSaveDocument(path)) return false;
+    if (!WriteList(path)) return false;
     MarkUndoStepsModified();
     try {
         if (m_bRecordMostRecent) RecordMostRecent(path);
@@ -111,3 +111,7 @@ bool CTarvikDoc::OnSaveDocument(const std::string& path) {
     }
     return true;
 }
+
+bool CTarvikDoc::ReadList(const std::string& path) { return Document::OnOpenDocument(path); }
+
+bool CTarvikDoc::WriteList(const std::string& path) { return Document::OnSaveDocument(path); }

@@ -18,11 +18,13 @@ WindowRect RestoreWindowPosition(const WindowRect& current) {
     return {left, top, left + width, top + height};
 }
 
-void SaveWindowPosition(const WindowRect& rect, bool minimized, bool maximized) {
+void SaveWindowPosition(const WindowRect& rect, bool minimized, bool maximized, bool placeKnown) {
     if (minimized || maximized) return;
     const std::string ini = TarvikProfilePath();
-    platform::WriteProfileInt(ini, kSection, "Left", rect.left);
-    platform::WriteProfileInt(ini, kSection, "Top", rect.top);
+    if (placeKnown) {
+        platform::WriteProfileInt(ini, kSection, "Left", rect.left);
+        platform::WriteProfileInt(ini, kSection, "Top", rect.top);
+    }
     platform::WriteProfileInt(ini, kSection, "Width", rect.right - rect.left);
     platform::WriteProfileInt(ini, kSection, "Height", rect.bottom - rect.top);
 }

@@ -10,5 +10,6 @@ struct WindowRect {
 
 // The rectangle to give the window: the saved one, each value defaulting to the current one's.
 WindowRect RestoreWindowPosition(const WindowRect& current);
-// Records the rectangle unless the window is minimized or maximized.
-void SaveWindowPosition(const WindowRect& rect, bool minimized, bool maximized);
+// Records the rectangle unless the window is minimized or maximized. Without placeKnown (where
+// the system places windows and tells no position) only the size, keeping the place saved before.
+void SaveWindowPosition(const WindowRect& rect, bool minimized, bool maximized, bool placeKnown = true);

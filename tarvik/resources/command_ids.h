@@ -18,6 +18,7 @@ constexpr unsigned ID_VIEW_AUTO_SORT = 32776;
 constexpr unsigned ID_VIEW_SORT = 32777;
 constexpr unsigned ID_VIEW_SORT_OPTIONS = 32778;
 constexpr unsigned ID_VIEW_SEARCH = 32779;
+constexpr unsigned ID_FILE_OPEN_FOLDER = 32781;
 constexpr unsigned ID_FILE_EARLIER_VERSIONS = 32790;
 
 // File commands.

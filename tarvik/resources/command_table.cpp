@@ -32,6 +32,7 @@ constexpr CommandInfo kCommands[] = {
 
     {COMMAND(ID_FILE_NEW), "&New\tCtrl+N", "Ctrl+N", 1, "Create a new document"},
     {COMMAND(ID_FILE_OPEN), "&Open...\tCtrl+O", "Ctrl+O", 2, "Open an existing document"},
+    {COMMAND(ID_FILE_OPEN_FOLDER), "Open Task &Folder...", "", 0, "Open a folder of tasks that a sync program keeps"},
     {COMMAND(ID_FILE_CLOSE), "&Close", "", 0, "Close the active document"},
     {COMMAND(ID_FILE_SAVE), "&Save\tCtrl+S", "Ctrl+S", 3, "Save the active document"},
     {COMMAND(ID_FILE_SAVE_AS), "Save &As...", "", 0, "Save the active document with a new name"},

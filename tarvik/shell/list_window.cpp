@@ -5,6 +5,7 @@
 #include "platform/core/string_table.h"
 #include "tarvik/model/tarvik_doc.h"
 #include "tarvik/resources/resource_ids.h"
+#include "tarvik/shell/list_document.h"
 #include "tarvik/shell/shell_images.h"
 #include "tarvik/views/splitter_frame.h"
 #include "tarvik/views/tarvik_item_view.h"
@@ -27,10 +28,13 @@ platform::ChildTargets ListWindowTargets(QMdiSubWindow& window) {
 }
 
 std::unique_ptr<platform::MultiDocTemplate> CreateListTemplate() {
-    return std::make_unique<platform::MultiDocTemplate>(
-        platform::LoadString(IDR_TARVIKTYPE), [] { return std::make_unique<CTarvikDoc>(); },
+    auto docTemplate = std::make_unique<platform::MultiDocTemplate>(
+        platform::LoadString(IDR_TARVIKTYPE), [] { return std::make_unique<CListDocument>(); },
         [](platform::Document& document) { return CreateListWindow(static_cast<CTarvikDoc&>(document)); },
         ListWindowTargets);
+    // Lists also live in calendars, read and saved in place.
+    docTemplate->SetOtherFileTypes({{"iCalendar files (*.ics)", ".ics", {}}});
+    return docTemplate;
 }
 
 }  // namespace tarvik

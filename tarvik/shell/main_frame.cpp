@@ -13,6 +13,7 @@
 #include "platform/core/string_table.h"
 #include "platform/qt/frame_commands.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/window_placement.h"
 #include "tarvik/model/window_position.h"
 #include "tarvik/resources/accelerators.h"
 #include "tarvik/resources/command_ids.h"
@@ -184,7 +185,9 @@ const platform::CommandMap* CMainFrame::GetCommandMap() const {
     return &map;
 }
 
-void CMainFrame::OnDestroy() { SaveWindowPosition(RectOf(geometry()), isMinimized(), isMaximized()); }
+void CMainFrame::OnDestroy() {
+    SaveWindowPosition(RectOf(geometry()), isMinimized(), isMaximized(), platform::CanPlaceWindows());
+}
 
 void CMainFrame::OnUpdateViewIndicator(platform::CmdUI& ui) { ui.Enable(false); }
 

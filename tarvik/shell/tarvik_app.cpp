@@ -25,6 +25,7 @@
 #include "platform/qt/session_bus.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/shared_printer.h"
+#include "platform/qt/window_placement.h"
 #include "tarvik/model/app_profile.h"
 #include "tarvik/model/app_settings.h"
 #include "tarvik/model/list_versions.h"
@@ -56,6 +57,17 @@ const char* const kSettings = "Settings";
 QString LockPath() { return platform::RuntimeFilePath(QStringLiteral("tarvik.lock")); }
 QString SocketPath() { return platform::RuntimeFilePath(QStringLiteral("tarvik.socket")); }
 std::string ForDisplay(const std::string& utf8) { return platform::Utf8ToCp1252ForDisplay(utf8); }
+
+// A folder that a sync program keeps for a task list: it holds task files, or at least the
+// list's name (a list with no tasks yet).
+bool IsTaskFolder(const std::string& path) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "displayname" || (name.size() > 4 && name.ends_with(".ics"))) return true;
+    }
+    return false;
+}
 
 enum class HandOverResult { Delivered, Refused, NoCopy };
 
@@ -170,7 +182,11 @@ bool CTarvikApp::InitInstance() {
     const QRect current = m_pMainWnd->geometry();
     const WindowRect restored =
         RestoreWindowPosition({current.left(), current.top(), current.left() + current.width(), current.top() + current.height()});
-    m_pMainWnd->setGeometry(restored.left, restored.top, restored.right - restored.left, restored.bottom - restored.top);
+    const QSize size(restored.right - restored.left, restored.bottom - restored.top);
+    if (platform::CanPlaceWindows())
+        m_pMainWnd->setGeometry(QRect(QPoint(restored.left, restored.top), size));
+    else
+        m_pMainWnd->resize(size);
 
     m_pMainWnd->show();
     m_pMainWnd->UpdateCommandUI();
@@ -280,7 +296,10 @@ platform::Document* CTarvikApp::OpenHandedOverFile(const std::string& path) {
     BringToFront();
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return nullptr;
+    // A task folder is a list too; any other folder, a device or a pipe is never opened.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+        !(std::filesystem::is_directory(status) && IsTaskFolder(path)))
+        return nullptr;
     return m_pDocTemplate->OpenDocumentFile(path);
 }
 
@@ -318,6 +337,7 @@ const platform::CommandMap* CTarvikApp::GetCommandMap() const {
         M::Command<&CTarvikApp::EditPreferences>(ID_EDIT_PREFERENCES),
         M::Command<&CTarvikApp::OnFileNew>(ID_FILE_NEW),
         M::Command<&CTarvikApp::OnFileOpen>(ID_FILE_OPEN),
+        M::Command<&CTarvikApp::OnFileOpenFolder>(ID_FILE_OPEN_FOLDER),
         M::Command<&CTarvikApp::OnFileEarlierVersions>(ID_FILE_EARLIER_VERSIONS),
         M::Update<&CTarvikApp::OnUpdateFileEarlierVersions>(ID_FILE_EARLIER_VERSIONS),
         M::Command<&CTarvikApp::OnFilePrintSetup>(ID_FILE_PRINT_SETUP),
@@ -335,6 +355,12 @@ void CTarvikApp::OnFileNew() { m_pDocTemplate->OpenNewDocument(); }
 void CTarvikApp::OnFileOpen() {
     platform::FileDialogService* dialogs = platform::GetFileDialogService();
     if (auto path = dialogs ? dialogs->AskOpenPath(m_pDocTemplate->Filter()) : std::nullopt)
+        m_pDocTemplate->OpenDocumentFile(*path);
+}
+
+void CTarvikApp::OnFileOpenFolder() {
+    platform::FileDialogService* dialogs = platform::GetFileDialogService();
+    if (auto path = dialogs ? dialogs->AskFolderPath("Open Task Folder") : std::nullopt)
         m_pDocTemplate->OpenDocumentFile(*path);
 }
 

@@ -70,6 +70,7 @@ private:
 
     void OnFileNew();
     void OnFileOpen();
+    void OnFileOpenFolder();
     void OnFileEarlierVersions();
     void OnUpdateFileEarlierVersions(platform::CmdUI& ui);
     void OnFilePrintSetup();

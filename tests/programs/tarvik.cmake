@@ -51,3 +51,15 @@ if(XVFB_PROGRAM AND XDOTOOL_PROGRAM AND DBUS_DAEMON_PROGRAM AND ATSPI_BUS_LAUNCH
             ${CMAKE_CURRENT_LIST_DIR}/tarvik_remind_test.py $<TARGET_FILE:tarvik> $<TARGET_FILE:tvk>)
   set_tests_properties(tarvik.reminds_of_due_items_with_dunst PROPERTIES TIMEOUT 120)
 endif()
+
+# On Qt's Wayland platform, in a headless weston that the test starts; its screenshots stay in
+# wayland-screenshots/ to be looked at.
+find_program(WESTON_PROGRAM weston)
+find_file(QT_WAYLAND_PLUGIN libqwayland-generic.so PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms
+          /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/qt6/plugins/platforms NO_DEFAULT_PATH)
+if(WESTON_PROGRAM AND QT_WAYLAND_PLUGIN AND DBUS_DAEMON_PROGRAM AND ATSPI_BUS_LAUNCHER AND _pyatspi_missing EQUAL 0)
+  add_test(NAME tarvik.runs_on_wayland
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_atspi.sh ${CMAKE_CURRENT_LIST_DIR}/tarvik_wayland_test.py
+            $<TARGET_FILE:tarvik> $<TARGET_FILE:tvk> ${CMAKE_CURRENT_BINARY_DIR}/wayland-screenshots)
+  set_tests_properties(tarvik.runs_on_wayland PROPERTIES TIMEOUT 180)
+endif()

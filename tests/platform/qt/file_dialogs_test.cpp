@@ -77,3 +77,25 @@ TEST(QtFileDialogs, DialogsStartInTheActiveListsFolderElseTheLastOneUsed) {
     EXPECT_EQ(startedIn, other);
     QDir(base).removeRecursively();
 }
+
+// Further types of document follow the first, before every file.
+TEST(QtFileDialogs, FurtherTypesComeAfterTheFirstBeforeAllFiles) {
+    static const StringResource texts[] = {{61441, "Save As"}, {61442, "All Files (*.*)"}};
+    RegisterStrings(texts);
+    QStringList filters;
+    QString suffix;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            filters = dialog->nameFilters();
+            suffix = dialog->defaultSuffix();
+            dialog->reject();
+        }
+    });
+    QtFileDialogs dialogs(nullptr, {});
+    EXPECT_FALSE(dialogs.AskSavePath({"Lists (*.lst)", ".lst", {{"Calendars (*.ics)", ".ics"}}}, "plans"));
+    ASSERT_EQ(filters.size(), 3);
+    EXPECT_TRUE(FilterMatches(filters[0], "plans.lst"));
+    EXPECT_TRUE(FilterMatches(filters[1], "plans.ics"));
+    EXPECT_FALSE(FilterMatches(filters[1], "plans.lst"));
+    EXPECT_EQ(suffix, "lst");
+}

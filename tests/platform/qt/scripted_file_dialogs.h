@@ -19,6 +19,7 @@ public:
         lastSuggestion = suggested;
         return Next();
     }
+    std::optional<std::string> AskFolderPath(const std::string&) override { return Next(); }
     std::string lastSuggestion;
 
 private:

@@ -241,3 +241,33 @@ TEST_F(VdirStore, ADeletedItemAndANewOneAtItsAddressAreNotMixedUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(IcsStore, ACompletedOccurrenceEndsItsSeriesAndTheSeriesGoesOnInANewTask) {
+    Open("BEGIN:VTODO\r\nUID:plants\r\nDTSTAMP:20261201T090000Z\r\nSUMMARY:Water the plants\r\n"
+         "DTSTART;TZID=Europe/Berlin:20261206T080000\r\nDUE;TZID=Europe/Berlin:20261207T180000\r\n"
+         "RRULE:FREQ=WEEKLY;BYDAY=SU\r\nLOCATION:Balcony\r\nEND:VTODO\r\n");
+    items[0]->m_bCompleted = 1;
+    OwnedItemList next = store.ContinueSeries(Borrowed(items), kNow);
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0]->m_bCompleted, 0);
+    EXPECT_EQ(next[0]->m_strTask, "Water the plants");
+    EXPECT_TRUE(store.ContinueSeries(Borrowed(items), kNow).empty()) << "each completion goes on once";
+    items.push_back(std::move(next[0]));
+    store.Save(Borrowed(items), kNow);
+    const auto pieces = CutAtTasks(ReadBytes(path));
+    std::vector<std::string> tasks;
+    for (const auto& piece : pieces)
+        if (piece.isTask) tasks.push_back(piece.text);
+    ASSERT_EQ(tasks.size(), 2u);
+    EXPECT_EQ(tasks[0].find("RRULE"), std::string::npos);
+    EXPECT_NE(tasks[0].find("UID:plants\r\n"), std::string::npos);
+    EXPECT_NE(tasks[0].find("STATUS:COMPLETED\r\n"), std::string::npos);
+    for (const char* kept : {"RRULE:FREQ=WEEKLY;BYDAY=SU\r\n", "DTSTART;TZID=Europe/Berlin:20261213T080000\r\n",
+                             "DUE;TZID=Europe/Berlin:20261214T180000\r\n", "LOCATION:Balcony\r\n", "STATUS:NEEDS-ACTION\r\n"})
+        EXPECT_NE(tasks[1].find(kept), std::string::npos) << kept << tasks[1];
+    EXPECT_EQ(tasks[1].find("UID:plants"), std::string::npos);
+}
+
+}  // namespace

@@ -70,6 +70,12 @@ TEST(IcalReader, TimeZoneRulesOfRealShapesOnly) {
 }
 
 TEST(IcalReader, TimeZonesOfATextChangeABoundedNumberOfTimes) {
+    // Forty zones of the tz database's shape, from 1601: a change a year each rule.
+    std::string real;
+    for (int i = 0; i < 40; ++i)
+        real += Zone("R" + std::to_string(i), "FREQ=YEARLY;BYMONTH=3;BYMONTHDAY=8,9,10,11,12,13,14;BYDAY=SU") +
+                Zone("S" + std::to_string(i), "FREQ=YEARLY;BYMONTH=11;BYDAY=1SU");
+    EXPECT_EQ(RefusalOf(Calendar(real)), "accepted");
     // Every Sunday of March from year 1: some 13,000 changes a zone.
     const std::string zones = Zone("A", "FREQ=YEARLY;BYMONTH=3;BYDAY=SU", "00010301T020000");
     const size_t fit = kMaxZoneChanges / 12'911;
@@ -79,8 +85,12 @@ TEST(IcalReader, TimeZonesOfATextChangeABoundedNumberOfTimes) {
                            std::to_string(kMaxZoneChanges) + " times, more than real ones");
 }
 
-TEST(IcalReader, NulByteIsRefused) {
+TEST(IcalReader, NulByteAndTagsWithParametersAreRefused) {
     EXPECT_EQ(RefusalOf(Calendar(std::string("X-A:a\0b\r\n", 8))), "line 3: a NUL byte");
+    // libical would nest a component that the counts of nesting and tasks never see.
+    EXPECT_EQ(RefusalOf(Calendar(Repeated("BEGIN;X=1:X\r\n", 20) + Repeated("END;X=1:X\r\n", 20))),
+              "line 3: not valid iCalendar: \"BEGIN;X=1:X\"");
+    EXPECT_EQ(RefusalOf("BEGIN;X=1:VCALENDAR\r\nEND:VCALENDAR\r\n"), "line 1: not iCalendar");
 }
 
 // The local day, in New York, of a time in a zone of Windows' shape, past libical's last year too.

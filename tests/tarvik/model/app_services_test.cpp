@@ -62,6 +62,8 @@ TEST(WindowPosition, RestoresSavedValuesOverTheCurrentRectangle) {
     SaveWindowPosition({0, 0, 1280, 1024}, false, true);
     SaveWindowPosition({0, 990, 160, 1014}, true, false);
     EXPECT_EQ(RestoreWindowPosition(current), (WindowRect{100, 50, 900, 650})) << "minimized or maximized: kept";
+    SaveWindowPosition({0, 0, 700, 500}, false, false, false);
+    EXPECT_EQ(RestoreWindowPosition(current), (WindowRect{100, 50, 800, 550})) << "no place known: the size alone";
 
     folder.Write("[Window Position]\nLeft=-5\nHeight=300\n");
     EXPECT_EQ(RestoreWindowPosition(current), (WindowRect{-5, 20, 635, 320}));

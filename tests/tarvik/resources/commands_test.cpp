@@ -142,7 +142,7 @@ TEST(Menus, MnemonicsAreUniqueWithinEachPopupAndTheBar) {
 
 TEST(Menus, MainFrameMenuHoldsNoListCommands) {
     for (unsigned command : CommandsOfMenu(GetMenu(IDR_MAINFRAME)))
-        if (command < ID_FILE_NEW) {
+        if (command < ID_FILE_NEW && command != ID_FILE_OPEN_FOLDER) {
             EXPECT_EQ(command, ID_EDIT_PREFERENCES);
         }
     std::set<unsigned> listMenu;
@@ -175,8 +175,8 @@ TEST(Menus, ListWindowMenuHasFiveTitlesAndItsSeparators) {
     ASSERT_EQ(view.size(), 10u);
     EXPECT_TRUE(view[2].separator && view[4].separator && view[8].separator);
     EXPECT_EQ(view[3].text, "Switch View");
-    EXPECT_EQ(menu[0].items[5].text, "&Earlier Versions...");
-    EXPECT_EQ(menu[0].items[11].text, "Recent File");
+    EXPECT_EQ(menu[0].items[6].text, "&Earlier Versions...");
+    EXPECT_EQ(menu[0].items[12].text, "Recent File");
 }
 
 TEST(Toolbar, FourteenSlotsWithElevenImagesInOrder) {

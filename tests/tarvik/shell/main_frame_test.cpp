@@ -83,8 +83,8 @@ protected:
 
 TEST_F(MainFrameTest, WithoutAListOnlyMenuOneAndEmptyListPanes) {
     EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Help"}));
-    EXPECT_EQ(MenuItems(0), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "P&rint Setup...", "-",
-                                         "Recent File", "-", "E&xit"}));
+    EXPECT_EQ(MenuItems(0), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "Open Task &Folder...", "-",
+                                         "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
     EXPECT_FALSE(frame->CommandAction(ID_FILE_MRU_FILE1)->isEnabled());
     EXPECT_EQ(MenuItems(1), QStringList{"Pre&ferences..."});
     EXPECT_EQ(MenuItems(3), (QStringList{"&Index", "&Using Help", "-", "&About Tarvik..."}));

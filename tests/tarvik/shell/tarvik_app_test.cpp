@@ -16,6 +16,8 @@
 #include <QPrintPreviewWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "platform/core/message_box.h"
@@ -139,12 +141,19 @@ TEST_F(TarvikAppTest, ShellOpenHandsTheFileToTheRunningCopy) {
     QTRY_COMPARE(Lists(*first).size(), 1u);
     EXPECT_EQ(Lists(*first)[0]->GetPathName(), path);
 
-    // A folder is no list file: nothing opens and nothing is said.
+    // A folder that holds no tasks is no list: nothing opens and nothing is said. A task folder opens.
     EXPECT_TRUE(platform::SendInstanceRequest(platform::RuntimeFilePath("tarvik.socket"),
                                               platform::FormatOpenRequest(profile.Dir().Path().string())));
     QTest::qWait(100);
     EXPECT_EQ(Lists(*first).size(), 1u);
     EXPECT_TRUE(boxes.Ids().empty());
+    const auto tasks = profile.Dir().Path() / "tasks";
+    std::filesystem::create_directory(tasks);
+    std::ofstream(tasks / "displayname") << "Errands\n";
+    EXPECT_TRUE(platform::SendInstanceRequest(platform::RuntimeFilePath("tarvik.socket"),
+                                              platform::FormatOpenRequest(tasks.string())));
+    QTRY_COMPARE(Lists(*first).size(), 2u);
+    EXPECT_EQ(Lists(*first)[1]->GetTitle(), "Errands");
 }
 
 // Two files opened at once from the file manager: the second copy hands its file over while the
