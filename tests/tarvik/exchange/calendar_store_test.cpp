@@ -271,3 +271,45 @@ TEST_F(IcsStore, ACompletedOccurrenceEndsItsSeriesAndTheSeriesGoesOnInANewTask) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(IcsStore, ChangesToTheFileComeTaskByTaskAndTheUsersEditsLandOnTheirVersion) {
+    Open(kForeignTask + kOtherTask);
+    CTarvikItem* call = items[0].get();
+    CTarvikItem* bread = items[1].get();
+    bread->m_strNote = "rye";  // unsaved here
+    std::string renamed = kForeignTask;
+    renamed.replace(renamed.find("Call the plumber"), 16, "Call the plumber now");
+    WriteBytes(path, Calendar(renamed + "BEGIN:VTODO\r\nUID:phone\r\nSUMMARY:From the phone\r\nEND:VTODO\r\n"));
+
+    auto changes = store.ChangesOnDisk(Borrowed(items));
+    ASSERT_EQ(changes.size(), 3u);
+    using Kind = CalendarStore::DiskChange::Kind;
+    for (auto& change : changes) {
+        if (change.kind == Kind::Changed) {
+            EXPECT_EQ(change.item, call);
+            EXPECT_FALSE(change.editedHere);
+            store.TakeTheirs(change);
+        } else if (change.kind == Kind::Removed) {
+            EXPECT_EQ(change.item, bread);
+            EXPECT_TRUE(change.editedHere);
+            store.KeepOurs(change);
+        } else {
+            EXPECT_EQ(change.incoming->m_strTask, "From the phone");
+            store.TakeTheirs(change);
+            items.push_back(std::move(change.incoming));
+        }
+    }
+    EXPECT_EQ(call->m_strTask, "Call the plumber now");
+    EXPECT_TRUE(store.ChangesOnDisk(Borrowed(items)).empty());
+    const auto saved = store.Save(Borrowed(items), kNow);
+    EXPECT_EQ(saved.filesWritten, 1u);
+    const std::string text = ReadBytes(path);
+    EXPECT_NE(text.find(renamed), std::string::npos) << "their task untouched";
+    EXPECT_NE(text.find("UID:phone\r\nSUMMARY:From the phone\r\n"), std::string::npos);
+    EXPECT_NE(text.find("UID:bread-2@example.com"), std::string::npos);
+    EXPECT_NE(text.find("DESCRIPTION:rye\r\n"), std::string::npos);
+}
+
+}  // namespace
