@@ -3,6 +3,7 @@
 #include "tarvik/exchange/calendar_store.h"
 
 #include "tarvik/exchange/exchange_notices.h"
+#include "tarvik/exchange/list_ical.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -310,6 +311,36 @@ TEST_F(IcsStore, ChangesToTheFileComeTaskByTaskAndTheUsersEditsLandOnTheirVersio
     EXPECT_NE(text.find("UID:phone\r\nSUMMARY:From the phone\r\n"), std::string::npos);
     EXPECT_NE(text.find("UID:bread-2@example.com"), std::string::npos);
     EXPECT_NE(text.find("DESCRIPTION:rye\r\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A long calendar is read a task at a time; the items are those a whole reading gives.
+TEST_F(IcsStore, ALongCalendarGivesTheItemsOfAWholeReading) {
+    const std::string zone =
+        "BEGIN:VTIMEZONE\r\nTZID:Custom/Zone\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\nTZOFFSETFROM:+1400\r\n"
+        "TZOFFSETTO:+1400\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+    std::string tasks;
+    for (int i = 0; i < 300; ++i)
+        tasks += "BEGIN:VTODO\r\nUID:t" + std::to_string(i) + "\r\nSUMMARY:Task " + std::to_string(i) +
+                 "\r\nDUE;TZID=Custom/Zone:20270110T0" + std::to_string(i % 10) + "0000\r\nPRIORITY:" +
+                 std::to_string(i % 10) + "\r\nDESCRIPTION:" + std::string(300, 'n') + "\r\nEND:VTODO\r\n";
+    const std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example//EN\r\n" + zone + tasks + "END:VCALENDAR\r\n";
+    WriteBytes(path, text);
+    items = store.Open(path);
+    const OwnedItemList whole = ItemsFromIcs(text);
+    ASSERT_EQ(items.size(), whole.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        EXPECT_TRUE(ItemValues(*items[i]) == ItemValues(*whole[i])) << i;
+    EXPECT_EQ(items[0]->m_date, MakeDate(1, 9, 2027));  // 00:00 at +14:00 is the day before in New York
+
+    items[299]->m_strTask = "Last";
+    store.Save(Borrowed(items), kNow);
+    const std::string saved = ReadBytes(path);
+    EXPECT_EQ(saved.substr(0, saved.find("UID:t299")), text.substr(0, text.find("UID:t299")));
+    EXPECT_NE(saved.find("SUMMARY:Last\r\n"), std::string::npos);
 }
 
 }  // namespace
