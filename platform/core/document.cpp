@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/core/content_hash.h"
+#include "platform/core/cp1252.h"
 #include "platform/core/document_io.h"
 #include "platform/core/message_box.h"
 #include "platform/core/string_table.h"
@@ -23,6 +25,8 @@ void Document::SetPathName(std::string path) {
     m_strTitle = TitleOfPath(path);
     m_strPathName = std::move(path);
 }
+
+std::string Document::TitleForMessages() const { return Utf8ToCp1252ForDisplay(m_strTitle); }
 
 std::string Document::TitleOfPath(const std::string& path) const {
     auto slash = path.rfind('/');
@@ -85,7 +89,7 @@ bool Document::OnReloadDocument() {
     };
     FileRecord record;
     if (TryReadDocumentFile(m_strRecordedPath, load, &record)) {
-        ShowMessageText(FormatString(file_message::ReloadFailed, GetTitle()), MessageButtons::Ok,
+        ShowMessageText(FormatString(file_message::ReloadFailed, TitleForMessages()), MessageButtons::Ok,
                         MessageIcon::Exclamation, file_message::ReloadFailed);
         return false;
     }
@@ -96,6 +100,17 @@ bool Document::OnReloadDocument() {
 
 FileChange Document::CompareFileWithDisk(FileRecord* now) const {
     return m_fileRecord ? CompareWithDisk(*m_fileRecord, m_strRecordedPath, now) : FileChange::None;
+}
+
+bool Document::FileHoldsContents(const FileRecord& now) {
+    try {
+        Archive ar;
+        Serialize(ar);
+        const std::string_view bytes(reinterpret_cast<const char*>(ar.Bytes().data()), ar.Bytes().size());
+        return static_cast<off_t>(bytes.size()) == now.size && HashOf(bytes) == now.hash;
+    } catch (...) {
+        return false;  // contents that cannot be stored are no match for any file
+    }
 }
 
 bool Document::OnSaveDocument(const std::string& path) {

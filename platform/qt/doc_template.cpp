@@ -137,7 +137,7 @@ bool MultiDocTemplate::SaveDocument(Document& document) {
     if (document.CompareFileWithDisk(&now) == FileChange::Changed) {
         // An unmodified list has nothing of its own to write: the other program's version wins.
         if (!document.IsModified()) return document.OnReloadDocument();
-        const std::string text = FormatString(IDS_FILE_CHANGED_SAVE, document.GetTitle());
+        const std::string text = FormatString(IDS_FILE_CHANGED_SAVE, document.TitleForMessages());
         // No, saving under another name, keeps both versions and is the default.
         switch (ShowMessageText(text, MessageButtons::YesNoCancel, MessageIcon::Exclamation, IDS_FILE_CHANGED_SAVE,
                                 IDNO)) {
@@ -181,7 +181,7 @@ bool MultiDocTemplate::SaveUnderLock(Document& document, const std::string& path
 
 bool MultiDocTemplate::SaveModified(Document& document) {
     if (!document.IsModified()) return true;
-    const std::string text = FormatString(IDS_ASK_TO_SAVE, document.GetTitle());
+    const std::string text = FormatString(IDS_ASK_TO_SAVE, document.TitleForMessages());
     switch (ShowMessageText(text, MessageButtons::YesNoCancel, MessageIcon::Exclamation, IDS_ASK_TO_SAVE)) {
         case IDYES: return SaveDocument(document);
         case IDNO: return true;

@@ -78,6 +78,13 @@ void DocumentWatcher::Check(Document& document) {
         m_seen.erase(&document);
         return;
     }
+    if (change == FileChange::Changed && document.FileHoldsContents(now)) {
+        // The list's own bytes back at its path, as when a deleted file is restored: nothing to ask.
+        document.AcceptFileOnDisk(now);
+        document.SetModifiedFlag(false);
+        m_seen.erase(&document);
+        return;
+    }
     auto seen = m_seen.find(&document);
     if (seen != m_seen.end() && seen->second.change == change &&
         (change == FileChange::Gone || SameFile(seen->second.record, now)))
@@ -90,7 +97,7 @@ void DocumentWatcher::Check(Document& document) {
         return;
     }
     if (document.IsModified()) {
-        const std::string question = FormatString(IDS_FILE_CHANGED_RELOAD, document.GetTitle());
+        const std::string question = FormatString(IDS_FILE_CHANGED_RELOAD, document.TitleForMessages());
         // No keeps the changes, and is the default; the save then asks before it replaces the other
         // program's file.
         if (ShowMessageText(question, MessageButtons::YesNo, MessageIcon::Exclamation, IDS_FILE_CHANGED_RELOAD, IDNO) !=
@@ -105,7 +112,7 @@ void DocumentWatcher::Check(Document& document) {
 }
 
 void DocumentWatcher::Tell(unsigned stringId, const Document& document) {
-    emit StatusMessage(ToQString(FormatString(stringId, document.GetTitle())));
+    emit StatusMessage(ToQString(FormatString(stringId, document.TitleForMessages())));
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/core/edit_lock.h"
 #include "tarvik/cli/arguments.h"
 #include "tarvik/cli/confirmation.h"
+#include "tarvik/cli/calendar_list_doc.h"
 #include "tarvik/model/tarvik_doc.h"
 
 // The whole of an editing command on FILE, and on the item at INDEX when onItem: open, select the
@@ -27,7 +28,8 @@ public:
     // Takes the edit lock of the file at path for the rest of the session, waiting for another
     // edit to end; false, with the reason told, when it did not end in time.
     bool Lock(const std::string& path);
-    // Locks the list and opens it as File Open does; false after a reported failure.
+    // Locks the list and opens it as File Open does (an iCalendar file or a vdir folder through
+    // the store that saves it in place); false after a reported failure.
     bool Open(const std::string& path);
     // Starts a new list for the path as File New does; false after a reported failure.
     bool New(const std::string& path);
@@ -48,6 +50,6 @@ private:
     std::string m_command;
     std::unique_ptr<platform::EditLock> m_lock;
     Confirmation m_confirmation;
-    CTarvikDoc m_doc;
+    CalendarListDoc m_doc;
     ItemList m_fileOrder;
 };

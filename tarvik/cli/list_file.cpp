@@ -8,9 +8,18 @@
 #include "tarvik/exchange/input_output.h"
 #include "tarvik/model/list_versions.h"
 
+#include "platform/core/cp1252.h"
+#include "platform/core/exceptions.h"
+
+#include <cstring>
+#include <ctime>
 #include <span>
 
 bool ReadListFile(const std::string& path, CTarvikDoc& doc) {
+    if (path != "-" && CalendarStore::FormOf(path)) {
+        CalendarStore store;
+        return ReadCalendarItems(path, store, doc.m_allItems);
+    }
     SetFailureSubject(DisplayName(path));
     try {
         const std::string bytes = ReadInput(path);
@@ -29,6 +38,38 @@ bool WriteListFile(const std::string& path, CTarvikDoc& doc) {
         doc.Serialize(out);
         return std::string(out.Bytes().begin(), out.Bytes().end());
     }, KeepVersionOfFile);
+}
+
+bool ReadCalendarItems(const std::string& path, CalendarStore& store, OwnedItemList& items) {
+    SetFailureSubject(path);
+    try {
+        items = store.Open(path);
+        return true;
+    } catch (const platform::FileException& e) {
+        TellFailure(std::strerror(e.m_osError));
+    } catch (const std::runtime_error& e) {  // IcalReadError, InputTooLarge
+        TellFailure(e.what());
+    }
+    return false;
+}
+
+bool WriteCalendarItems(CalendarStore& store, CTarvikDoc& doc) {
+    const std::string& path = store.GetPath();
+    SetFailureSubject(path);
+    try {
+        // A completed occurrence of a repeating task: its series goes on in a new item.
+        for (auto& next : store.ContinueSeries(FileOrder(doc), std::time(nullptr))) doc.m_allItems.push_back(std::move(next));
+        const CalendarStore::SaveResult saved = store.Save(FileOrder(doc), std::time(nullptr));
+        for (const std::string& kept : saved.keptFiles)
+            TellWarning(kept + " was changed by another program since it was read, so it was kept");
+        for (const CTarvikItem* item : saved.changedOnDisk)
+            TellFailure("\"" + platform::Cp1252ToUtf8(item->m_strTask) +
+                        "\" was changed by another program since it was read; it was not written over.");
+        return saved.changedOnDisk.empty();
+    } catch (...) {
+        platform::ReportFileFailure(path, std::current_exception(), platform::FileOperation::Writing);
+        return false;
+    }
 }
 
 bool WriteOutputFile(const std::string& path, const std::function<std::string()>& store,

@@ -4,17 +4,27 @@
 // Reading and writing list files the way the program does: failures are told through the
 // message boxes with the program's texts, and a file is replaced atomically or not at all.
 #include "platform/core/file_io.h"
+#include "tarvik/exchange/calendar_store.h"
 #include "tarvik/model/tarvik_doc.h"
 
 #include <functional>
 #include <string>
 
-// Fills the document's list of all items from the file, a pipe or, for "-", standard input;
-// false after a reported failure, with the document as it was.
+// Fills the document's list of all items from the file, a pipe or, for "-", standard input, or
+// from an iCalendar file or a vdir folder; false after a reported failure, with the document as
+// it was.
 bool ReadListFile(const std::string& path, CTarvikDoc& doc);
 // Writes the document's items, to standard output for "-"; false after a reported failure, with
 // the old file untouched. A list replaced is kept as an earlier version.
 bool WriteListFile(const std::string& path, CTarvikDoc& doc);
+// The items of an iCalendar file or a vdir folder, read into the store that saves them again;
+// false after a failure told on the failure line.
+bool ReadCalendarItems(const std::string& path, CalendarStore& store, OwnedItemList& items);
+// Saves the document's items in place through the store, a repeating task's series going on
+// first; false after a failure told, such as a task that another program changed since it was
+// read (which is not written over).
+bool WriteCalendarItems(CalendarStore& store, CTarvikDoc& doc);
+
 // Writes the bytes that store gives in the same way; beforeReplacing as WriteDocumentFile takes it.
 bool WriteOutputFile(const std::string& path, const std::function<std::string()>& store,
                      const platform::ReplaceHook& beforeReplacing = {});

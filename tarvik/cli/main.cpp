@@ -20,8 +20,11 @@ namespace {
 void PrintHelp() {
     std::string text =
         "Usage: tvk COMMAND [OPTIONS] ARGUMENTS | --help | --version\n"
-        "Shows, exports, imports and edits Tarvik list files (.tvk). Options may stand before,\n"
-        "between or after the arguments; \"--\" ends them. Output and messages are UTF-8.\n"
+        "Shows, exports, imports and edits Tarvik list files (.tvk). show, print, add, complete,\n"
+        "delete, modify and purge also take an iCalendar file (.ics) or a vdir folder as FILE\n"
+        "and change only what they have to, in place, keeping what other programs stored.\n"
+        "Options may stand before, between or after the arguments; \"--\" ends them. Output and\n"
+        "messages are UTF-8.\n"
         "A FILE, IN or OUT of \"-\" is standard input or output, and a FILE that is a pipe is read\n"
         "to its end. An OUT that is the command's own input is refused. A failure is told in one\n"
         "line on standard error: \"tvk: FILE: message\", FILE being the file or the option at\n"

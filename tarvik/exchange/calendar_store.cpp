@@ -11,6 +11,7 @@
 #include "tarvik/exchange/list_json.h"
 #include "tarvik/exchange/parallel.h"
 #include "tarvik/exchange/random_uuid.h"
+#include "tarvik/exchange/repeating_task.h"
 #include "tarvik/model/list_versions.h"
 
 #include <algorithm>
@@ -52,32 +53,101 @@ std::string FailureText(std::exception_ptr failure) {
     }
 }
 
-// A file's tasks, each with the piece of its text it came from. A task that only changes one
+struct TaskSource {
+    icalcomponent* vtodo;
+    size_t piece;
+    size_t number;  // among the calendar's VTODOs, from 1, for the warnings
+};
+
+// The items of the tasks, mapped on a few threads as a vdir's files are read.
+void MapTasks(const std::vector<TaskSource>& sources, bool nameItems, ParsedFile& parsed) {
+    std::vector<ImportAdjustments> adjustments(sources.size());
+    parsed.tasks.resize(sources.size());
+    ForEachIndex(sources.size(), [&](size_t i) {
+        const std::string name = nameItems ? "item " + std::to_string(sources[i].number) : "";
+        ImportedVtodo imported = ItemFromVtodo(sources[i].vtodo, name, adjustments[i]);
+        const char* uid = icalcomponent_get_uid(sources[i].vtodo);
+        parsed.tasks[i] = {sources[i].piece, uid ? uid : "", std::move(imported.item), imported.order};
+    });
+    for (const ImportAdjustments& adjusted : adjustments) {
+        parsed.adjustments.replacedCharacters += adjusted.replacedCharacters;
+        parsed.adjustments.told.insert(parsed.adjustments.told.end(), adjusted.told.begin(), adjusted.told.end());
+    }
+}
+
+// A long calendar of the usual shape (one VCALENDAR, its tasks after a short head) is read a task
+// at a time, each with the head that gives its TZIDs their zones, on a few threads: libical reads
+// a whole calendar, and frees its tree, in one thread. False for any other shape, or a task that
+// does not read so; the calendar is then read as a whole, which tells what is wrong where.
+bool ReadTasksApart(size_t textSize, bool nameItems, ParsedFile& parsed) {
+    constexpr size_t kFewTasks = 256;
+    const std::vector<CalendarPiece>& pieces = parsed.pieces;
+    if (pieces.size() < 2 + kFewTasks || pieces.front().isTask || pieces.back().isTask) return false;
+    const size_t tasks = pieces.size() - 2;
+    const std::string& head = pieces.front().text;
+    // Read again with every task, the head may cost at most what the calendar costs once.
+    if (tasks > kMaxListItems || head.size() * tasks > textSize) return false;
+    for (size_t i = 1; i <= tasks; ++i)
+        if (!pieces[i].isTask) return false;
+    std::vector<std::optional<ParsedTask>> read(tasks);
+    std::vector<ImportAdjustments> adjustments(tasks);
+    try {
+        ForEachIndex(tasks, [&](size_t i) {
+            const std::vector<IcalComponent> calendars = ReadIcalendar(head + pieces[i + 1].text + pieces.back().text, false);
+            icalcomponent* calendar = calendars.size() == 1 ? calendars.front().get() : nullptr;
+            icalcomponent* vtodo = calendar ? icalcomponent_get_first_component(calendar, ICAL_VTODO_COMPONENT) : nullptr;
+            if (!vtodo || icalcomponent_get_next_component(calendar, ICAL_VTODO_COMPONENT))
+                throw IcalReadError("not one task");
+            if (icalcomponent_get_first_property(vtodo, ICAL_RECURRENCEID_PROPERTY)) return;
+            const std::string name = nameItems ? "item " + std::to_string(i + 1) : "";
+            ImportedVtodo imported = ItemFromVtodo(vtodo, name, adjustments[i]);
+            const char* uid = icalcomponent_get_uid(vtodo);
+            read[i] = ParsedTask{i + 1, uid ? uid : "", std::move(imported.item), imported.order};
+        });
+    } catch (const IcalReadError&) {
+        return false;
+    }
+    for (size_t i = 0; i < tasks; ++i) {
+        if (read[i]) parsed.tasks.push_back(std::move(*read[i]));
+        parsed.adjustments.replacedCharacters += adjustments[i].replacedCharacters;
+        parsed.adjustments.told.insert(parsed.adjustments.told.end(), adjustments[i].told.begin(), adjustments[i].told.end());
+    }
+    return true;
+}
+
+// A calendar's tasks, each with the piece of its text it came from. A task that only changes one
 // occurrence of a repeating one (RECURRENCE-ID) is no item of its own: it stays in the text.
+void ReadCalendarText(const std::string& text, bool nameItems, ParsedFile& parsed) {
+    parsed.pieces = CutAtTasks(text);
+    if (ReadTasksApart(text.size(), nameItems, parsed)) return;
+    parsed.tasks.clear();
+    parsed.adjustments = {};
+    const std::vector<IcalComponent> calendars = ReadIcalendar(text, false);
+    std::vector<size_t> taskPieces;
+    for (size_t i = 0; i < parsed.pieces.size(); ++i)
+        if (parsed.pieces[i].isTask) taskPieces.push_back(i);
+    std::vector<TaskSource> sources;
+    size_t next = 0;
+    for (const IcalComponent& calendar : calendars) {
+        icalcomponent_get_timezone(calendar.get(), "");  // sorts its time zones before threads look them up
+        for (icalcomponent* c = icalcomponent_get_first_component(calendar.get(), ICAL_VTODO_COMPONENT); c;
+             c = icalcomponent_get_next_component(calendar.get(), ICAL_VTODO_COMPONENT)) {
+            if (next == taskPieces.size()) throw IcalReadError("its tasks cannot be told apart in its text");
+            const size_t piece = taskPieces[next++];
+            if (!icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) sources.push_back({c, piece, next});
+        }
+    }
+    if (next != taskPieces.size()) throw IcalReadError("its tasks cannot be told apart in its text");
+    MapTasks(sources, nameItems, parsed);
+}
+
 ParsedFile ReadCalendarFile(const std::string& path, bool nameItems) {
     ParsedFile parsed;
     parsed.path = path;
     try {
         const std::string text = platform::ReadFileStart(path, kMaxTextInput + 1, &parsed.record);
         if (text.size() > kMaxTextInput) throw InputTooLarge(kMaxTextInput);
-        const std::vector<IcalComponent> calendars = ReadIcalendar(text, false);
-        parsed.pieces = CutAtTasks(text);
-        std::vector<size_t> taskPieces;
-        for (size_t i = 0; i < parsed.pieces.size(); ++i)
-            if (parsed.pieces[i].isTask) taskPieces.push_back(i);
-        size_t next = 0;
-        for (const IcalComponent& calendar : calendars)
-            for (icalcomponent* c = icalcomponent_get_first_component(calendar.get(), ICAL_VTODO_COMPONENT); c;
-                 c = icalcomponent_get_next_component(calendar.get(), ICAL_VTODO_COMPONENT)) {
-                if (next == taskPieces.size()) throw IcalReadError("its tasks cannot be told apart in its text");
-                const size_t piece = taskPieces[next++];
-                if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) continue;
-                const std::string name = nameItems ? "item " + std::to_string(parsed.tasks.size() + 1) : "";
-                ImportedVtodo imported = ItemFromVtodo(c, name, parsed.adjustments);
-                const char* uid = icalcomponent_get_uid(c);
-                parsed.tasks.push_back({piece, uid ? uid : "", std::move(imported.item), imported.order});
-            }
-        if (next != taskPieces.size()) throw IcalReadError("its tasks cannot be told apart in its text");
+        ReadCalendarText(text, nameItems, parsed);
     } catch (...) {
         parsed.failure = std::current_exception();
     }
@@ -168,7 +238,8 @@ OwnedItemList CalendarStore::Open(const std::string& path) {
         const std::vector<std::string> names = TaskFileNames(path);
         parsed.resize(names.size());
         icaltimezone_get_utc_timezone();  // set up before the threads share it
-        ForEachIndex(names.size(), [&](size_t i) { parsed[i] = ReadCalendarFile(path + "/" + names[i], false); });
+        // Reading many small files waits for the disk more than it works: more threads.
+        ForEachIndex(names.size(), [&](size_t i) { parsed[i] = ReadCalendarFile(path + "/" + names[i], false); }, 8);
     }
 
     struct Read {
@@ -272,6 +343,7 @@ CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t
         if (changed) {
             VtodoText vtodo(text);
             UpdateVtodo(vtodo, entry.asRead, *item, now);
+            if (entry.endsSeries && item->m_bCompleted != 0) EndSeries(vtodo);
             text = vtodo.Text();
         }
         plan.replaced[entry.piece] = std::move(text);
@@ -334,10 +406,54 @@ CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t
         for (const auto& [identity, item] : plan.touched) {
             Entry& entry = m_entries.at(identity);
             entry.asRead = ItemValues(*item);
-            entry.mustWrite = false;
+            entry.mustWrite = entry.endsSeries = false;
         }
     }
     return result;
+}
+
+OwnedItemList CalendarStore::ContinueSeries(const ItemList& items, time_t now) {
+    OwnedItemList next;
+    for (const CTarvikItem* item : items) {
+        const auto found = m_entries.find(item->m_identity);
+        if (found == m_entries.end()) continue;
+        Entry& entry = found->second;
+        if (entry.endsSeries || entry.piece == kNoPiece || entry.asRead.completed != 0 || item->m_bCompleted == 0) continue;
+        StoredFile& file = m_files[entry.file];
+        const VtodoText task(file.pieces[entry.piece].text);
+        if (!IsRepeating(task)) continue;
+        const std::string uid = RandomUuid();
+        const auto text = NextOccurrence(task, uid, now);
+        if (!text) continue;  // the series ends with this one: it keeps its rule
+        // The new task in a calendar of its own, with the time zones its dates refer to.
+        std::vector<CalendarPiece> pieces;
+        for (const CalendarPiece& piece : file.pieces)
+            if (!piece.isTask) pieces.push_back(piece);
+        const size_t place = PlaceForNewTask(pieces);
+        pieces.insert(pieces.begin() + static_cast<ptrdiff_t>(place), CalendarPiece{*text, true});
+        ParsedFile parsed;
+        try {
+            ReadCalendarText(Joined(pieces), false, parsed);
+        } catch (const IcalReadError&) {
+            continue;
+        }
+        if (parsed.tasks.size() != 1) continue;
+        std::unique_ptr<CTarvikItem> occurrence = std::move(parsed.tasks.front().item);
+        const uint64_t identity = occurrence->m_identity;
+        entry.endsSeries = true;
+        if (m_form == Form::Vdir) {
+            m_entries.emplace(identity, Entry{m_files.size(), place, uid, ItemValues(*occurrence), true, {}});
+            m_files.push_back(StoredFile{m_path + "/" + uid + std::string(kSuffix), {}, std::move(pieces), {identity}, false, {}});
+        } else {
+            StoredFile& calendar = m_files.front();
+            const size_t at = PlaceForNewTask(calendar.pieces);
+            calendar.pieces.insert(calendar.pieces.begin() + static_cast<ptrdiff_t>(at), CalendarPiece{*text, true});
+            calendar.items.push_back(identity);
+            m_entries.emplace(identity, Entry{0, at, uid, ItemValues(*occurrence), true, {}});
+        }
+        next.push_back(std::move(occurrence));
+    }
+    return next;
 }
 
 void CalendarStore::Reread(size_t index, const std::unordered_map<uint64_t, CTarvikItem*>& items,

@@ -62,6 +62,13 @@ public:
     // before it is saved.
     SaveResult Save(const ItemList& items, time_t now, const std::set<const CTarvikItem*>& overwrite = {});
 
+    // Repeating tasks (RRULE, RDATE) that the user completed since they were read go on as
+    // other clients expect: the completed one keeps its UID and loses the rule at the next save,
+    // and the series goes on in a new open task on its next date (DTSTART and DUE moved by the
+    // same days, a new UID), returned here for the caller to put into its list. Call it before
+    // Save, as often as wanted: each completion continues its series once.
+    OwnedItemList ContinueSeries(const ItemList& items, time_t now);
+
     // A task file of a vdir that another program changed, made or removed since it was read or
     // written, task by task; for an iCalendar file, the tasks in it that changed.
     struct DiskChange {
@@ -97,6 +104,7 @@ private:
         ItemValues asRead;
         bool mustWrite = false;  // new, or removed on disk and kept by the user
         std::string detached;    // the task's text after another program removed it from the file
+        bool endsSeries = false; // completed, its series goes on in a new task: loses its rule
     };
     static constexpr size_t kNoPiece = SIZE_MAX;
     // A task that another program added, until it is taken in.

@@ -53,6 +53,10 @@ std::string NameOf(std::string_view line) {
 
 // The upper-case component name of a BEGIN or END line, or nothing.
 std::string ComponentOf(std::string_view line, std::string_view tag) {
+    if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+    // Most lines are properties: told apart without a copy.
+    if (line.size() <= tag.size() || strncasecmp(line.data(), tag.data(), tag.size()) != 0 || line[tag.size()] != ':')
+        return {};
     const std::string name = NameOf(line);
     if (name != tag) return {};
     const size_t colon = line.find(':');

@@ -55,7 +55,34 @@ std::string ListToIcs(const ItemList& items, time_t stamp) {
     return text += kCalendarEnd;
 }
 
-void VtodoGatherer::Add(icalcomponent* calendar) {
+namespace {
+
+bool HasTimeOfDay(icalcomponent* vtodo, icalproperty_kind kind) {
+    icalproperty* property = icalcomponent_get_first_property(vtodo, kind);
+    return property && !icalvalue_get_datetimedate(icalproperty_get_value(property)).is_date;
+}
+
+void CountLeftOut(icalcomponent* vtodo, VtodoGatherer::LeftOut& lost) {
+    const auto has = [&](icalproperty_kind kind) { return icalcomponent_get_first_property(vtodo, kind) != nullptr; };
+    lost.rules += has(ICAL_RRULE_PROPERTY) || has(ICAL_RDATE_PROPERTY);
+    lost.alarms += static_cast<size_t>(icalcomponent_count_components(vtodo, ICAL_VALARM_COMPONENT));
+    lost.categories += has(ICAL_CATEGORIES_PROPERTY);
+    lost.locations += has(ICAL_LOCATION_PROPERTY);
+    lost.timesOfDay += HasTimeOfDay(vtodo, ICAL_DUE_PROPERTY) || HasTimeOfDay(vtodo, ICAL_DTSTART_PROPERTY);
+}
+
+std::string Counted(size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+void VtodoGatherer::TellAdjustments() {
+    WarnAboutAdjustments(m_adjustments);
+    m_adjustments = {};
+}
+
+void VtodoGatherer::Add(icalcomponent* calendar, bool byNumber) {
     m_sawEmptyList = m_sawEmptyList || SaysEmptyList(calendar);
     for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
          c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
@@ -67,7 +94,8 @@ void VtodoGatherer::Add(icalcomponent* calendar) {
         }
         if (m_items.size() == kMaxListItems)
             throw IcalReadError("more than " + std::to_string(kMaxListItems) + " tasks, the most a list file holds");
-        m_items.push_back(ItemFromVtodo(c, "item " + std::to_string(m_items.size() + 1), m_adjustments));
+        m_items.push_back(ItemFromVtodo(c, byNumber ? "item " + std::to_string(m_items.size() + 1) : "", m_adjustments));
+        CountLeftOut(c, m_lost);
     }
 }
 
@@ -86,6 +114,18 @@ OwnedItemList VtodoGatherer::TakeItems() {
 
 void WarnAboutImport(const VtodoGatherer& gatherer) {
     WarnAboutAdjustments(gatherer.Adjustments());
+    const VtodoGatherer::LeftOut& lost = gatherer.Lost();
+    std::vector<std::string> parts;
+    if (lost.rules) parts.push_back(Counted(lost.rules, "repeating task's rule", "repeating tasks' rules"));
+    if (lost.alarms) parts.push_back(Counted(lost.alarms, "alarm", "alarms"));
+    if (lost.categories) parts.push_back(Counted(lost.categories, "task's categories", "tasks' categories"));
+    if (lost.locations) parts.push_back(Counted(lost.locations, "location", "locations"));
+    if (lost.timesOfDay) parts.push_back(Counted(lost.timesOfDay, "time of day", "times of day"));
+    if (!parts.empty()) {
+        std::string text = "a list file cannot hold these, which were left out: ";
+        for (size_t i = 0; i < parts.size(); ++i) text += (i ? ", " : "") + parts[i];
+        NoticeWarning(text);
+    }
     if (gatherer.Skipped() > 0)
         NoticeWarning("skipped " + std::to_string(gatherer.Skipped()) +
                     (gatherer.Skipped() == 1 ? " component that is not a task" : " components that are not tasks"));

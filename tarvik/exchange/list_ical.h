@@ -26,11 +26,19 @@ std::string ListToIcs(const ItemList& items, time_t stamp);
 // them in the order met; VEVENTs and other components are skipped and counted.
 class VtodoGatherer {
 public:
-    // Takes the VTODOs of a calendar; IcalReadError past the most a list holds.
-    void Add(icalcomponent* calendar);
+    // Takes the VTODOs of a calendar; IcalReadError past the most a list holds. Warnings name
+    // each item by its number, or not at all where the subject (its file) names it.
+    void Add(icalcomponent* calendar, bool byNumber = true);
+    // Tells what was adjusted so far as warnings about the current subject.
+    void TellAdjustments();
     // True when a calendar said it holds an empty list (tvk's export of one).
     bool SawEmptyList() const { return m_sawEmptyList; }
     size_t Skipped() const { return m_skipped; }
+    // What the VTODOs held that a list file cannot: counted for a warning.
+    struct LeftOut {
+        size_t rules = 0, alarms = 0, categories = 0, locations = 0, timesOfDay = 0;
+    };
+    const LeftOut& Lost() const { return m_lost; }
     const ImportAdjustments& Adjustments() const { return m_adjustments; }
     OwnedItemList TakeItems();
 
@@ -38,6 +46,7 @@ private:
     std::vector<ImportedVtodo> m_items;
     ImportAdjustments m_adjustments;
     size_t m_skipped = 0;
+    LeftOut m_lost;
     bool m_sawEmptyList = false;
 };
 

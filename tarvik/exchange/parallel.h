@@ -11,10 +11,11 @@
 
 // Calls work(i) for every i below count, in order within each of up to four runs of the range;
 // rethrows the exception of the lowest i that threw, as a loop would have thrown it.
+// Work that mostly waits for the disk may ask for more threads.
 template <typename Work>
-void ForEachIndex(size_t count, const Work& work) {
-    constexpr size_t kMinPerThread = 2048, kMaxThreads = 4;  // the machine is shared
-    const size_t threads = std::clamp<size_t>(count / kMinPerThread, 1, kMaxThreads);
+void ForEachIndex(size_t count, const Work& work, size_t maxThreads = 4) {  // the machine is shared
+    constexpr size_t kMinPerThread = 2048;
+    const size_t threads = std::clamp<size_t>(count / kMinPerThread, 1, maxThreads);
     std::vector<std::exception_ptr> failures(threads);
     const auto run = [&](size_t part) {
         const size_t end = count * (part + 1) / threads;

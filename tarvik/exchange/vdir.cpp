@@ -212,7 +212,16 @@ OwnedItemList ImportVdir(const std::string& folder) {
         }
         total += text->size();
         if (total > kMaxTextInput) throw InputTooLarge(kMaxTextInput);
-        for (const auto& calendar : ReadIcalendar(*text)) gatherer.Add(calendar.get());
+        // One file that cannot be read is left alone and out, as other vdir programs do.
+        std::vector<IcalComponent> calendars;
+        try {
+            calendars = ReadIcalendar(*text);
+        } catch (const IcalReadError& e) {
+            NoticeWarning(std::string("left out: ") + e.what());
+            continue;
+        }
+        for (const auto& calendar : calendars) gatherer.Add(calendar.get(), false);
+        gatherer.TellAdjustments();
     }
     NoticeSubject(folder);
     OwnedItemList items = gatherer.TakeItems();

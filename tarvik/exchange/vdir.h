@@ -38,5 +38,6 @@ bool ExportVdir(const ItemList& items, time_t stamp, const std::string& folder, 
 std::vector<std::string> VdirFilesRead(const std::string& folder);
 
 // The items of every .ics file in the folder; an empty folder is an empty list. Throws
-// IcalReadError (with the file at fault as the failure subject) or platform::FileException.
+// IcalReadError (with the file at fault as the failure subject) or platform::FileException; a file
+// that is not iCalendar is left out with a warning naming it.
 OwnedItemList ImportVdir(const std::string& folder);

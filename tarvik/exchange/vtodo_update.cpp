@@ -4,6 +4,7 @@
 
 #include "tarvik/exchange/ical_mapping.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <strings.h>
@@ -35,7 +36,8 @@ std::string PropertyLines(icalcomponent* component, const std::vector<std::strin
     return lines;
 }
 
-// Days since 1/1/1970 of a day of the proleptic Gregorian calendar.
+}  // namespace
+
 long DayNumber(int year, int month, int day) {
     year -= month <= 2;
     const long era = (year >= 0 ? year : year - 399) / 400;
@@ -44,20 +46,32 @@ long DayNumber(int year, int month, int day) {
     return era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear - 719468;
 }
 
-long DayNumber(PackedDate date) { return DayNumber(DateYear(date), DateMonth(date), DateDay(date)); }
+namespace {
 
-// A DUE or DTSTART line moved by whole days in its own time zone; nothing when libical cannot
-// read it.
+long DayNumber(PackedDate date) { return ::DayNumber(DateYear(date), DateMonth(date), DateDay(date)); }
+
+}  // namespace
+
 std::optional<std::string> MovedByDays(const std::string& line, long days) {
     IcalProperty property(icalproperty_new_from_string(line.c_str()));
     if (!property) return std::nullopt;
     icaltimetype time = icalvalue_get_datetimedate(icalproperty_get_value(property.get()));
     if (icaltime_is_null_time(time)) return std::nullopt;
     icaltime_adjust(&time, static_cast<int>(days), 0, 0, 0);
-    icalvalue* value = icalvalue_new_datetimedate(time);
+    // Written from its text, as libical writes nothing readable for a year after 3000.
+    char text[32];
+    if (time.is_date)
+        std::snprintf(text, sizeof text, "%04d%02d%02d", time.year, time.month, time.day);
+    else
+        std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d%s", time.year, time.month, time.day, time.hour,
+                      time.minute, time.second, icaltime_is_utc(time) ? "Z" : "");
+    icalvalue* value = icalvalue_new_from_string(time.is_date ? ICAL_DATE_VALUE : ICAL_DATETIME_VALUE, text);
+    if (!value) return std::nullopt;
     icalproperty_set_value(property.get(), value);
     return PropertyText(property.get());
 }
+
+namespace {
 
 std::string UtcStamp(time_t now) {
     struct tm utc {};
@@ -109,6 +123,10 @@ void UpdateVtodo(VtodoText& vtodo, const ItemValues& asRead, const CTarvikItem& 
         vtodo.Replace({"PRIORITY", "X-TARVIK-PRIORITY"}, PropertyLines(generated.get(), {"PRIORITY", "X-TARVIK-PRIORITY"}));
     if (asRead.completed != item.m_bCompleted) UpdateCompleted(vtodo, asRead.completed, item.m_bCompleted, generated.get());
 
+    StampVtodo(vtodo, now);
+}
+
+void StampVtodo(VtodoText& vtodo, time_t now) {
     const std::string stamp = UtcStamp(now);
     vtodo.Replace({"DTSTAMP"}, "DTSTAMP:" + stamp + "\r\n");
     vtodo.Replace({"LAST-MODIFIED"}, "LAST-MODIFIED:" + stamp + "\r\n");

@@ -71,7 +71,8 @@ tvk_case(show_schema_1 EXIT 2 ARGS show schema_1.tvk
   STDERR "tvk: schema_1.tvk: Tarvik 2.00 cannot read files created using Tarvik 1.00. Unexpected file format.\n")
 tvk_case(show_missing_file EXIT 2 ARGS show missing.tvk
   STDERR "tvk: missing.tvk: Cannot find this file. Please verify that the correct path and file name are given.\n")
-tvk_case(show_folder EXIT 2 ARGS show . STDERR "tvk: .: Unable to read from ., it is opened by someone else.\n")
+# A folder is a vdir; one without task files is an empty list.
+tvk_case(show_folder EXIT 1 ARGS show . STDERR "tvk: .: There were no items found which match your search parameters.\n")
 
 # Command lines that do not fit.
 tvk_case(help EXIT 0 ARGS --help ANY_STDOUT)

@@ -211,7 +211,8 @@ def check_links_out_of_the_folder():
         plant_link(folder / "b.ics", target)
         result = tvk("import", "--format", "vdir", folder, WORK / "out.tvk")
         told = result.stderr.decode()
-        if result.returncode != 2 or "SECRET" in told or f"{folder}/b.ics: line 1: not iCalendar" not in told:
+        # Left out with a warning naming it, as a vdir's unreadable file is; never shown.
+        if result.returncode != 0 or "SECRET" in told or f"{folder}/b.ics: warning: left out: line 1: not iCalendar" not in told:
             fault(f"a link to {target}: status {result.returncode}, told {told!r}")
         (folder / "b.ics").unlink()
     result = tvk("import", "--format", "vdir", folder, WORK / "out.tvk")

@@ -123,6 +123,7 @@ def check_exports():
 
 # The import side: VTODOs in the shapes other programs write (tests/fixtures/ical), with what
 # each becomes (task, note, date as (month, day, year), completed, priority) and the warnings.
+LEFT_OUT = "a list file cannot hold these, which were left out: "
 FOREIGN = {
     "dates_and_marks.ics": ([
         ("All-day due", "", (12, 24, 2026), 0, 0),
@@ -131,14 +132,14 @@ FOREIGN = {
         ("Start only", "", (1, 5, 2027), 1, -1),  # DTSTART without DUE, PERCENT-COMPLETE:100
         ("Completed by date", "", (None, None, None), 1, 1),
         ("", "", (None, None, None), 1, -1),  # no SUMMARY, PRIORITY:0 is none
-    ], []),
+    ], [LEFT_OUT + "2 times of day"]),
     "timezones_folding_events.ics": ([
         ("Due early in Berlin", "", (12, 9, 2026), 0, 0),
         ("Folded, escaped; and long", "First line of a long description that another program folded at "
          "seventy-five octets\r\nsecond line, with a comma; and a semicolon, a backslash \\ and a tab\t.",
          (None, None, None), 0, 2),
         ("Water the plants", "", (12, 7, 2026), 0, -1),  # RRULE: once, DUE before DTSTART
-    ], ["skipped 2 components that are not tasks"]),
+    ], [LEFT_OUT + "1 repeating task's rule, 1 time of day", "skipped 2 components that are not tasks"]),
     "long_and_foreign_texts.ics": ([
         ("x" * 50, "Ünïcödé is kept, ?? is not: " + "n" * 30, (None, None, None), 0, -1),
     ], ['2 characters that a list cannot hold became "?"', "the task of item 1 was cut to 50 characters"]),
@@ -150,7 +151,8 @@ FOREIGN = {
     "empty_values_and_newer_properties.ics": ([
         ("", "", (1, 6, 2027), 0, 1),
         ("After the odd one", "", (1, 7, 2027), 0, 2),
-    ], ['9 properties that cannot be read left out, the first on line 6: "DTSTAMP:20261201T0900Z"']),
+    ], ['9 properties that cannot be read left out, the first on line 6: "DTSTAMP:20261201T0900Z"',
+        LEFT_OUT + "1 alarm"]),
     "line_feeds_blank_end.ics": ([("Written by a script", "", (1, 10, 2027), 0, 0)], []),
     "impossible_dates.ics": ([
         ("February the 29th", "", (None, None, None), 0, 1),
@@ -165,7 +167,8 @@ FOREIGN = {
     "windows_zone_names.ics": ([  # after a byte order mark
         ("Late in Berlin", "", (12, 9, 2026), 0, 1),  # 00:30 in Berlin is the evening before in New York
         ("Nowhere on earth", "", (12, 10, 2026), 0, 1),
-    ], ['item 2: the time zone "Olympus Mons Time" is unknown; its time is taken as local time']),
+    ], ['item 2: the time zone "Olympus Mons Time" is unknown; its time is taken as local time',
+        LEFT_OUT + "2 times of day"]),
 }
 
 

@@ -275,6 +275,17 @@ TEST_F(MdiFrameTest, ClosingAModifiedListAsksAndCancelKeepsIt) {
     EXPECT_EQ(recent.Paths(), std::vector<std::string>{path});
 }
 
+// A file name's control characters cannot reach the box as they are; its other characters are
+// shown in the code page of the texts.
+TEST_F(MdiFrameTest, AQuestionShowsTheFileNameWithItsControlCharactersEscaped) {
+    Document* document = docTemplate.OpenNewDocument();
+    document->SetPathName(folder.File("\x1b]0;x\x07" "caf\xC3\xA9.lst"));
+    document->SetModifiedFlag();
+    boxes.Answer(IDCANCEL);
+    frame.MdiArea().activeSubWindow()->close();
+    EXPECT_EQ(boxes.Requests().at(0).text, "Save changes to \\x1b]0;x\\x07caf\xE9.lst?");
+}
+
 // Save after another program replaced the file asks first: Cancel and No leave that program's
 // file as it is (No saves under another name), Yes replaces it.
 TEST_F(MdiFrameTest, SavingOverAnOutsideChangeAsksFirst) {
@@ -394,6 +405,17 @@ TEST_F(MdiFrameTest, TheWatcherDealsOnceWithEachOutsideChange) {
     notes.clear();
     EXPECT_EQ(check().size(), 3u);
     EXPECT_TRUE(notes.isEmpty()) << "our own save is no outside change";
+
+    // Deleted, then brought back with the same bytes (a new file at the path): nothing to ask.
+    std::filesystem::remove(path);
+    check();
+    EXPECT_TRUE(document->IsModified());
+    replace(std::string("\x01\x00\x04" "five", 7));
+    EXPECT_EQ(check().size(), 3u) << "no reload question";
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(document->contents, "five");
+    EXPECT_TRUE(docTemplate.SaveDocument(*document)) << "the restored file is the one a save replaces";
+    EXPECT_EQ(check().size(), 3u);
 }
 
 TEST_F(MdiFrameTest, ARecentFileThatFailsToOpenLeavesTheList) {

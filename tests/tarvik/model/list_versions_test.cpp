@@ -140,6 +140,25 @@ TEST_F(VersionsTest, AnUnusableStateFolderDoesNotStopTheSave) {
     EXPECT_EQ(reopened.GetItemCount(), doc.GetItemCount());
 }
 
+// Versions of two days ago in one day: the newest of them stays, with the list's newest.
+TEST_F(VersionsTest, KeepingThinsTheOlderVersionsOnDisk) {
+    const std::string path = OpenCopyOf("sample.tvk");
+    const std::time_t now = platform::CurrentTime();
+    const std::string bytes[] = {ReadBytes(Fixture("two_items.tvk")), ReadBytes(Fixture("one_item.tvk"))};
+    const VersionStore store;
+    for (int i = 0; i < 4; ++i) {
+        clock.Set(now - 2 * 86400 + i * 60);
+        store.KeepBytes(path, bytes[i % 2], "Tarvik");
+    }
+    clock.Set(now);
+    store.KeepBytes(path, ReadBytes(path), "Tarvik");
+    const auto versions = Versions(path);
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ(versions[0].time, now);
+    EXPECT_EQ(versions[1].time, now - 2 * 86400 + 3 * 60);
+    EXPECT_EQ(VersionStore::Read(versions[1]), bytes[1]);
+}
+
 TEST_F(VersionsTest, NothingIsKeptUntilKeepingStarts) {
     StopKeepingVersions();
     const std::string path = OpenCopyOf("sample.tvk");
