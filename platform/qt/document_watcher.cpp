@@ -78,6 +78,13 @@ void DocumentWatcher::Check(Document& document) {
         m_seen.erase(&document);
         return;
     }
+    if (change == FileChange::Changed && document.FileHoldsContents(now)) {
+        // The list's own bytes back at its path, as when a deleted file is restored: nothing to ask.
+        document.AcceptFileOnDisk(now);
+        document.SetModifiedFlag(false);
+        m_seen.erase(&document);
+        return;
+    }
     auto seen = m_seen.find(&document);
     if (seen != m_seen.end() && seen->second.change == change &&
         (change == FileChange::Gone || SameFile(seen->second.record, now)))

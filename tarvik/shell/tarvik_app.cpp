@@ -21,6 +21,7 @@
 #include "platform/core/string_table.h"
 #include "platform/qt/dialog_colours.h"
 #include "platform/qt/document_watcher.h"
+#include "platform/qt/passing_status_note.h"
 #include "platform/qt/session_bus.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/shared_printer.h"
@@ -155,21 +156,22 @@ bool CTarvikApp::InitInstance() {
     m_pMainWnd->SetRecentFileList(&m_recentFiles);
     // Lists that another program changes follow it; what was done shows in the status bar.
     auto* watcher = new platform::DocumentWatcher(*m_pDocTemplate);
-    connect(watcher, &platform::DocumentWatcher::StatusMessage, m_pMainWnd,
-            [this](const QString& text) { m_pMainWnd->statusBar()->showMessage(text, kOutsideChangeNoteMs); });
+    auto* note = new platform::PassingStatusNote(*m_pMainWnd->statusBar(), kOutsideChangeNoteMs);
+    connect(watcher, &platform::DocumentWatcher::StatusMessage, note, &platform::PassingStatusNote::Show);
     // Lists remind of what is due from here on, after the about box, as they open or are read again.
     m_reminders = new tarvik::ListReminders(*m_pDocTemplate, m_notifications);
     connect(watcher, &platform::DocumentWatcher::DocumentReloaded, m_reminders,
             [this](platform::Document& document) { m_reminders->Remind(static_cast<CTarvikDoc&>(document)); });
     connect(m_reminders, &tarvik::ListReminders::ShowDueRequested, this, &CTarvikApp::OnShowDueRequest);
-    platform::SetStatusNoteReceiver([this](const std::string& text) {
-        m_pMainWnd->statusBar()->showMessage(platform::ToQString(text), kOutsideChangeNoteMs);
-    });
+    platform::SetStatusNoteReceiver([note](const std::string& text) { note->Show(platform::ToQString(text)); });
     StartKeepingVersions("Tarvik", [](const std::string& path, const std::string& reason) {
         platform::ShowStatusNote(platform::FormatString(IDS_VERSION_NOT_KEPT, ForDisplay(path), reason));
     });
     m_pMainWnd->SetApplicationTarget(this);
-    m_fileDialogs = std::make_unique<platform::QtFileDialogs>(m_pMainWnd);
+    m_fileDialogs = std::make_unique<platform::QtFileDialogs>(m_pMainWnd, [this] {
+        const platform::Document* active = m_pMainWnd->GetActiveDocument();
+        return active ? active->GetPathName() : std::string();
+    });
     platform::SetFileDialogService(m_fileDialogs.get());
     connect(m_pMainWnd, &platform::MdiFrame::HelpTopicRequested, this, [this](const QString& topic) {
         m_help.ShowTopic(topic);
