@@ -91,6 +91,9 @@ TEST(IcalReader, NulByteAndTagsWithParametersAreRefused) {
     EXPECT_EQ(RefusalOf(Calendar(Repeated("BEGIN;X=1:X\r\n", 20) + Repeated("END;X=1:X\r\n", 20))),
               "line 3: not valid iCalendar: \"BEGIN;X=1:X\"");
     EXPECT_EQ(RefusalOf("BEGIN;X=1:VCALENDAR\r\nEND:VCALENDAR\r\n"), "line 1: not iCalendar");
+    // libical ends a component at an END without a name, where the text goes on inside it.
+    EXPECT_EQ(RefusalOf(Calendar("BEGIN:VTODO\r\nEND:\r\nSTATUS:COMPLETED\r\nEND:VTODO\r\n")),
+              "line 4: not valid iCalendar: \"END:\"");
 }
 
 // The local day, in New York, of a time in a zone of Windows' shape, past libical's last year too.
