@@ -8,6 +8,8 @@
 #include "tarvik/exchange/input_output.h"
 #include "platform/core/exceptions.h"
 
+#include "fuzz/calendar_fuzz_support.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,21 +20,11 @@
 
 namespace {
 
-void Require(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "calendar store: %s\n", what);
-    std::abort();
-}
+constexpr const char* kTarget = "calendar store";
 
 std::string Bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-ItemList Borrowed(const OwnedItemList& items) {
-    ItemList list;
-    for (const auto& item : items) list.push_back(item.get());
-    return list;
 }
 
 const std::string& Path() {
@@ -41,12 +33,6 @@ const std::string& Path() {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("TZ", "America/New_York", 1);
-    tzset();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -61,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     constexpr time_t kStamp = 1'798'848'000;  // 2027-01-02
-    Require(store.Save(Borrowed(items), kStamp).filesWritten == 0, "a save without a change wrote the file");
-    Require(Bytes(Path()) == text, "a save without a change changed the file");
+    Require(store.Save(Borrowed(items), kStamp).filesWritten == 0, kTarget, "a save without a change wrote the file");
+    Require(Bytes(Path()) == text, kTarget, "a save without a change changed the file");
 
     for (size_t i = 0; i < items.size(); ++i) {
         items[i]->m_strTask = "Task " + std::to_string(i);
@@ -72,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     store.Save(Borrowed(items), kStamp);
     CalendarStore again;
     const OwnedItemList back = again.Open(Path());
-    Require(back.size() == items.size(), "the saved file reads back with another count");
+    Require(back.size() == items.size(), kTarget, "the saved file reads back with another count");
     for (size_t i = 0; i < items.size(); ++i)
-        Require(ItemValues(*back[i]) == ItemValues(*items[i]), "a value saved in place did not come back");
+        Require(ItemValues(*back[i]) == ItemValues(*items[i]), kTarget, "a value saved in place did not come back");
     return 0;
 }
