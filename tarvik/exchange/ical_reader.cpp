@@ -69,15 +69,17 @@ std::string_view AfterTag(std::string_view line, std::string_view tag) {
     return name;
 }
 
-// BEGIN and END take no parameters and name a component; libical would begin or end a component
-// of another name.
+// BEGIN and END take no parameters and always a name; libical would begin or end a component
+// that the checks here never saw.
 bool IsMalformedTag(std::string_view line) {
-    const std::string_view name = line.substr(0, line.find_first_of(";:"));
+    const size_t nameEnd = line.find_first_of(";:");
+    if (nameEnd == std::string_view::npos) return false;
+    const std::string_view name = line.substr(0, nameEnd);
     const auto is = [&](std::string_view tag) {
         return name.size() == tag.size() && strncasecmp(name.data(), tag.data(), tag.size()) == 0;
     };
-    if (name.size() == line.size() || !(is("BEGIN") || is("END"))) return false;
-    return line[name.size()] == ';' || line.find_first_not_of(" \t\r", name.size() + 1) == std::string_view::npos;
+    if (!is("BEGIN") && !is("END")) return false;
+    return line[nameEnd] == ';' || line.find_first_not_of(" \t\r", nameEnd + 1) == std::string_view::npos;
 }
 
 std::string Upper(std::string_view text) {
