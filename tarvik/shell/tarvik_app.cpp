@@ -312,6 +312,7 @@ void CTarvikApp::BringToFront() {
 bool CTarvikApp::OnIdle(long) {
     if (m_pMainWnd) m_pMainWnd->UpdateCommandUI();
     CheckLowResources(false);
+    ThinKeptVersions();
     return false;
 }
 
