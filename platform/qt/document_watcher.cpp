@@ -74,20 +74,23 @@ void DocumentWatcher::CheckDocuments() {
 void DocumentWatcher::Check(Document& document) {
     FileRecord now;
     const FileChange change = document.CompareFileWithDisk(&now);
-    auto seen = m_seen.find(&document);
-    const bool wasGone = seen != m_seen.end() && seen->second.change == FileChange::Gone;
-    // The list's own bytes back at its path, as when a deleted file is restored (under a new inode
-    // or its old one): nothing to ask, and the mark the deletion set goes.
-    if ((change == FileChange::Changed || (change == FileChange::None && wasGone)) && document.FileHoldsContents(now)) {
+    if (change == FileChange::None) {
+        // Back after it was gone as the very file it was (a file restored at once can get its inode
+        // back): what it holds decides, as for a changed file below.
+        if (const auto seen = m_seen.find(&document);
+            seen != m_seen.end() && seen->second.change == FileChange::Gone && document.FileHoldsContents(now))
+            document.SetModifiedFlag(false);
+        m_seen.erase(&document);
+        return;
+    }
+    if (change == FileChange::Changed && document.FileHoldsContents(now)) {
+        // The list's own bytes back at its path, as when a deleted file is restored: nothing to ask.
         document.AcceptFileOnDisk(now);
         document.SetModifiedFlag(false);
         m_seen.erase(&document);
         return;
     }
-    if (change == FileChange::None) {
-        m_seen.erase(&document);
-        return;
-    }
+    auto seen = m_seen.find(&document);
     if (seen != m_seen.end() && seen->second.change == change &&
         (change == FileChange::Gone || SameFile(seen->second.record, now)))
         return;

@@ -321,6 +321,23 @@ CalendarStore::SaveResult CalendarStore::Save(const ItemList& items, time_t now,
     return SaveFiles(items, now, overwrite);
 }
 
+std::set<size_t> CalendarStore::DroppedPieces(const StoredFile& file, const std::vector<uint64_t>& dropped) const {
+    std::set<size_t> pieces, owned;
+    std::set<std::string> uids;
+    for (uint64_t identity : file.items) owned.insert(m_entries.at(identity).piece);
+    for (uint64_t identity : dropped) {
+        pieces.insert(m_entries.at(identity).piece);
+        uids.insert("UID:" + m_entries.at(identity).uid);
+    }
+    // The occurrences a repeating task changed (RECURRENCE-ID) go with it.
+    for (size_t i = 0; i < file.pieces.size(); ++i) {
+        if (!file.pieces[i].isTask || owned.count(i)) continue;
+        const std::vector<std::string> uid = VtodoText(file.pieces[i].text).Properties("UID");
+        if (!uid.empty() && uids.count(uid.front())) pieces.insert(i);
+    }
+    return pieces;
+}
+
 CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t now,
                                                    const std::set<const CTarvikItem*>& overwrite) {
     struct Plan {
@@ -356,8 +373,7 @@ CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t
     SaveResult result;
     for (auto& [index, plan] : plans) {
         StoredFile& file = m_files[index];
-        std::set<size_t> droppedPieces;
-        for (uint64_t identity : plan.dropped) droppedPieces.insert(m_entries.at(identity).piece);
+        const std::set<size_t> droppedPieces = DroppedPieces(file, plan.dropped);
         const bool emptied = m_form == Form::Vdir && plan.replaced.empty() && plan.dropped.size() == file.items.size();
         if (emptied) {
             if (file.onDisk) {

@@ -25,6 +25,7 @@
 #include "platform/qt/session_bus.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/shared_printer.h"
+#include "platform/qt/window_activation.h"
 #include "platform/qt/window_placement.h"
 #include "tarvik/model/app_profile.h"
 #include "tarvik/model/app_settings.h"
@@ -82,6 +83,13 @@ HandOverResult HandOver(const std::string& path) {
     return platform::SendInstanceRequest(SocketPath(), request) ? HandOverResult::Delivered : HandOverResult::NoCopy;
 }
 
+// Asks the running copy to come forward, with the desktop's token when there is one; a token it
+// would refuse is left out rather than lose the request.
+bool SendActivation(const std::string& token) {
+    const std::string request = platform::FormatActivateRequest(token);
+    return platform::SendInstanceRequest(SocketPath(), platform::ParseActivateRequest(request) ? request : std::string());
+}
+
 // The size the window gets when no position was saved: two thirds of the screen, centred.
 QRect DefaultGeometry() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -91,8 +99,9 @@ QRect DefaultGeometry() {
 }
 }  // namespace
 
-CTarvikApp::CTarvikApp(tarvik::StartRequest request)
+CTarvikApp::CTarvikApp(tarvik::StartRequest request, std::string activationToken)
     : m_request(std::move(request)),
+      m_activationToken(std::move(activationToken)),
       m_recentFiles("Recent File List", kRecentFileCount),
       m_instanceLock(LockPath()),
       m_bAwaitingDesktop(m_request.kind == tarvik::StartRequest::ShellOpen && m_request.path.empty()) {}
@@ -216,24 +225,29 @@ void CTarvikApp::ShowDueItems(const std::string& path) {
         tarvik::MakeFirstDueItemCurrent(static_cast<CTarvikDoc&>(*document));
 }
 
-void CTarvikApp::OnDesktopActivate() {
-    m_requests.Push([this] {
+void CTarvikApp::OnDesktopActivate(const std::string& token) {
+    m_requests.Push([this, token] {
         // The bus starts Tarvik with "-e" and then says what it wants: a start from the menu opens
         // what a start without arguments opens.
         if (std::exchange(m_bAwaitingDesktop, false)) OpenMostRecentList();
-        BringToFront();
+        BringToFront(token);
     });
 }
 
 void CTarvikApp::DeferToRunningCopy() {
     if (m_bAwaitingDesktop && platform::StartedByBus() && RelayDesktopCalls()) return;
     const bool handsOver = m_request.kind == tarvik::StartRequest::ShellOpen || m_request.kind == tarvik::StartRequest::DesktopLaunch;
-    if (handsOver && !m_request.path.empty() && HandOver(platform::AbsolutePath(m_request.path)) != HandOverResult::NoCopy)
-        return;
+    if (handsOver && !m_request.path.empty()) {
+        const HandOverResult result = HandOver(platform::AbsolutePath(m_request.path));
+        // The file's window came forward; with the token it may also take the focus.
+        if (result == HandOverResult::Delivered && !m_activationToken.empty())
+            SendActivation(m_activationToken);
+        if (result != HandOverResult::NoCopy) return;
+    }
     // A start from the desktop menu only asks to see Tarvik, and the running copy is that.
     const bool quiet = m_request.kind == tarvik::StartRequest::DesktopLaunch && m_request.path.empty();
     if (!quiet) platform::ShowMessage(IDS_ALREADY_RUNNING, platform::MessageButtons::Ok, platform::MessageIcon::None);
-    platform::SendInstanceRequest(SocketPath(), {});  // an empty request raises its window
+    SendActivation(m_activationToken);
 }
 
 bool CTarvikApp::RelayDesktopCalls() {
@@ -250,8 +264,8 @@ bool CTarvikApp::RelayDesktopCalls() {
     // A reminder's list reaches the running copy as a file to open: the socket carries nothing more.
     connect(&m_bus, &platform::ApplicationBus::OpenRequested, &loop, handOver);
     connect(&m_bus, &platform::ApplicationBus::ShowDueRequested, &loop, handOver);
-    connect(&m_bus, &platform::ApplicationBus::ActivateRequested, &loop, [&] {
-        delivered = platform::SendInstanceRequest(SocketPath(), {}) && delivered;
+    connect(&m_bus, &platform::ApplicationBus::ActivateRequested, &loop, [&](const std::string& token) {
+        delivered = SendActivation(token) && delivered;
         quiet.start(kRelayQuietMs);
     });
     quiet.start(kRelayFirstCallMs);
@@ -303,12 +317,11 @@ platform::Document* CTarvikApp::OpenHandedOverFile(const std::string& path) {
     return m_pDocTemplate->OpenDocumentFile(path);
 }
 
-void CTarvikApp::BringToFront() {
+void CTarvikApp::BringToFront(const std::string& token) {
     if (!m_pMainWnd) return;
     // Restored to what it was before it was minimized, maximized included.
     if (m_pMainWnd->isMinimized()) m_pMainWnd->setWindowState(m_pMainWnd->windowState() & ~Qt::WindowMinimized);
-    m_pMainWnd->raise();
-    m_pMainWnd->activateWindow();
+    platform::ActivateWindow(*m_pMainWnd, token);
 }
 
 bool CTarvikApp::OnIdle(long) {

@@ -344,3 +344,31 @@ TEST_F(IcsStore, ALongCalendarGivesTheItemsOfAWholeReading) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(IcsStore, ADeletedRepeatingTaskTakesItsChangedOccurrencesAlong) {
+    const std::string moved = "BEGIN:VTODO\r\nUID:plants\r\nRECURRENCE-ID;VALUE=DATE:20261213\r\nSUMMARY:Water the plants\r\n"
+                              "DUE;VALUE=DATE:20261214\r\nEND:VTODO\r\n";
+    Open("BEGIN:VTODO\r\nUID:plants\r\nSUMMARY:Water the plants\r\nDUE;VALUE=DATE:20261206\r\nRRULE:FREQ=WEEKLY\r\n"
+         "END:VTODO\r\n" + moved + kOtherTask);
+    ASSERT_EQ(items.size(), 2u);  // the changed occurrence is no item of its own
+    items.erase(items.begin());
+    store.Save(Borrowed(items), kNow);
+    EXPECT_EQ(ReadBytes(path), Calendar(kOtherTask));
+}
+
+TEST_F(IcsStore, ASeriesThatCountsItsOccurrencesGoesOnWithOneFewer) {
+    Open("BEGIN:VTODO\r\nUID:twice\r\nSUMMARY:Twice\r\nDUE;VALUE=DATE:20261207\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\nEND:VTODO\r\n");
+    items[0]->m_bCompleted = 1;
+    OwnedItemList next = store.ContinueSeries(Borrowed(items), kNow);
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0]->m_date, MakeDate(12, 14, 2026));
+    next[0]->m_bCompleted = 1;
+    items.push_back(std::move(next[0]));
+    EXPECT_TRUE(store.ContinueSeries(Borrowed(items), kNow).empty()) << "the second was the last";
+    store.Save(Borrowed(items), kNow);
+    EXPECT_NE(ReadBytes(path).find("RRULE:FREQ=WEEKLY;COUNT=1\r\n"), std::string::npos);
+}
+
+}  // namespace
