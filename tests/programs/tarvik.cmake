@@ -54,8 +54,9 @@ if(XVFB_PROGRAM AND XDOTOOL_PROGRAM AND DBUS_DAEMON_PROGRAM AND ATSPI_BUS_LAUNCH
   # own, with a second folder; its screenshots stay in calendar-sync-screenshots/ to be looked at.
   find_program(TODOMAN_PROGRAM todoman)
   find_program(VDIRSYNCER_PROGRAM vdirsyncer)
-  find_program(RADICALE_PROGRAM radicale)
-  if(TODOMAN_PROGRAM AND VDIRSYNCER_PROGRAM AND RADICALE_PROGRAM)
+  execute_process(COMMAND /usr/bin/python3 -c "import radicale, icalendar"
+                  RESULT_VARIABLE _radicale_missing OUTPUT_QUIET ERROR_QUIET)
+  if(TODOMAN_PROGRAM AND VDIRSYNCER_PROGRAM AND _radicale_missing EQUAL 0)
     add_test(NAME tarvik.shares_a_task_folder_through_caldav
       COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/scripts/with_atspi.sh
               ${CMAKE_CURRENT_LIST_DIR}/tarvik_calendar_sync_test.py $<TARGET_FILE:tarvik>

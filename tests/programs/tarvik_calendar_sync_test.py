@@ -157,7 +157,8 @@ def start_radicale():
     secret.write_text(password)
     secret.chmod(0o600)
     port = free_port()
-    server = subprocess.Popen(["/usr/bin/radicale", "-C", "", "--server-hosts", "127.0.0.1:%d" % port,
+    # The module, not Debian's radicale package, which would run a server for the whole machine.
+    server = subprocess.Popen(["/usr/bin/python3", "-m", "radicale", "-C", "", "--server-hosts", "127.0.0.1:%d" % port,
                                "--storage-filesystem-folder", str(work / "storage"), "--auth-type", "htpasswd",
                                "--auth-htpasswd-filename", str(work / "htpasswd"),
                                "--auth-htpasswd-encryption", "plain", "--logging-level", "warning"], env=env)
