@@ -323,6 +323,7 @@ CalendarStore::SaveResult CalendarStore::Save(const ItemList& items, time_t now,
 
 std::set<size_t> CalendarStore::DroppedPieces(const StoredFile& file, const std::vector<uint64_t>& dropped) const {
     std::set<size_t> pieces, owned;
+    if (dropped.empty()) return pieces;
     std::set<std::string> uids;
     for (uint64_t identity : file.items) owned.insert(m_entries.at(identity).piece);
     for (uint64_t identity : dropped) {
