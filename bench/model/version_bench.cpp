@@ -56,13 +56,11 @@ void KeepVersionOfLargestList(benchmark::State& state) {
         platform::WriteFileAtomically(bench.List(), ListBytes(round++), 0600);
         state.ResumeTiming();
         store.KeepFile(bench.List(), "Tarvik");
-        state.PauseTiming();
-        store.Thin(platform::CurrentTime());
-        state.ResumeTiming();
     }
     state.counters["bytes"] = static_cast<double>(ListBytes(0).size());
 }
-BENCHMARK(KeepVersionOfLargestList)->Unit(benchmark::kMillisecond);
+// Few enough that the store stays within its size unthinned.
+BENCHMARK(KeepVersionOfLargestList)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // What a hard link in place of the copy would cost (not taken: see CopyFile).
 void HardLinkLargestList(benchmark::State& state) {
