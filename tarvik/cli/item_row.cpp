@@ -5,6 +5,7 @@
 #include "platform/core/cp1252.h"
 #include "tarvik/model/tarvik_item.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -18,6 +19,10 @@ constexpr size_t kDateColumn = 5;
 constexpr size_t kPriorityColumn = 16;
 constexpr size_t kTaskColumn = 27;
 static_assert(kDateColumn + kMaxDateText <= kTaskColumn);
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 // The three priorities' texts as their column holds them, looked up once.
 const std::array<std::string, 3>& PriorityColumnTexts() {
@@ -49,8 +54,10 @@ char* PutItemRow(const ItemView& item, char* out) {
         const std::string& priority = PriorityColumnTexts()[static_cast<size_t>(item.priority)];
         std::memcpy(row + kPriorityColumn, priority.data(), priority.size());
     }
+    static const bool asciiColumns = std::all_of(PriorityColumnTexts().begin(), PriorityColumnTexts().end(), IsAscii);
     char* const start = out;
-    out = platform::PutCp1252AsUtf8(item.task, platform::PutCp1252AsUtf8({row, kTaskColumn}, out));
+    out = asciiColumns ? std::copy(row, row + kTaskColumn, out) : platform::PutCp1252AsUtf8({row, kTaskColumn}, out);
+    out = platform::PutCp1252AsUtf8(item.task, out);
     while (out > start && out[-1] == ' ') --out;
     return out;
 }

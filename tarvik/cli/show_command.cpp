@@ -10,6 +10,7 @@
 #include "tarvik/cli/search_options.h"
 #include "tarvik/cli/shown_list.h"
 #include "tarvik/cli/version_choice.h"
+#include "tarvik/model/rank_order.h"
 
 #include "platform/core/message_box.h"
 #include "tarvik/resources/tarvik_strings.h"
@@ -158,14 +159,12 @@ int ShowFileAsItIs(const Arguments& args, ShownItems& shown) {
         return EXIT_STATUS_OK;
     }
     std::vector<uint32_t> order(list.items.size());
-    std::iota(order.begin(), order.end(), 0u);
     if (sort) {
-        const bool byDate = *sort == "date";
-        const auto key = [&](uint32_t i) {
-            const ItemView& item = list.items[i];
-            return byDate ? static_cast<int64_t>(item.date) : item.priority;
-        };
-        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
+        const auto rank = *sort == "date" ? DateRank : PriorityRank;
+        for (size_t i = 0; i < list.items.size(); ++i) order[i] = rank(list.items[i]);
+        order = OrderByRank(order);
+    } else {
+        std::iota(order.begin(), order.end(), 0u);
     }
     shown.items.reserve(order.size());
     for (uint32_t i : order) shown.items.push_back(list.items[i]);
