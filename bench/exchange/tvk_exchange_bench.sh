@@ -81,5 +81,11 @@ figure "import --format ics refuses 32 MB of lines of 60000 parameters" "$tvk im
 figure "import --format ics, 32 MB of lines of 100 parameters" "$tvk import --format ics params100.ics out.tvk"
 figure "import --format ics, 32764 tasks due in 2999 in a zone" "$tvk import --format ics due2999.ics out.tvk"
 figure "import --format ics, 7 zones of 12911 changes each, 630 tasks in them" "$tvk import --format ics zones.ics out.tvk"
+# Editing in place: one task of the vdir and of the iCalendar file completed, as a command.
+cp -a baseline inplace && cp list.ics inplace.ics
+runs=5 figure "complete one task in place in a vdir of 32764 files" "$tvk complete inplace 100"
+runs=5 figure "complete one task in place in an iCalendar file of 32764 tasks" "$tvk complete inplace.ics 100"
+touch stamp && "$tvk" complete inplace 100 && \
+  echo "files written by completing one task in the vdir: $(find inplace -newer stamp -name '*.ics' | wc -l)"
 rm -rf again && cp -a baseline again && "$tvk" export --format vdir changed.tvk again
 echo "files rewritten by the second vdir export: $(find again -newer baseline -name '*.ics' | wc -l)"

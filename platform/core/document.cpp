@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/content_hash.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/document_io.h"
 #include "platform/core/message_box.h"
@@ -99,6 +100,17 @@ bool Document::OnReloadDocument() {
 
 FileChange Document::CompareFileWithDisk(FileRecord* now) const {
     return m_fileRecord ? CompareWithDisk(*m_fileRecord, m_strRecordedPath, now) : FileChange::None;
+}
+
+bool Document::FileHoldsContents(const FileRecord& now) {
+    try {
+        Archive ar;
+        Serialize(ar);
+        const std::string_view bytes(reinterpret_cast<const char*>(ar.Bytes().data()), ar.Bytes().size());
+        return static_cast<off_t>(bytes.size()) == now.size && HashOf(bytes) == now.hash;
+    } catch (...) {
+        return false;  // contents that cannot be stored are no match for any file
+    }
 }
 
 bool Document::OnSaveDocument(const std::string& path) {

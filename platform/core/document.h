@@ -63,6 +63,8 @@ public:
     FileChange CompareFileWithDisk(FileRecord* now = nullptr) const;
     // Takes the file on disk, as recorded in now, for the one that the next save may replace.
     void AcceptFileOnDisk(const FileRecord& now) { m_fileRecord = now; }
+    // Whether the file on disk, as recorded in now, holds the very bytes that a save would write.
+    bool FileHoldsContents(const FileRecord& now);
     const std::string& GetRecordedPath() const { return m_strRecordedPath; }
     // The files and folders whose changes by other programs concern the document: the file last
     // read or saved, if any.

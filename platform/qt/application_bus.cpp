@@ -38,13 +38,13 @@ public:
 public slots:
     // Each call is answered at once; what it asks for follows from the event loop, so that a
     // message box it brings up cannot hold the caller or take the next call inside it.
-    void Activate(const QVariantMap&) {
-        QMetaObject::invokeMethod(m_bus, &ApplicationBus::ActivateRequested, Qt::QueuedConnection);
-    }
-    void Open(const QStringList& uris, const QVariantMap&) {
+    void Activate(const QVariantMap& platformData) { Activation(platformData); }
+    // The files, then the window forward with the launch's token, if any.
+    void Open(const QStringList& uris, const QVariantMap& platformData) {
         for (const QString& uri : uris)
             if (const std::string path = LocalPath(uri); !path.empty())
                 QMetaObject::invokeMethod(m_bus, [bus = m_bus, path] { emit bus->OpenRequested(path); }, Qt::QueuedConnection);
+        if (!ActivationToken(platformData).empty()) Activation(platformData);
     }
     // "show-due" with a list's path: a reminder was clicked, in tvk remind --wait.
     void ActivateAction(const QString& action, const QVariantList& parameters, const QVariantMap&) {
@@ -56,6 +56,19 @@ public slots:
     }
 
 private:
+    // Wayland launchers give "activation-token", X11 ones "desktop-startup-id".
+    static std::string ActivationToken(const QVariantMap& platformData) {
+        for (const char* key : {"activation-token", "desktop-startup-id"})
+            if (const QString token = platformData.value(QLatin1String(key)).toString(); !token.isEmpty())
+                return token.toStdString();
+        return {};
+    }
+    void Activation(const QVariantMap& platformData) {
+        QMetaObject::invokeMethod(
+            m_bus, [bus = m_bus, token = ActivationToken(platformData)] { emit bus->ActivateRequested(token); },
+            Qt::QueuedConnection);
+    }
+
     ApplicationBus* m_bus;
 };
 

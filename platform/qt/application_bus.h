@@ -23,7 +23,8 @@ public:
 
 signals:
     // Both come from the event loop after the call was answered.
-    void ActivateRequested();
+    // With the activation token of the launch, when the desktop gave one.
+    void ActivateRequested(const std::string& token);
     // A local file from an Open call, as an absolute path with its bytes as the file system has them.
     void OpenRequested(const std::string& path);
     // A reminder of the list at this absolute path was clicked: show its first due item.

@@ -188,9 +188,11 @@ DialogBaseUnits BuildControls(const DialogTemplate& tmpl, QWidget& form, const B
         control->setEnabled(!(item.style & ws::DISABLED));
         if (!(item.style & ws::VISIBLE)) control->hide();
         if (IsAutoRadio(item)) {
-            if (!radioGroup) radioGroup = new QButtonGroup(&form);
+            if (!radioGroup) {
+                radioGroup = new QButtonGroup(&form);
+                MoveTabStopWithCheck(*radioGroup);
+            }
             radioGroup->addButton(static_cast<QAbstractButton*>(control));
-            LandTabOnCheckedRadio(*static_cast<QAbstractButton*>(control));
         }
         controls.push_back(control);
     }

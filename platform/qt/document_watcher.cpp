@@ -75,6 +75,18 @@ void DocumentWatcher::Check(Document& document) {
     FileRecord now;
     const FileChange change = document.CompareFileWithDisk(&now);
     if (change == FileChange::None) {
+        // Back after it was gone as the very file it was (a file restored at once can get its inode
+        // back): what it holds decides, as for a changed file below.
+        if (const auto seen = m_seen.find(&document);
+            seen != m_seen.end() && seen->second.change == FileChange::Gone && document.FileHoldsContents(now))
+            document.SetModifiedFlag(false);
+        m_seen.erase(&document);
+        return;
+    }
+    if (change == FileChange::Changed && document.FileHoldsContents(now)) {
+        // The list's own bytes back at its path, as when a deleted file is restored: nothing to ask.
+        document.AcceptFileOnDisk(now);
+        document.SetModifiedFlag(false);
         m_seen.erase(&document);
         return;
     }

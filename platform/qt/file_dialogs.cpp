@@ -3,6 +3,7 @@
 #include "platform/qt/file_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "platform/core/string_table.h"
 #include "platform/qt/qt_text.h"
@@ -20,7 +21,14 @@ QString Suffix(const FileFilter& filter) {
     return suffix;
 }
 
-std::optional<std::string> Run(QFileDialog& dialog, const FileFilter& filter) {
+}  // namespace
+
+QString QtFileDialogs::StartFolder() const {
+    const std::string active = m_activePath ? m_activePath() : std::string();
+    return active.empty() ? m_lastFolder : QFileInfo(QString::fromLocal8Bit(active)).absolutePath();
+}
+
+std::optional<std::string> QtFileDialogs::Run(QFileDialog& dialog, const FileFilter& filter) {
     // "*.*" stands for every file, but the dialog would read it as names with a dot in them.
     const QString allFiles = ToQString(LoadString(61442)).replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
     QStringList names{ToQString(filter.description)};
@@ -34,22 +42,23 @@ std::optional<std::string> Run(QFileDialog& dialog, const FileFilter& filter) {
         dialog.setDefaultSuffix(Suffix(filter));
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().first().toLocal8Bit().toStdString();
+    const QString chosen = dialog.selectedFiles().first();
+    m_lastFolder = QFileInfo(chosen).absolutePath();
+    return chosen.toLocal8Bit().toStdString();
 }
-}  // namespace
 
 void SetFileDialogService(FileDialogService* service) { Installed() = service; }
 FileDialogService* GetFileDialogService() { return Installed(); }
 
 std::optional<std::string> QtFileDialogs::AskOpenPath(const FileFilter& filter) {
-    QFileDialog dialog(m_parent, ToQString(LoadString(61440)));
+    QFileDialog dialog(m_parent, ToQString(LoadString(61440)), StartFolder());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return Run(dialog, filter);
 }
 
 std::optional<std::string> QtFileDialogs::AskSavePath(const FileFilter& filter, const std::string& suggestedName) {
-    QFileDialog dialog(m_parent, ToQString(LoadString(61441)));
+    QFileDialog dialog(m_parent, ToQString(LoadString(61441)), StartFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(QString::fromLocal8Bit(suggestedName));

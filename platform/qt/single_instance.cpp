@@ -122,9 +122,12 @@ void InstanceServer::Accept() {
 }
 
 void InstanceServer::Finish(const QByteArray& request) {
-    if (request.isEmpty()) {
-        emit ActivateRequested();
-    } else if (auto path = ParseOpenRequest(std::string_view(request.constData(), request.size()))) {
+    const std::string_view text(request.constData(), static_cast<size_t>(request.size()));
+    if (text.empty()) {
+        emit ActivateRequested({});
+    } else if (auto token = ParseActivateRequest(text)) {
+        emit ActivateRequested(*token);
+    } else if (auto path = ParseOpenRequest(text)) {
         emit OpenRequested(*path);
     }
 }

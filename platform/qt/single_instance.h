@@ -39,8 +39,9 @@ private:
 
 // Listens for requests of the same user only: the socket is owner-only and every peer's user id
 // is checked. A request is the bytes a peer sends before it closes: a well-formed open request
-// asks to open a file; an empty one asks the running copy to come to the front; anything else,
-// an oversized request or one from another user is dropped.
+// asks to open a file; an empty one, or an activate request with the desktop's token, asks the
+// running copy to come to the front; anything else, an oversized request or one from another
+// user is dropped.
 class InstanceServer : public QObject {
     Q_OBJECT
 public:
@@ -51,7 +52,7 @@ public:
 
 signals:
     void OpenRequested(const std::string& path);
-    void ActivateRequested();
+    void ActivateRequested(const std::string& token);  // empty: no token
 
 private:
     void Accept();

@@ -3,7 +3,6 @@
 #include "platform/qt/template_widgets.h"
 
 #include <QButtonGroup>
-#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -71,23 +70,14 @@ void FocusForMnemonic(QWidget* target) {
     target->setFocus(Qt::ShortcutFocusReason);
 }
 
-namespace {
-class CheckedRadioFocus : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::FocusIn) return false;
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        auto* radio = static_cast<QAbstractButton*>(watched);
-        QAbstractButton* checked = radio->group() ? radio->group()->checkedButton() : nullptr;
-        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && checked && checked != radio)
-            checked->setFocus(reason);
-        return false;
-    }
-};
-}  // namespace
-
-void LandTabOnCheckedRadio(QAbstractButton& radio) { radio.installEventFilter(new CheckedRadioFocus(&radio)); }
+void MoveTabStopWithCheck(QButtonGroup& group) {
+    QObject::connect(&group, &QButtonGroup::buttonToggled, &group, [&group](QAbstractButton* button, bool checked) {
+        button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        if (!checked) return;
+        for (QAbstractButton* other : group.buttons())
+            if (other != button) other->setFocusPolicy(Qt::ClickFocus);
+    });
+}
 
 TemplateLineEdit::TemplateLineEdit(uint32_t style, QWidget* parent) : QLineEdit(parent) {
     setAlignment(EditAlignment(style) | Qt::AlignVCenter);

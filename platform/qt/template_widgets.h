@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The widgets that stand for template controls where a plain Qt widget behaves otherwise.
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,8 +22,9 @@ std::optional<QString> AcceptTypedText(const QString& text, uint32_t style);
 // Moves the focus as a mnemonic does: to the checked button of a radio group, else to target.
 void FocusForMnemonic(QWidget* target);
 
-// Tabbing into a radio group lands on its checked button, wherever the group's tab stop is.
-void LandTabOnCheckedRadio(QAbstractButton& radio);
+// As the platform's radio buttons do, a button's tab stop goes with its check: a group with a
+// checked button is one stop at that button; a group with none checked keeps what it has.
+void MoveTabStopWithCheck(QButtonGroup& group);
 
 class TemplateLineEdit : public QLineEdit {
 public:

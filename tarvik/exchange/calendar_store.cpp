@@ -53,15 +53,80 @@ std::string FailureText(std::exception_ptr failure) {
     }
 }
 
+struct TaskSource {
+    icalcomponent* vtodo;
+    size_t piece;
+    size_t number;  // among the calendar's VTODOs, from 1, for the warnings
+};
+
+// The items of the tasks, mapped on a few threads as a vdir's files are read.
+void MapTasks(const std::vector<TaskSource>& sources, bool nameItems, ParsedFile& parsed) {
+    std::vector<ImportAdjustments> adjustments(sources.size());
+    parsed.tasks.resize(sources.size());
+    ForEachIndex(sources.size(), [&](size_t i) {
+        const std::string name = nameItems ? "item " + std::to_string(sources[i].number) : "";
+        ImportedVtodo imported = ItemFromVtodo(sources[i].vtodo, name, adjustments[i]);
+        const char* uid = icalcomponent_get_uid(sources[i].vtodo);
+        parsed.tasks[i] = {sources[i].piece, uid ? uid : "", std::move(imported.item), imported.order};
+    });
+    for (const ImportAdjustments& adjusted : adjustments) {
+        parsed.adjustments.replacedCharacters += adjusted.replacedCharacters;
+        parsed.adjustments.told.insert(parsed.adjustments.told.end(), adjusted.told.begin(), adjusted.told.end());
+    }
+}
+
+// A long calendar of the usual shape (one VCALENDAR, its tasks after a short head) is read a task
+// at a time, each with the head that gives its TZIDs their zones, on a few threads: libical reads
+// a whole calendar, and frees its tree, in one thread. False for any other shape, or a task that
+// does not read so; the calendar is then read as a whole, which tells what is wrong where.
+bool ReadTasksApart(size_t textSize, bool nameItems, ParsedFile& parsed) {
+    constexpr size_t kFewTasks = 256;
+    const std::vector<CalendarPiece>& pieces = parsed.pieces;
+    if (pieces.size() < 2 + kFewTasks || pieces.front().isTask || pieces.back().isTask) return false;
+    const size_t tasks = pieces.size() - 2;
+    const std::string& head = pieces.front().text;
+    // Read again with every task, the head may cost at most what the calendar costs once.
+    if (tasks > kMaxListItems || head.size() * tasks > textSize) return false;
+    for (size_t i = 1; i <= tasks; ++i)
+        if (!pieces[i].isTask) return false;
+    std::vector<std::optional<ParsedTask>> read(tasks);
+    std::vector<ImportAdjustments> adjustments(tasks);
+    try {
+        ForEachIndex(tasks, [&](size_t i) {
+            const std::vector<IcalComponent> calendars = ReadIcalendar(head + pieces[i + 1].text + pieces.back().text, false);
+            icalcomponent* calendar = calendars.size() == 1 ? calendars.front().get() : nullptr;
+            icalcomponent* vtodo = calendar ? icalcomponent_get_first_component(calendar, ICAL_VTODO_COMPONENT) : nullptr;
+            if (!vtodo || icalcomponent_get_next_component(calendar, ICAL_VTODO_COMPONENT))
+                throw IcalReadError("not one task");
+            if (icalcomponent_get_first_property(vtodo, ICAL_RECURRENCEID_PROPERTY)) return;
+            const std::string name = nameItems ? "item " + std::to_string(i + 1) : "";
+            ImportedVtodo imported = ItemFromVtodo(vtodo, name, adjustments[i]);
+            const char* uid = icalcomponent_get_uid(vtodo);
+            read[i] = ParsedTask{i + 1, uid ? uid : "", std::move(imported.item), imported.order};
+        });
+    } catch (const IcalReadError&) {
+        return false;
+    }
+    for (size_t i = 0; i < tasks; ++i) {
+        if (read[i]) parsed.tasks.push_back(std::move(*read[i]));
+        parsed.adjustments.replacedCharacters += adjustments[i].replacedCharacters;
+        parsed.adjustments.told.insert(parsed.adjustments.told.end(), adjustments[i].told.begin(), adjustments[i].told.end());
+    }
+    return true;
+}
+
 // A calendar's tasks, each with the piece of its text it came from. A task that only changes one
 // occurrence of a repeating one (RECURRENCE-ID) is no item of its own: it stays in the text.
 void ReadCalendarText(const std::string& text, bool nameItems, ParsedFile& parsed) {
-    const std::vector<IcalComponent> calendars = ReadIcalendar(text, false);
     parsed.pieces = CutAtTasks(text);
+    if (ReadTasksApart(text.size(), nameItems, parsed)) return;
+    parsed.tasks.clear();
+    parsed.adjustments = {};
+    const std::vector<IcalComponent> calendars = ReadIcalendar(text, false);
     std::vector<size_t> taskPieces;
     for (size_t i = 0; i < parsed.pieces.size(); ++i)
         if (parsed.pieces[i].isTask) taskPieces.push_back(i);
-    std::vector<std::pair<icalcomponent*, size_t>> vtodos;  // with their pieces
+    std::vector<TaskSource> sources;
     size_t next = 0;
     for (const IcalComponent& calendar : calendars) {
         icalcomponent_get_timezone(calendar.get(), "");  // sorts its time zones before threads look them up
@@ -69,23 +134,11 @@ void ReadCalendarText(const std::string& text, bool nameItems, ParsedFile& parse
              c = icalcomponent_get_next_component(calendar.get(), ICAL_VTODO_COMPONENT)) {
             if (next == taskPieces.size()) throw IcalReadError("its tasks cannot be told apart in its text");
             const size_t piece = taskPieces[next++];
-            if (!icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) vtodos.emplace_back(c, piece);
+            if (!icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) sources.push_back({c, piece, next});
         }
     }
     if (next != taskPieces.size()) throw IcalReadError("its tasks cannot be told apart in its text");
-    // A long calendar's tasks are mapped on a few threads, as a vdir's files are read.
-    std::vector<ImportAdjustments> adjustments(vtodos.size());
-    parsed.tasks.resize(vtodos.size());
-    ForEachIndex(vtodos.size(), [&](size_t i) {
-        const std::string name = nameItems ? "item " + std::to_string(i + 1) : "";
-        ImportedVtodo imported = ItemFromVtodo(vtodos[i].first, name, adjustments[i]);
-        const char* uid = icalcomponent_get_uid(vtodos[i].first);
-        parsed.tasks[i] = {vtodos[i].second, uid ? uid : "", std::move(imported.item), imported.order};
-    });
-    for (const ImportAdjustments& adjusted : adjustments) {
-        parsed.adjustments.replacedCharacters += adjusted.replacedCharacters;
-        parsed.adjustments.told.insert(parsed.adjustments.told.end(), adjusted.told.begin(), adjusted.told.end());
-    }
+    MapTasks(sources, nameItems, parsed);
 }
 
 ParsedFile ReadCalendarFile(const std::string& path, bool nameItems) {
@@ -268,6 +321,23 @@ CalendarStore::SaveResult CalendarStore::Save(const ItemList& items, time_t now,
     return SaveFiles(items, now, overwrite);
 }
 
+std::set<size_t> CalendarStore::DroppedPieces(const StoredFile& file, const std::vector<uint64_t>& dropped) const {
+    std::set<size_t> pieces, owned;
+    std::set<std::string> uids;
+    for (uint64_t identity : file.items) owned.insert(m_entries.at(identity).piece);
+    for (uint64_t identity : dropped) {
+        pieces.insert(m_entries.at(identity).piece);
+        uids.insert("UID:" + m_entries.at(identity).uid);
+    }
+    // The occurrences a repeating task changed (RECURRENCE-ID) go with it.
+    for (size_t i = 0; i < file.pieces.size(); ++i) {
+        if (!file.pieces[i].isTask || owned.count(i)) continue;
+        const std::vector<std::string> uid = VtodoText(file.pieces[i].text).Properties("UID");
+        if (!uid.empty() && uids.count(uid.front())) pieces.insert(i);
+    }
+    return pieces;
+}
+
 CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t now,
                                                    const std::set<const CTarvikItem*>& overwrite) {
     struct Plan {
@@ -303,8 +373,7 @@ CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t
     SaveResult result;
     for (auto& [index, plan] : plans) {
         StoredFile& file = m_files[index];
-        std::set<size_t> droppedPieces;
-        for (uint64_t identity : plan.dropped) droppedPieces.insert(m_entries.at(identity).piece);
+        const std::set<size_t> droppedPieces = DroppedPieces(file, plan.dropped);
         const bool emptied = m_form == Form::Vdir && plan.replaced.empty() && plan.dropped.size() == file.items.size();
         if (emptied) {
             if (file.onDisk) {

@@ -114,6 +114,8 @@ private:
         std::string uid;
     };
 
+    // The pieces of a file that go with its deleted items.
+    std::set<size_t> DroppedPieces(const StoredFile& file, const std::vector<uint64_t>& dropped) const;
     SaveResult SaveFiles(const ItemList& items, time_t now, const std::set<const CTarvikItem*>& overwrite);
     void Register(const CTarvikItem& item, time_t now);
     void Reread(size_t file, const std::unordered_map<uint64_t, CTarvikItem*>& items, std::vector<DiskChange>& changes);

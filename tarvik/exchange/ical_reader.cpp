@@ -69,13 +69,17 @@ std::string_view AfterTag(std::string_view line, std::string_view tag) {
     return name;
 }
 
-// BEGIN and END take no parameters; libical would begin or end a component of another name.
-bool IsTagWithParameters(std::string_view line) {
-    const std::string_view name = line.substr(0, line.find_first_of(";:"));
+// BEGIN and END take no parameters and always a name; libical would begin or end a component
+// that the checks here never saw.
+bool IsMalformedTag(std::string_view line) {
+    const size_t nameEnd = line.find_first_of(";:");
+    if (nameEnd == std::string_view::npos) return false;
+    const std::string_view name = line.substr(0, nameEnd);
     const auto is = [&](std::string_view tag) {
         return name.size() == tag.size() && strncasecmp(name.data(), tag.data(), tag.size()) == 0;
     };
-    return name.size() < line.size() && line[name.size()] == ';' && (is("BEGIN") || is("END"));
+    if (!is("BEGIN") && !is("END")) return false;
+    return line[nameEnd] == ';' || line.find_first_not_of(" \t\r", nameEnd + 1) == std::string_view::npos;
 }
 
 std::string Upper(std::string_view text) {
@@ -178,7 +182,7 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreada
         if (++contentLines > kMaxContentLines)
             Fail(line, "more than " + std::to_string(kMaxContentLines) + " content lines, more than a list comes from");
 
-        if (IsTagWithParameters(content)) Fail(line, calendarBegun ? "not valid iCalendar: " + Quoted(content) : notICalendar(content));
+        if (IsMalformedTag(content)) Fail(line, calendarBegun ? "not valid iCalendar: " + Quoted(content) : notICalendar(content));
         if (const auto name = AfterTag(content, "BEGIN:"); !name.empty()) {
             if (open.empty() && Upper(name) != "VCALENDAR") Fail(line, notICalendar(content));
             calendarBegun = true;

@@ -6,6 +6,7 @@
 
 #include <libical/ical.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -89,6 +90,18 @@ std::optional<std::string> NextOccurrence(const VtodoText& task, const std::stri
         if (!moved) return std::nullopt;
         occurrence.Replace({name}, *moved);
     }
+    // A rule that counts its occurrences has one fewer left.
+    const std::vector<std::string> rules = occurrence.Properties("RRULE");
+    std::string counted;
+    for (const std::string& rule : rules) {
+        icalrecurrencetype recurrence = icalrecurrencetype_from_string(ValueOf(rule).c_str());
+        if (recurrence.count > 1) --recurrence.count;
+        char* text = icalrecurrencetype_as_string_r(&recurrence);
+        counted += rule.substr(0, rule.size() - ValueOf(rule).size()) + (text ? text : ValueOf(rule)) + "\r\n";
+        icalmemory_free_buffer(text);
+    }
+    if (std::any_of(rules.begin(), rules.end(), [](const std::string& rule) { return rule.find("COUNT=") != std::string::npos; }))
+        occurrence.Replace({"RRULE"}, counted);
     occurrence.Replace({"UID"}, "UID:" + uid + "\r\n");
     occurrence.Replace({"STATUS", "COMPLETED", "PERCENT-COMPLETE"}, "STATUS:NEEDS-ACTION\r\n");
     StampVtodo(occurrence, now);

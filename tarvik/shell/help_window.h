@@ -2,23 +2,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The help window: the embedded help pages in a browser with Contents, Back and Forward.
+#include <QMainWindow>
 #include <QPointer>
-#include <QWidget>
 
 class QTextBrowser;
 
 namespace tarvik {
 
-class HelpWindow : public QWidget {
+class HelpWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
-    // Shows the topic's page, or the contents for a topic without one, and brings the window up.
+    // Shows the topic's page, or the contents for a topic without one, and brings the window up;
+    // the first time on the screen of the window in use, whole.
     void ShowTopic(const QString& topic);
     QString CurrentPage() const;
 
 private:
+    void PlaceOnScreen();
+
     QTextBrowser* m_browser;
 };
 

@@ -6,6 +6,7 @@
 #include <QBitmap>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -42,6 +43,27 @@ QLabel* NewPane(QWidget* parent, unsigned sizingString) {
     // At least as wide as its sizing text; wider for a text that would not fit (a list of 10000 items or more).
     pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(pane->text()) + margins);
     return pane;
+}
+
+// The pictures are drawn for a light grey face; on a dark toolbar their navy and black parts would
+// vanish, so a soft light outline keeps each one standing out.
+QPixmap ForToolbarFace(const QPixmap& image, const QColor& face) {
+    if (face.lightness() >= 128) return image;
+    const QImage picture = image.toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage outline(picture.size(), QImage::Format_ARGB32);
+    outline.fill(Qt::transparent);
+    const QColor light(255, 255, 255, 140);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) == 0) continue;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (outline.rect().contains(x + dx, y + dy)) outline.setPixelColor(x + dx, y + dy, light);
+        }
+    QPainter painter(&outline);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    return QPixmap::fromImage(outline);
 }
 
 WindowRect RectOf(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
@@ -128,7 +150,7 @@ bool CMainFrame::CreateToolBar() {
         // The images are drawn on the classic light grey button face, which the style's face replaces.
         image.setMask(image.createMaskFromColor(QColor(192, 192, 192)));
         QAction* action = CommandAction(button.command);
-        action->setIcon(QIcon(image));
+        action->setIcon(QIcon(ForToolbarFace(image, m_toolBar->palette().color(QPalette::Button))));
         // A button's picture beside a menu item reads as a state (the tick of Item Completed).
         action->setIconVisibleInMenu(false);
         m_toolBar->addAction(action);

@@ -21,9 +21,11 @@
 #include "platform/core/string_table.h"
 #include "platform/qt/dialog_colours.h"
 #include "platform/qt/document_watcher.h"
+#include "platform/qt/passing_status_note.h"
 #include "platform/qt/session_bus.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/shared_printer.h"
+#include "platform/qt/window_activation.h"
 #include "platform/qt/window_placement.h"
 #include "tarvik/model/app_profile.h"
 #include "tarvik/model/app_settings.h"
@@ -81,6 +83,13 @@ HandOverResult HandOver(const std::string& path) {
     return platform::SendInstanceRequest(SocketPath(), request) ? HandOverResult::Delivered : HandOverResult::NoCopy;
 }
 
+// Asks the running copy to come forward, with the desktop's token when there is one; a token it
+// would refuse is left out rather than lose the request.
+bool SendActivation(const std::string& token) {
+    const std::string request = platform::FormatActivateRequest(token);
+    return platform::SendInstanceRequest(SocketPath(), platform::ParseActivateRequest(request) ? request : std::string());
+}
+
 // The size the window gets when no position was saved: two thirds of the screen, centred.
 QRect DefaultGeometry() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -90,8 +99,9 @@ QRect DefaultGeometry() {
 }
 }  // namespace
 
-CTarvikApp::CTarvikApp(tarvik::StartRequest request)
+CTarvikApp::CTarvikApp(tarvik::StartRequest request, std::string activationToken)
     : m_request(std::move(request)),
+      m_activationToken(std::move(activationToken)),
       m_recentFiles("Recent File List", kRecentFileCount),
       m_instanceLock(LockPath()),
       m_bAwaitingDesktop(m_request.kind == tarvik::StartRequest::ShellOpen && m_request.path.empty()) {}
@@ -155,21 +165,22 @@ bool CTarvikApp::InitInstance() {
     m_pMainWnd->SetRecentFileList(&m_recentFiles);
     // Lists that another program changes follow it; what was done shows in the status bar.
     auto* watcher = new platform::DocumentWatcher(*m_pDocTemplate);
-    connect(watcher, &platform::DocumentWatcher::StatusMessage, m_pMainWnd,
-            [this](const QString& text) { m_pMainWnd->statusBar()->showMessage(text, kOutsideChangeNoteMs); });
+    auto* note = new platform::PassingStatusNote(*m_pMainWnd->statusBar(), kOutsideChangeNoteMs);
+    connect(watcher, &platform::DocumentWatcher::StatusMessage, note, &platform::PassingStatusNote::Show);
     // Lists remind of what is due from here on, after the about box, as they open or are read again.
     m_reminders = new tarvik::ListReminders(*m_pDocTemplate, m_notifications);
     connect(watcher, &platform::DocumentWatcher::DocumentReloaded, m_reminders,
             [this](platform::Document& document) { m_reminders->Remind(static_cast<CTarvikDoc&>(document)); });
     connect(m_reminders, &tarvik::ListReminders::ShowDueRequested, this, &CTarvikApp::OnShowDueRequest);
-    platform::SetStatusNoteReceiver([this](const std::string& text) {
-        m_pMainWnd->statusBar()->showMessage(platform::ToQString(text), kOutsideChangeNoteMs);
-    });
+    platform::SetStatusNoteReceiver([note](const std::string& text) { note->Show(platform::ToQString(text)); });
     StartKeepingVersions("Tarvik", [](const std::string& path, const std::string& reason) {
         platform::ShowStatusNote(platform::FormatString(IDS_VERSION_NOT_KEPT, ForDisplay(path), reason));
     });
     m_pMainWnd->SetApplicationTarget(this);
-    m_fileDialogs = std::make_unique<platform::QtFileDialogs>(m_pMainWnd);
+    m_fileDialogs = std::make_unique<platform::QtFileDialogs>(m_pMainWnd, [this] {
+        const platform::Document* active = m_pMainWnd->GetActiveDocument();
+        return active ? active->GetPathName() : std::string();
+    });
     platform::SetFileDialogService(m_fileDialogs.get());
     connect(m_pMainWnd, &platform::MdiFrame::HelpTopicRequested, this, [this](const QString& topic) {
         m_help.ShowTopic(topic);
@@ -214,24 +225,29 @@ void CTarvikApp::ShowDueItems(const std::string& path) {
         tarvik::MakeFirstDueItemCurrent(static_cast<CTarvikDoc&>(*document));
 }
 
-void CTarvikApp::OnDesktopActivate() {
-    m_requests.Push([this] {
+void CTarvikApp::OnDesktopActivate(const std::string& token) {
+    m_requests.Push([this, token] {
         // The bus starts Tarvik with "-e" and then says what it wants: a start from the menu opens
         // what a start without arguments opens.
         if (std::exchange(m_bAwaitingDesktop, false)) OpenMostRecentList();
-        BringToFront();
+        BringToFront(token);
     });
 }
 
 void CTarvikApp::DeferToRunningCopy() {
     if (m_bAwaitingDesktop && platform::StartedByBus() && RelayDesktopCalls()) return;
     const bool handsOver = m_request.kind == tarvik::StartRequest::ShellOpen || m_request.kind == tarvik::StartRequest::DesktopLaunch;
-    if (handsOver && !m_request.path.empty() && HandOver(platform::AbsolutePath(m_request.path)) != HandOverResult::NoCopy)
-        return;
+    if (handsOver && !m_request.path.empty()) {
+        const HandOverResult result = HandOver(platform::AbsolutePath(m_request.path));
+        // The file's window came forward; with the token it may also take the focus.
+        if (result == HandOverResult::Delivered && !m_activationToken.empty())
+            SendActivation(m_activationToken);
+        if (result != HandOverResult::NoCopy) return;
+    }
     // A start from the desktop menu only asks to see Tarvik, and the running copy is that.
     const bool quiet = m_request.kind == tarvik::StartRequest::DesktopLaunch && m_request.path.empty();
     if (!quiet) platform::ShowMessage(IDS_ALREADY_RUNNING, platform::MessageButtons::Ok, platform::MessageIcon::None);
-    platform::SendInstanceRequest(SocketPath(), {});  // an empty request raises its window
+    SendActivation(m_activationToken);
 }
 
 bool CTarvikApp::RelayDesktopCalls() {
@@ -248,8 +264,8 @@ bool CTarvikApp::RelayDesktopCalls() {
     // A reminder's list reaches the running copy as a file to open: the socket carries nothing more.
     connect(&m_bus, &platform::ApplicationBus::OpenRequested, &loop, handOver);
     connect(&m_bus, &platform::ApplicationBus::ShowDueRequested, &loop, handOver);
-    connect(&m_bus, &platform::ApplicationBus::ActivateRequested, &loop, [&] {
-        delivered = platform::SendInstanceRequest(SocketPath(), {}) && delivered;
+    connect(&m_bus, &platform::ApplicationBus::ActivateRequested, &loop, [&](const std::string& token) {
+        delivered = SendActivation(token) && delivered;
         quiet.start(kRelayQuietMs);
     });
     quiet.start(kRelayFirstCallMs);
@@ -301,12 +317,11 @@ platform::Document* CTarvikApp::OpenHandedOverFile(const std::string& path) {
     return m_pDocTemplate->OpenDocumentFile(path);
 }
 
-void CTarvikApp::BringToFront() {
+void CTarvikApp::BringToFront(const std::string& token) {
     if (!m_pMainWnd) return;
     // Restored to what it was before it was minimized, maximized included.
     if (m_pMainWnd->isMinimized()) m_pMainWnd->setWindowState(m_pMainWnd->windowState() & ~Qt::WindowMinimized);
-    m_pMainWnd->raise();
-    m_pMainWnd->activateWindow();
+    platform::ActivateWindow(*m_pMainWnd, token);
 }
 
 bool CTarvikApp::OnIdle(long) {

@@ -25,7 +25,9 @@ class CMainFrame;
 class CTarvikApp : public QObject, public platform::CommandTarget {
     Q_OBJECT
 public:
-    explicit CTarvikApp(tarvik::StartRequest request);
+    // activationToken: the desktop's token for this start, handed on with the request when a
+    // copy is running already, so that its window may take the focus.
+    explicit CTarvikApp(tarvik::StartRequest request, std::string activationToken = {});
     ~CTarvikApp() override;
 
     // True when the program goes on to its event loop; false ends it, with nothing written.
@@ -65,8 +67,9 @@ private:
     // A clicked reminder's list, queued the same way.
     void OnShowDueRequest(const std::string& path);
     // The desktop asks to see Tarvik: the running copy comes to the front.
-    void OnDesktopActivate();
-    void BringToFront();
+    void OnDesktopActivate(const std::string& token);
+    // With the token another start handed over, if any, so that the window may take the focus.
+    void BringToFront(const std::string& token = {});
 
     void OnFileNew();
     void OnFileOpen();
@@ -80,6 +83,7 @@ private:
     void OnContextHelp();
 
     tarvik::StartRequest m_request;
+    std::string m_activationToken;
     platform::RecentFileList m_recentFiles;
     std::unique_ptr<platform::MultiDocTemplate> m_pDocTemplate;
     std::unique_ptr<CMainFrame> m_pMainFrame;

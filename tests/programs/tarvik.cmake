@@ -61,5 +61,9 @@ if(WESTON_PROGRAM AND QT_WAYLAND_PLUGIN AND DBUS_DAEMON_PROGRAM AND ATSPI_BUS_LA
   add_test(NAME tarvik.runs_on_wayland
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_atspi.sh ${CMAKE_CURRENT_LIST_DIR}/tarvik_wayland_test.py
             $<TARGET_FILE:tarvik> $<TARGET_FILE:tvk> ${CMAKE_CURRENT_BINARY_DIR}/wayland-screenshots)
-  set_tests_properties(tarvik.runs_on_wayland PROPERTIES TIMEOUT 180)
+  # Under the sanitizers: whole stacks, so that the leak Mesa's EGL keeps from Qt's probe is known
+  # by its library (tests/sanitizers/lsan.supp), and no list of suppressions on the output that
+  # the test reads.
+  set_tests_properties(tarvik.runs_on_wayland PROPERTIES TIMEOUT 180
+    ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0;LSAN_OPTIONS=string_append::print_suppressions=0")
 endif()

@@ -4,7 +4,8 @@
 # Starts from the desktop entry as launchers do, on a private session bus: by D-Bus (GLib's
 # launcher finds the installed entry by its ID and calls the bus, which starts the installed
 # service when no copy runs) and by its Exec line; with no file and with one, with and without a
-# running copy, and with a copy running off the bus. A start with no file opens the last list.
+# running copy, and with a copy running off the bus. A start with no file opens the last list. A
+# launch's startup id reaches the running copy's window.
 # Usage: tarvik_launch_test.sh BUILD_DIR   (DISPLAY must name a display without a window manager)
 set -eu
 build=$1
@@ -73,6 +74,21 @@ quit() {
   for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
   fail "tarvik did not quit"
 }
+# The running copy's window carries the startup id of the launch it came forward for, and the
+# launch's busy feedback was ended by a startup notification message on the root window.
+expect_startup_id() {
+  main=$(xdotool search --name '^Tarvik Windows Application' | head -n 1)
+  for _ in $(seq 50); do
+    xprop -id "$main" _NET_STARTUP_ID | grep -qxF "_NET_STARTUP_ID(UTF8_STRING) = \"$1\"" && break
+    sleep 0.1
+  done
+  xprop -id "$main" _NET_STARTUP_ID | grep -qxF "_NET_STARTUP_ID(UTF8_STRING) = \"$1\"" ||
+    fail "$2: the window does not carry the launch's id: $(xprop -id "$main" _NET_STARTUP_ID)"
+  grep -q '(_NET_STARTUP_INFO_BEGIN)' "$work/root-events" || fail "$2: no startup notification message"
+  : >"$work/root-events"
+}
+xev -root -event property >"$work/root-events" 2>&1 &
+pids="$pids $!"
 # GLib's launcher, as desktop shells use it; for an entry with DBusActivatable=true it calls
 # Activate or Open on the bus instead of running Exec.
 launch_by_dbus() {
@@ -123,6 +139,15 @@ lines.tvk"
 wait_for_list 'lines\.tvk' "open by D-Bus"
 launch_by_dbus
 no_message_box "activate by D-Bus"
+# A launcher's startup id comes with the call, in its platform data.
+/usr/bin/python3 - <<'PY'
+from gi.repository import Gio, GLib
+Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
+    "org.tarvik.Tarvik", "/org/tarvik/Tarvik", "org.freedesktop.Application", "Activate",
+    GLib.Variant("(a{sv})", ({"desktop-startup-id": GLib.Variant("s", "launcher-1-tarvik_TIME1001")},)),
+    None, Gio.DBusCallFlags.NONE, 30000, None)
+PY
+expect_startup_id launcher-1-tarvik_TIME1001 "activate by D-Bus with a startup id"
 [ "$(bus_owner)" = "$first" ] || fail "a second copy took over the bus name"
 quit "$first"
 
@@ -133,8 +158,9 @@ second=$!
 pids="$pids $second"
 close_about_box
 wait_for_list 'last\.tvk' "Exec without a file"
-run_exec "$work/other.tvk" || fail "Exec with a file and a running copy failed"
+DESKTOP_STARTUP_ID=launcher-2-tarvik_TIME2002 run_exec "$work/other.tvk" || fail "Exec with a file and a running copy failed"
 wait_for_list 'other\.tvk' "Exec with a file and a running copy"
+expect_startup_id launcher-2-tarvik_TIME2002 "Exec with a file and a startup id"
 run_exec || fail "Exec without a file and a running copy failed"
 no_message_box "Exec without a file and a running copy"
 quit "$second"

@@ -11,6 +11,7 @@
 #include "platform/qt/guarded_application.h"
 #include "platform/qt/idle_hook.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/window_activation.h"
 #include "tarvik/model/document_dialogs.h"
 #include "tarvik/model/report_exception.h"
 #include "tarvik/resources/command_strings.h"
@@ -24,6 +25,7 @@
 
 int main(int argc, char** argv) {
     const tarvik::StartRequest request = tarvik::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const std::string activationToken = platform::LaunchActivationToken();
     if (request.kind == tarvik::StartRequest::PrintVersion) {
         std::printf("%s\n%s\n", tarvik::VersionBanner().c_str(), PROJECT_LICENSE_LINE);
         return 0;
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
     tarvik::ShellDocumentDialogs documentDialogs;
     SetDocumentDialogs(&documentDialogs);
 
-    CTarvikApp app(request);
+    CTarvikApp app(request, activationToken);
     if (!app.InitInstance()) return 0;
     QObject::connect(app.m_pMainWnd, &CMainFrame::Closed, &application, &QApplication::quit);
     platform::IdleHook idle([&app] { app.OnIdle(0); });

@@ -29,3 +29,23 @@ TEST(ShellOpenRequest, RefusesEverythingElse) {
     };
     for (const auto& request : cases) EXPECT_FALSE(ParseOpenRequest(request)) << request;
 }
+
+TEST(ShellActivateRequest, CarriesADesktopsTokenAndNothingElse) {
+    for (const std::string& token : {std::string("host-1234-5678-tarvik_TIME42"), std::string("a"),
+                                     std::string("0f9e8d7c-6b5a-4f3e-9d2c-1b0a9f8e7d6c"),
+                                     std::string(platform::kMaxActivationTokenSize, 'x')})
+        EXPECT_EQ(platform::ParseActivateRequest(platform::FormatActivateRequest(token)), token);
+    const std::string refused[] = {
+        "",
+        "[activate(\"\")]",
+        "[activate(\"two words\")]",
+        "[activate(\"quo\"te\")]",
+        "[activate(\"line\nbreak\")]",
+        "[activate(\"caf\xc3\xa9\")]",
+        "[activate(\"token\")]\n",
+        "[open(\"/tmp/a.tvk\")]",
+        platform::FormatActivateRequest(std::string(platform::kMaxActivationTokenSize + 1, 'x')),
+    };
+    for (const auto& request : refused) EXPECT_FALSE(platform::ParseActivateRequest(request)) << request;
+    EXPECT_FALSE(ParseOpenRequest(platform::FormatActivateRequest("token")));
+}

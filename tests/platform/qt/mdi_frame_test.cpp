@@ -405,6 +405,17 @@ TEST_F(MdiFrameTest, TheWatcherDealsOnceWithEachOutsideChange) {
     notes.clear();
     EXPECT_EQ(check().size(), 3u);
     EXPECT_TRUE(notes.isEmpty()) << "our own save is no outside change";
+
+    // Deleted, then brought back with the same bytes (a new file at the path): nothing to ask.
+    std::filesystem::remove(path);
+    check();
+    EXPECT_TRUE(document->IsModified());
+    replace(std::string("\x01\x00\x04" "five", 7));
+    EXPECT_EQ(check().size(), 3u) << "no reload question";
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(document->contents, "five");
+    EXPECT_TRUE(docTemplate.SaveDocument(*document)) << "the restored file is the one a save replaces";
+    EXPECT_EQ(check().size(), 3u);
 }
 
 TEST_F(MdiFrameTest, ARecentFileThatFailsToOpenLeavesTheList) {

@@ -96,10 +96,13 @@ TEST_F(InstanceServerTest, OnlyAWellFormedOpenRequestOpens) {
     EXPECT_EQ(activations.count(), 0);
 }
 
-TEST_F(InstanceServerTest, AnEmptyRequestAsksToComeToTheFront) {
+TEST_F(InstanceServerTest, AnEmptyOrActivateRequestAsksToComeToTheFrontWithItsToken) {
     QSignalSpy activations(&server, &InstanceServer::ActivateRequested);
-    EXPECT_TRUE(Deliver({""}).empty());
-    EXPECT_EQ(activations.count(), 1);
+    EXPECT_TRUE(Deliver({"", platform::FormatActivateRequest("host-42-tarvik_TIME1234"), "[activate(\"two words\")]"})
+                    .empty());
+    ASSERT_EQ(activations.count(), 2);
+    EXPECT_EQ(activations[0][0].value<std::string>(), "");
+    EXPECT_EQ(activations[1][0].value<std::string>(), "host-42-tarvik_TIME1234");
 }
 
 TEST(InstanceServer, AFolderAtTheSocketPathCannotBeListenedOn) {

@@ -3,6 +3,7 @@
 #include "tarvik/exchange/calendar_store.h"
 
 #include "tarvik/exchange/exchange_notices.h"
+#include "tarvik/exchange/list_ical.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -268,6 +269,106 @@ TEST_F(IcsStore, ACompletedOccurrenceEndsItsSeriesAndTheSeriesGoesOnInANewTask) 
                              "DUE;TZID=Europe/Berlin:20261214T180000\r\n", "LOCATION:Balcony\r\n", "STATUS:NEEDS-ACTION\r\n"})
         EXPECT_NE(tasks[1].find(kept), std::string::npos) << kept << tasks[1];
     EXPECT_EQ(tasks[1].find("UID:plants"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IcsStore, ChangesToTheFileComeTaskByTaskAndTheUsersEditsLandOnTheirVersion) {
+    Open(kForeignTask + kOtherTask);
+    CTarvikItem* call = items[0].get();
+    CTarvikItem* bread = items[1].get();
+    bread->m_strNote = "rye";  // unsaved here
+    std::string renamed = kForeignTask;
+    renamed.replace(renamed.find("Call the plumber"), 16, "Call the plumber now");
+    WriteBytes(path, Calendar(renamed + "BEGIN:VTODO\r\nUID:phone\r\nSUMMARY:From the phone\r\nEND:VTODO\r\n"));
+
+    auto changes = store.ChangesOnDisk(Borrowed(items));
+    ASSERT_EQ(changes.size(), 3u);
+    using Kind = CalendarStore::DiskChange::Kind;
+    for (auto& change : changes) {
+        if (change.kind == Kind::Changed) {
+            EXPECT_EQ(change.item, call);
+            EXPECT_FALSE(change.editedHere);
+            store.TakeTheirs(change);
+        } else if (change.kind == Kind::Removed) {
+            EXPECT_EQ(change.item, bread);
+            EXPECT_TRUE(change.editedHere);
+            store.KeepOurs(change);
+        } else {
+            EXPECT_EQ(change.incoming->m_strTask, "From the phone");
+            store.TakeTheirs(change);
+            items.push_back(std::move(change.incoming));
+        }
+    }
+    EXPECT_EQ(call->m_strTask, "Call the plumber now");
+    EXPECT_TRUE(store.ChangesOnDisk(Borrowed(items)).empty());
+    const auto saved = store.Save(Borrowed(items), kNow);
+    EXPECT_EQ(saved.filesWritten, 1u);
+    const std::string text = ReadBytes(path);
+    EXPECT_NE(text.find(renamed), std::string::npos) << "their task untouched";
+    EXPECT_NE(text.find("UID:phone\r\nSUMMARY:From the phone\r\n"), std::string::npos);
+    EXPECT_NE(text.find("UID:bread-2@example.com"), std::string::npos);
+    EXPECT_NE(text.find("DESCRIPTION:rye\r\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A long calendar is read a task at a time; the items are those a whole reading gives.
+TEST_F(IcsStore, ALongCalendarGivesTheItemsOfAWholeReading) {
+    const std::string zone =
+        "BEGIN:VTIMEZONE\r\nTZID:Custom/Zone\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\nTZOFFSETFROM:+1400\r\n"
+        "TZOFFSETTO:+1400\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+    std::string tasks;
+    for (int i = 0; i < 300; ++i)
+        tasks += "BEGIN:VTODO\r\nUID:t" + std::to_string(i) + "\r\nSUMMARY:Task " + std::to_string(i) +
+                 "\r\nDUE;TZID=Custom/Zone:20270110T0" + std::to_string(i % 10) + "0000\r\nPRIORITY:" +
+                 std::to_string(i % 10) + "\r\nDESCRIPTION:" + std::string(300, 'n') + "\r\nEND:VTODO\r\n";
+    const std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example//EN\r\n" + zone + tasks + "END:VCALENDAR\r\n";
+    WriteBytes(path, text);
+    items = store.Open(path);
+    const OwnedItemList whole = ItemsFromIcs(text);
+    ASSERT_EQ(items.size(), whole.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        EXPECT_TRUE(ItemValues(*items[i]) == ItemValues(*whole[i])) << i;
+    EXPECT_EQ(items[0]->m_date, MakeDate(1, 9, 2027));  // 00:00 at +14:00 is the day before in New York
+
+    items[299]->m_strTask = "Last";
+    store.Save(Borrowed(items), kNow);
+    const std::string saved = ReadBytes(path);
+    EXPECT_EQ(saved.substr(0, saved.find("UID:t299")), text.substr(0, text.find("UID:t299")));
+    EXPECT_NE(saved.find("SUMMARY:Last\r\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IcsStore, ADeletedRepeatingTaskTakesItsChangedOccurrencesAlong) {
+    const std::string moved = "BEGIN:VTODO\r\nUID:plants\r\nRECURRENCE-ID;VALUE=DATE:20261213\r\nSUMMARY:Water the plants\r\n"
+                              "DUE;VALUE=DATE:20261214\r\nEND:VTODO\r\n";
+    Open("BEGIN:VTODO\r\nUID:plants\r\nSUMMARY:Water the plants\r\nDUE;VALUE=DATE:20261206\r\nRRULE:FREQ=WEEKLY\r\n"
+         "END:VTODO\r\n" + moved + kOtherTask);
+    ASSERT_EQ(items.size(), 2u);  // the changed occurrence is no item of its own
+    items.erase(items.begin());
+    store.Save(Borrowed(items), kNow);
+    EXPECT_EQ(ReadBytes(path), Calendar(kOtherTask));
+}
+
+TEST_F(IcsStore, ASeriesThatCountsItsOccurrencesGoesOnWithOneFewer) {
+    Open("BEGIN:VTODO\r\nUID:twice\r\nSUMMARY:Twice\r\nDUE;VALUE=DATE:20261207\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\nEND:VTODO\r\n");
+    items[0]->m_bCompleted = 1;
+    OwnedItemList next = store.ContinueSeries(Borrowed(items), kNow);
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0]->m_date, MakeDate(12, 14, 2026));
+    next[0]->m_bCompleted = 1;
+    items.push_back(std::move(next[0]));
+    EXPECT_TRUE(store.ContinueSeries(Borrowed(items), kNow).empty()) << "the second was the last";
+    store.Save(Borrowed(items), kNow);
+    EXPECT_NE(ReadBytes(path).find("RRULE:FREQ=WEEKLY;COUNT=1\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -85,12 +85,14 @@ TEST(IcalReader, TimeZonesOfATextChangeABoundedNumberOfTimes) {
                            std::to_string(kMaxZoneChanges) + " times, more than real ones");
 }
 
-TEST(IcalReader, NulByteAndTagsWithParametersAreRefused) {
+TEST(IcalReader, NulByteAndMalformedTagsAreRefused) {
     EXPECT_EQ(RefusalOf(Calendar(std::string("X-A:a\0b\r\n", 8))), "line 3: a NUL byte");
     // libical would nest a component that the counts of nesting and tasks never see.
     EXPECT_EQ(RefusalOf(Calendar(Repeated("BEGIN;X=1:X\r\n", 20) + Repeated("END;X=1:X\r\n", 20))),
               "line 3: not valid iCalendar: \"BEGIN;X=1:X\"");
     EXPECT_EQ(RefusalOf("BEGIN;X=1:VCALENDAR\r\nEND:VCALENDAR\r\n"), "line 1: not iCalendar");
+    EXPECT_EQ(RefusalOf(Calendar("BEGIN:VTODO\r\nEND: \r\n")), "line 4: not valid iCalendar: \"END:\"");
+    EXPECT_EQ(RefusalOf(Calendar("BEGIN:\r\n")), "line 3: not valid iCalendar: \"BEGIN:\"");
 }
 
 // The local day, in New York, of a time in a zone of Windows' shape, past libical's last year too.

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDialog>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QTextFrame>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -36,6 +40,44 @@ TEST(HelpWindow, ShowsTheTopicsPageAndTheContentsForAnUnknownTopic) {
     }
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), "Tarvik Help Contents - Tarvik Help");
+}
+
+// It opens whole on the screen, over the window in use; Escape closes it; tools find a window and
+// a page named by its title.
+TEST(HelpWindow, OpensOnTheScreenClosesOnEscapeAndNamesItsPage) {
+    QWidget main;
+    main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry().adjusted(-200, 40, 400, 0));
+    main.show();
+    main.activateWindow();
+    HelpWindow window;
+    window.ShowTopic("ID_FILE_OPEN");
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.geometry())) << "whole on the screen";
+    auto* browser = window.findChild<QTextBrowser*>();
+    ASSERT_TRUE(browser);
+    EXPECT_EQ(browser->accessibleName(), browser->documentTitle());
+    EXPECT_FALSE(browser->accessibleName().isEmpty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(browser, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
+
+// On a dark theme the page takes the theme's colours instead of its own light ones.
+TEST(HelpWindow, APageOnADarkThemeTakesTheThemesColours) {
+    QPalette dark = QApplication::palette();
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    for (const auto& [palette, background] :
+         {std::pair{QApplication::palette(), QColor(Qt::white)}, std::pair{dark, QColor(30, 30, 30)}}) {
+        HelpWindow window;
+        auto* browser = window.findChild<QTextBrowser*>();
+        ASSERT_TRUE(browser);
+        browser->setPalette(palette);
+        window.ShowTopic("index");
+        EXPECT_EQ(browser->document()->rootFrame()->frameFormat().background().color(), background);
+    }
 }
 
 TEST(HelpWindows, WhileADialogIsModalTheHelpOpensInAWindowOfThatDialog) {

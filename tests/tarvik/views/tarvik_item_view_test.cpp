@@ -117,6 +117,27 @@ TEST_F(ItemViewTest, AMonthOfThirteenIsRefusedAndTheStoredMonthComesBack) {
     EXPECT_EQ(QApplication::focusWidget(), month);
 }
 
+// The priority group is one tab stop at its checked button, which moves with the check; with no
+// priority it has no tab stop, as the form's template gives the buttons none of their own.
+TEST_F(ItemViewTest, TabReachesTheCheckedPriorityBetweenDateAndTask) {
+    auto walk = [&] {
+        Control(IDC_MONTH)->setFocus();
+        std::vector<int> visited;
+        for (int n = 0; n < 7; ++n) {
+            visited.push_back(platform::ControlId(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return visited;
+    };
+    EXPECT_EQ(walk(), (std::vector<int>{IDC_MONTH, IDC_DAY, IDC_YEAR, IDC_IMPORTANT, IDC_TASK, IDC_NOTE, IDC_MONTH}));
+    QTest::mouseClick(Control(IDC_OPTIONAL), Qt::LeftButton);
+    EXPECT_EQ(walk()[3], IDC_OPTIONAL);
+
+    edited->m_nPriority = PRIORITY_NONE;
+    view->OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(walk(), (std::vector<int>{IDC_MONTH, IDC_DAY, IDC_YEAR, IDC_TASK, IDC_NOTE, IDC_MONTH, IDC_DAY}));
+}
+
 TEST_F(ItemViewTest, ATaskOverFiftyCharactersIsRefused) {
     edited->m_strTask = std::string(50, 'x');
     view->OnUpdate(nullptr, 0, nullptr);
