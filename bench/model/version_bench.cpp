@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 // SPDX-License-Identifier: MIT
-// Keeping the earlier version of the largest list a file holds: what it adds to a save, and the
-// copy it makes measured against a hard link.
+// Keeping the earlier version of the largest list a file holds: what it adds to a save, and a
+// second name for the replaced file measured against a copy of it.
 #include "list_generator.h"
 
+#include "platform/core/clock.h"
 #include "platform/core/file_io.h"
 #include "platform/core/file_record.h"
 #include "platform/core/message_box.h"
@@ -42,35 +43,29 @@ const std::string& ListBytes(int64_t round) {
     return round % 2 ? b : a;
 }
 
-// The store's keep alone (a clone where the file system allows, here a copy in the kernel),
-// with the thinning that follows it.
+// The store's keep alone, with the thinning that follows it: the list about to be replaced
+// becoming the version by a second name (1), or, when it has another name already, a copy
+// (0; a clone where the file system allows, here a copy in the kernel).
 void KeepVersionOfLargestList(benchmark::State& state) {
     BenchState bench;
     const VersionStore store;
+    const std::string otherName = bench.Folder() + "/other name";
     int64_t round = 0;
     for (auto _ : state) {
         state.PauseTiming();
         platform::WriteFileAtomically(bench.List(), ListBytes(round++), 0600);
+        if (state.range(0) == 0) ::link(bench.List().c_str(), otherName.c_str());
         state.ResumeTiming();
-        store.KeepFile(bench.List(), "Tarvik");
+        const platform::ReplaceFinish finish = store.KeepFile(bench.List(), "Tarvik");
+        state.PauseTiming();
+        ::unlink(otherName.c_str());
+        if (finish) finish(true);
+        store.Thin(platform::CurrentTime());
+        state.ResumeTiming();
     }
     state.counters["bytes"] = static_cast<double>(ListBytes(0).size());
 }
-BENCHMARK(KeepVersionOfLargestList)->Unit(benchmark::kMillisecond);
-
-// What a hard link would cost in its place.
-void HardLinkLargestList(benchmark::State& state) {
-    BenchState bench;
-    platform::WriteFileAtomically(bench.List(), ListBytes(0), 0600);
-    const std::string link = bench.Folder() + "/linked";
-    for (auto _ : state) {
-        if (::link(bench.List().c_str(), link.c_str()) != 0) state.SkipWithError("link failed");
-        state.PauseTiming();
-        ::unlink(link.c_str());
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(HardLinkLargestList)->Unit(benchmark::kMillisecond);
+BENCHMARK(KeepVersionOfLargestList)->ArgName("link")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A whole save of the program over the list, with keeping (1) and without (0).
 void SaveLargestList(benchmark::State& state) {
@@ -84,6 +79,7 @@ void SaveLargestList(benchmark::State& state) {
     for (auto _ : state) {
         CTarvikDoc& doc = docs[round++ % 2];
         state.PauseTiming();  // the other document's save is ours to replace, as if the user said so
+        ThinKeptVersions();   // as the program does when it is idle again
         platform::FileRecord now;
         doc.CompareFileWithDisk(&now);
         doc.AcceptFileOnDisk(now);
@@ -92,6 +88,20 @@ void SaveLargestList(benchmark::State& state) {
     }
     StopKeepingVersions();
 }
+// Letting old versions go once the store is full of the largest list's: one of them is removed.
+void ThinFullStore(benchmark::State& state) {
+    BenchState bench;
+    const VersionStore store;
+    int64_t round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.KeepBytes(bench.List(), ListBytes(round++), "Tarvik");
+        state.ResumeTiming();
+        store.Thin(platform::CurrentTime());
+    }
+}
+BENCHMARK(ThinFullStore)->Unit(benchmark::kMillisecond)->Iterations(60);
+
 BENCHMARK(SaveLargestList)->ArgName("keeping")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -381,8 +381,11 @@ CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t
                 if (change == platform::FileChange::Changed) {
                     result.keptFiles.push_back(file.path);
                 } else if (change == platform::FileChange::None) {
-                    KeepVersionOfTaskFile(file.path, static_cast<int>(file.items.size()));
-                    if (platform::Files().Unlink(file.path.c_str()) != 0) throw platform::FileException::FromErrno(errno);
+                    const auto kept = KeepVersionOfTaskFile(file.path, static_cast<int>(file.items.size()));
+                    const bool removed = platform::Files().Unlink(file.path.c_str()) == 0;
+                    const int error = errno;
+                    if (kept) kept(removed);
+                    if (!removed) throw platform::FileException::FromErrno(error);
                     ++result.filesRemoved;
                 }
             }
@@ -404,7 +407,9 @@ CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t
             const platform::FileRecord* expected = file.onDisk && !plan.force ? &file.record : nullptr;
             const int tasksBefore = static_cast<int>(file.items.size());
             platform::WriteFileAtomically(file.path, Joined(next), 0666, platform::ExistingMode::Keep, expected, &written,
-                                          [tasksBefore](const std::string& real) { KeepVersionOfTaskFile(real, tasksBefore); });
+                                          [tasksBefore](const std::string& real, const platform::FileRecord*) {
+                                              return KeepVersionOfTaskFile(real, tasksBefore);
+                                          });
         } catch (const platform::FileChangedException&) {
             for (const auto& touched : plan.touched) result.changedOnDisk.push_back(touched.second);
             continue;
@@ -595,7 +600,8 @@ std::vector<CalendarStore::DiskChange> CalendarStore::ChangesOnDisk(const ItemLi
         if (known.count(path)) continue;
         const auto other = m_otherFiles.find(path);
         const auto status = StatusOf(path);
-        if (other != m_otherFiles.end() && status && SameStatus(*status, other->second)) continue;
+        // Told about once, until it changes; a FIFO or a device is not looked at again.
+        if (other != m_otherFiles.end() && (!status || SameStatus(*status, other->second))) continue;
         ReadArrival(path, changes);
     }
     std::erase_if(m_otherFiles, [&](const auto& other) { return !onDisk.count(other.first); });

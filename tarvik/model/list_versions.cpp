@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/core/clock.h"
 #include "platform/core/exceptions.h"
 #include "tarvik/model/version_store.h"
 
@@ -13,6 +14,7 @@ namespace {
 struct Keeping {
     bool on = false;
     bool failing = false;
+    bool thinningDue = false;
     std::string by;
     std::function<void(const std::string&, const std::string&)> tell;
 };
@@ -31,38 +33,54 @@ void Tell(const std::string& path, const char* reason) noexcept {
     }
 }
 
+// What keep returns, or nothing after a failure, which is told.
 template <class Keep>
-void Guarded(const std::string& path, const Keep& keep) noexcept {
+auto Guarded(const std::string& path, const Keep& keep) noexcept -> decltype(keep(VersionStore())) {
     Keeping& state = State();
-    if (!state.on) return;
+    if (!state.on) return {};
     try {
-        keep(VersionStore());
+        auto kept = keep(VersionStore());
         state.failing = false;
-        return;
+        state.thinningDue = true;
+        return kept;
     } catch (const platform::FileException& e) {
         Tell(path, std::strerror(e.m_osError ? e.m_osError : EIO));
     } catch (...) {
         Tell(path, std::strerror(ENOMEM));
     }
     state.failing = true;
+    return {};
 }
 
 }  // namespace
 
 void StartKeepingVersions(std::string by, std::function<void(const std::string& path, const std::string& reason)> tell) {
-    State() = Keeping{true, false, std::move(by), std::move(tell)};
+    State() = Keeping{true, false, false, std::move(by), std::move(tell)};
 }
 
 void StopKeepingVersions() { State() = Keeping{}; }
 
-void KeepVersionOfFile(const std::string& realPath) noexcept {
-    Guarded(realPath, [&](const VersionStore& store) { store.KeepFile(realPath, State().by); });
+platform::ReplaceFinish KeepVersionOfFile(const std::string& realPath, const platform::FileRecord* replaced) noexcept {
+    return Guarded(realPath, [&](const VersionStore& store) { return store.KeepFile(realPath, State().by, -1, replaced); });
 }
 
-void KeepVersionOfTaskFile(const std::string& realPath, int itemCount) noexcept {
-    Guarded(realPath, [&](const VersionStore& store) { store.KeepFile(realPath, State().by, itemCount); });
+platform::ReplaceFinish KeepVersionOfTaskFile(const std::string& realPath, int itemCount) noexcept {
+    return Guarded(realPath, [&](const VersionStore& store) { return store.KeepFile(realPath, State().by, itemCount); });
+}
+
+void ThinKeptVersions() noexcept {
+    Keeping& state = State();
+    if (!state.thinningDue) return;
+    state.thinningDue = false;
+    try {
+        VersionStore().Thin(platform::CurrentTime());
+    } catch (...) {  // what is not thinned now is thinned after the next keep
+    }
 }
 
 void KeepVersionOfBytes(const std::string& path, std::string_view bytes) noexcept {
-    Guarded(path, [&](const VersionStore& store) { store.KeepBytes(path, bytes, kAnotherProgram); });
+    Guarded(path, [&](const VersionStore& store) {
+        store.KeepBytes(path, bytes, kAnotherProgram);
+        return true;
+    });
 }

@@ -99,7 +99,9 @@ bool CTarvikDoc::OnReloadDocument() {
     }
 }
 
-void CTarvikDoc::KeepReplacedFile(const std::string& realPath) { KeepVersionOfFile(realPath); }
+platform::ReplaceFinish CTarvikDoc::KeepReplacedFile(const std::string& realPath, const platform::FileRecord* replaced) {
+    return KeepVersionOfFile(realPath, replaced);
+}
 
 bool CTarvikDoc::OnSaveDocument(const std::string& path) {
     if (!WriteList(path)) return false;

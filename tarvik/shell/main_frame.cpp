@@ -66,6 +66,18 @@ QPixmap ForToolbarFace(const QPixmap& image, const QColor& face) {
     return QPixmap::fromImage(outline);
 }
 
+// What a screen reader says of a pane while it shows nothing.
+QString NameWhenEmpty(unsigned pane) {
+    switch (pane) {
+    case ID_INDICATOR_VIEW: return QStringLiteral("No pane active");
+    case ID_INDICATOR_CAPS: return QStringLiteral("Caps Lock off");
+    case ID_INDICATOR_NUM: return QStringLiteral("Num Lock off");
+    case ID_INDICATOR_SCRL: return QStringLiteral("Scroll Lock off");
+    case ID_INDICATOR_COUNT: return QStringLiteral("No list open");
+    default: return {};
+    }
+}
+
 WindowRect RectOf(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 }  // namespace
 
@@ -141,6 +153,9 @@ bool CMainFrame::CreateToolBar() {
     m_toolBar->setMovable(false);
     m_toolBar->setIconSize(kToolbarImage);
     m_toolBar->setProperty("helpTopic", QStringLiteral("toolbar"));
+    // The button that shows the buttons a narrow window has no room for.
+    if (auto* more = m_toolBar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More Buttons"));
     for (const auto& button : tarvik::ToolbarButtons()) {
         if (button.command == ID_SEPARATOR) {
             m_toolBar->addSeparator();
@@ -173,7 +188,7 @@ void CMainFrame::CreateStatusBar() {
         pane->setObjectName(QStringLiteral("pane_%1").arg(id));
         pane->setProperty("helpTopic", QStringLiteral("status_pane_%1").arg(id));
         m_statusBar->addPermanentWidget(pane);
-        AddStatusPane(id, pane);
+        AddStatusPane(id, pane, NameWhenEmpty(id));
     }
 }
 
