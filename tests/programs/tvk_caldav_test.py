@@ -85,9 +85,11 @@ def free_port():
 
 
 port = free_port()
-radicale = subprocess.Popen(["/usr/bin/radicale", "--server-hosts", f"127.0.0.1:{port}", "--storage-filesystem-folder",
-                             str(WORK / "radicale"), "--auth-type", "none", "--rights-type", "authenticated",
-                             "--logging-level", "warning"], env=ENV, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+# The module, not Debian's radicale package, which would run a server for the whole machine.
+radicale = subprocess.Popen(["/usr/bin/python3", "-m", "radicale", "--config", "", "--server-hosts", f"127.0.0.1:{port}",
+                             "--storage-filesystem-folder", str(WORK / "radicale"), "--auth-type", "none",
+                             "--rights-type", "authenticated", "--logging-level", "warning"],
+                            env=ENV, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 try:
     for _ in range(100):
         try:
