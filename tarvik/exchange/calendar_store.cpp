@@ -597,7 +597,8 @@ std::vector<CalendarStore::DiskChange> CalendarStore::ChangesOnDisk(const ItemLi
         if (known.count(path)) continue;
         const auto other = m_otherFiles.find(path);
         const auto status = StatusOf(path);
-        if (other != m_otherFiles.end() && status && SameStatus(*status, other->second)) continue;
+        // Told about once, until it changes; a FIFO or a device is not looked at again.
+        if (other != m_otherFiles.end() && (!status || SameStatus(*status, other->second))) continue;
         ReadArrival(path, changes);
     }
     std::erase_if(m_otherFiles, [&](const auto& other) { return !onDisk.count(other.first); });
