@@ -382,11 +382,8 @@ CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t
                 if (change == platform::FileChange::Changed) {
                     result.keptFiles.push_back(file.path);
                 } else if (change == platform::FileChange::None) {
-                    const auto kept = KeepVersionOfTaskFile(file.path, static_cast<int>(file.items.size()));
-                    const bool removed = platform::Files().Unlink(file.path.c_str()) == 0;
-                    const int error = errno;
-                    if (kept) kept(removed);
-                    if (!removed) throw platform::FileException::FromErrno(error);
+                    KeepVersionOfTaskFile(file.path, static_cast<int>(file.items.size()));
+                    if (platform::Files().Unlink(file.path.c_str()) != 0) throw platform::FileException::FromErrno(errno);
                     ++result.filesRemoved;
                 }
             }
@@ -409,7 +406,7 @@ CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t
             const int tasksBefore = static_cast<int>(file.items.size());
             platform::WriteFileAtomically(file.path, Joined(next), 0666, platform::ExistingMode::Keep, expected, &written,
                                           [tasksBefore](const std::string& real, const platform::FileRecord*) {
-                                              return KeepVersionOfTaskFile(real, tasksBefore);
+                                              KeepVersionOfTaskFile(real, tasksBefore);
                                           });
         } catch (const platform::FileChangedException&) {
             for (const auto& touched : plan.touched) result.changedOnDisk.push_back(touched.second);
