@@ -108,11 +108,14 @@ def free_port():
         return s.getsockname()[1]
 
 
+def fresh_application():
+    """The program read afresh: what the bus cached may be old."""
+    pyatspi.Registry.getDesktop(0).clearCache()
+    return application()
+
+
 def window_rows():
-    """The rows of the window, read afresh: what the bus cached may be old."""
-    desktop = pyatspi.Registry.getDesktop(0)
-    desktop.clearCache()
-    app = application()
+    app = fresh_application()
     frame = app and find(app, pyatspi.ROLE_FRAME, TITLE)
     rows = frame and find(frame, pyatspi.ROLE_LIST)
     return rows and [rows.getChildAtIndex(i) for i in range(rows.childCount)]
@@ -133,7 +136,7 @@ def task_field():
 
 def status_says(text):
     return any(node.name == text for node in pyatspi.utils.findAllDescendants(
-        application(), lambda n: n.getRole() == pyatspi.ROLE_STATUS_BAR)) or None
+        fresh_application(), lambda n: n.getRole() == pyatspi.ROLE_STATUS_BAR)) or None
 
 
 def screenshot(name):
