@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Opens arbitrary bytes as an iCalendar file through the calendar store, as the program and tvk
 // do. Beyond the sanitizers' own checks it aborts when a save without a change writes anything,
-// or when the values saved in place do not come back when the file is opened again.
+// when the values saved in place do not come back when the file is opened again, or when the
+// changes of another program (the input after a NUL byte) taken in do not give that file's tasks.
 #include "tarvik/exchange/calendar_store.h"
 #include "tarvik/exchange/ical_reader.h"
 #include "tarvik/exchange/input_output.h"
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -61,5 +63,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(back.size() == items.size(), kTarget, "the saved file reads back with another count");
     for (size_t i = 0; i < items.size(); ++i)
         Require(ItemValues(*back[i]) == ItemValues(*items[i]), kTarget, "a value saved in place did not come back");
+
+    // Another program replaces the file with what follows a NUL byte of the input: taken in task
+    // by task, the list holds what opening that file gives, and saving it writes nothing.
+    const size_t nul = text.find('\0');
+    if (nul == std::string::npos) return 0;
+    const std::string theirs = text.substr(nul + 1);
+    { std::ofstream(Path(), std::ios::binary | std::ios::trunc) << theirs; }
+    CalendarStore fresh;
+    OwnedItemList wanted;
+    try {
+        wanted = fresh.Open(Path());
+    } catch (const IcalReadError&) {
+        return 0;
+    } catch (const InputTooLarge&) {
+        return 0;
+    }
+    for (CalendarStore::DiskChange& change : store.ChangesOnDisk(Borrowed(items))) {
+        store.TakeTheirs(change);
+        if (change.kind == CalendarStore::DiskChange::Added) items.push_back(std::move(change.incoming));
+        if (change.kind == CalendarStore::DiskChange::Removed)
+            std::erase_if(items, [&](const auto& item) { return item.get() == change.item; });
+    }
+    std::multiset<std::string> have, want;
+    const auto key = [](const CTarvikItem& item) {
+        return item.m_strTask + '\n' + item.m_strNote + '\n' + std::to_string(item.m_date) + '\n' +
+               std::to_string(item.m_bCompleted) + '\n' + std::to_string(item.m_nPriority);
+    };
+    for (const auto& item : items) have.insert(key(*item));
+    for (const auto& item : wanted) want.insert(key(*item));
+    Require(have == want, kTarget, "the tasks taken in are not those of the file");
+    Require(store.Save(Borrowed(items), kStamp).filesWritten == 0, kTarget, "a save after taking changes in wrote");
+    Require(Bytes(Path()) == theirs, kTarget, "a save after taking changes in changed the file");
     return 0;
 }
