@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 // SPDX-License-Identifier: MIT
-// Keeping the earlier version of the largest list a file holds: what it adds to a save, and a
-// second name for the replaced file measured against a copy of it.
+// Keeping the earlier version of the largest list a file holds: what it adds to a save, and the
+// copy it makes measured against a hard link.
 #include "list_generator.h"
 
 #include "platform/core/clock.h"
@@ -14,7 +14,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -43,51 +45,37 @@ const std::string& ListBytes(int64_t round) {
     return round % 2 ? b : a;
 }
 
-// The store's keep alone, with the thinning that follows it: the list about to be replaced
-// becoming the version by a second name (1), or, when it has another name already, a copy
-// (0; a clone where the file system allows, here a copy in the kernel).
+// The store's keep alone: a clone where the file system allows, here a copy in the kernel; the
+// hash of the file is read too, as for tvk import (a save knows it already).
 void KeepVersionOfLargestList(benchmark::State& state) {
     BenchState bench;
     const VersionStore store;
-    const std::string otherName = bench.Folder() + "/other name";
     int64_t round = 0;
     for (auto _ : state) {
         state.PauseTiming();
         platform::WriteFileAtomically(bench.List(), ListBytes(round++), 0600);
-        if (state.range(0) == 0) ::link(bench.List().c_str(), otherName.c_str());
         state.ResumeTiming();
-        const platform::ReplaceFinish finish = store.KeepFile(bench.List(), "Tarvik");
-        state.PauseTiming();
-        ::unlink(otherName.c_str());
-        if (finish) finish(true);
-        store.Thin(platform::CurrentTime());
-        state.ResumeTiming();
+        store.KeepFile(bench.List(), "Tarvik");
     }
     state.counters["bytes"] = static_cast<double>(ListBytes(0).size());
 }
-BENCHMARK(KeepVersionOfLargestList)->ArgName("link")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Few enough that the store stays within its size unthinned.
+BENCHMARK(KeepVersionOfLargestList)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-// A whole save of the program over the list, with keeping (1) and without (0).
-void SaveLargestList(benchmark::State& state) {
+// What a hard link in place of the copy would cost (not taken: see CopyFile).
+void HardLinkLargestList(benchmark::State& state) {
     BenchState bench;
-    platform::ScriptedMessageBoxes boxes;
-    if (state.range(0)) StartKeepingVersions("Tarvik", {});
-    CTarvikDoc docs[2];
-    for (int i = 0; i < 2; ++i) docs[i].m_allItems = MakeLargeList(kLargestList, i ? 2027 : 1994);
-    platform::WriteFileAtomically(bench.List(), ListBytes(1), 0600);
-    int64_t round = 0;
+    platform::WriteFileAtomically(bench.List(), ListBytes(0), 0600);
+    const std::string link = bench.Folder() + "/linked";
     for (auto _ : state) {
-        CTarvikDoc& doc = docs[round++ % 2];
-        state.PauseTiming();  // the other document's save is ours to replace, as if the user said so
-        ThinKeptVersions();   // as the program does when it is idle again
-        platform::FileRecord now;
-        doc.CompareFileWithDisk(&now);
-        doc.AcceptFileOnDisk(now);
+        if (::link(bench.List().c_str(), link.c_str()) != 0) state.SkipWithError("link failed");
+        state.PauseTiming();
+        ::unlink(link.c_str());
         state.ResumeTiming();
-        if (!doc.OnSaveDocument(bench.List())) state.SkipWithError("save failed");
     }
-    StopKeepingVersions();
 }
+BENCHMARK(HardLinkLargestList)->Unit(benchmark::kMillisecond);
+
 // Letting old versions go once the store is full of the largest list's: one of them is removed.
 void ThinFullStore(benchmark::State& state) {
     BenchState bench;
@@ -102,6 +90,37 @@ void ThinFullStore(benchmark::State& state) {
 }
 BENCHMARK(ThinFullStore)->Unit(benchmark::kMillisecond)->Iterations(60);
 
-BENCHMARK(SaveLargestList)->ArgName("keeping")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// A whole save of the program over the list, with keeping (1) and without (0), saves following
+// each other at once or with a pause between them (as a user saves), in which the system writes
+// the copies out: back to back, writing them out slows the saves that follow.
+void SaveLargestList(benchmark::State& state) {
+    BenchState bench;
+    platform::ScriptedMessageBoxes boxes;
+    if (state.range(0)) StartKeepingVersions("Tarvik", {});
+    CTarvikDoc docs[2];
+    for (int i = 0; i < 2; ++i) docs[i].m_allItems = MakeLargeList(kLargestList, i ? 2027 : 1994);
+    platform::WriteFileAtomically(bench.List(), ListBytes(1), 0600);
+    int64_t round = 0;
+    for (auto _ : state) {
+        CTarvikDoc& doc = docs[round++ % 2];
+        state.PauseTiming();  // the other document's save is ours to replace, as if the user said so
+        ThinKeptVersions();   // as the program does when it is idle again
+        std::this_thread::sleep_for(std::chrono::milliseconds(state.range(1)));
+        platform::FileRecord now;
+        doc.CompareFileWithDisk(&now);
+        doc.AcceptFileOnDisk(now);
+        state.ResumeTiming();
+        if (!doc.OnSaveDocument(bench.List())) state.SkipWithError("save failed");
+    }
+    StopKeepingVersions();
+}
+BENCHMARK(SaveLargestList)
+    ->ArgNames({"keeping", "pause_ms"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 200})
+    ->Args({1, 200})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 }  // namespace

@@ -76,10 +76,9 @@ public:
     virtual bool TakeOutsideChanges() { return false; }
     // Called by a save just before it replaces the existing file at realPath, as WriteFileAtomically
     // calls its hook; must not throw. The base keeps nothing.
-    virtual ReplaceFinish KeepReplacedFile(const std::string& realPath, const FileRecord* replaced) {
+    virtual void KeepReplacedFile(const std::string& realPath, const FileRecord* replaced) {
         (void)realPath;
         (void)replaced;
-        return nullptr;
     }
     // Drops the contents before a new document or a read; the base keeps everything.
     virtual void DeleteContents() {}

@@ -153,14 +153,9 @@ void WriteFileAtomically(const std::string& requestedPath, std::string_view byte
     // As close to the rename as it can be: what another program writes after this is lost.
     if (expected && CompareWithDisk(*expected, path) == FileChange::Changed)
         throw FileChangedException(FileException::accessDenied);
-    const ReplaceFinish finish = exists && beforeReplacing ? beforeReplacing(path, expected) : nullptr;
-    if (Files().Rename(temp.path().c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        if (finish) finish(false);
-        throw FileException::FromErrno(error);
-    }
+    if (exists && beforeReplacing) beforeReplacing(path, expected);
+    if (Files().Rename(temp.path().c_str(), path.c_str()) != 0) ThrowErrno();
     temp.Renamed();
-    if (finish) finish(true);
     if (written) *written = record;
     SyncFolder(folder);
 }

@@ -59,10 +59,8 @@ enum class ExistingMode { Keep, Replace };
 // written. written, when given, gets the record of the new file. beforeReplacing, when given, is
 // called with the real path of an existing file just before it is replaced (after the comparison
 // with expected, which it gets as the file's record when given), so that its bytes can be kept;
-// what it returns, when set, is told after the rename whether the file was replaced. Neither may
-// throw.
-using ReplaceFinish = std::function<void(bool replaced)>;
-using ReplaceHook = std::function<ReplaceFinish(const std::string& realPath, const FileRecord* replaced)>;
+// it must not throw.
+using ReplaceHook = std::function<void(const std::string& realPath, const FileRecord* replaced)>;
 void WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode,
                          ExistingMode existing = ExistingMode::Keep, const FileRecord* expected = nullptr,
                          FileRecord* written = nullptr, const ReplaceHook& beforeReplacing = {});

@@ -323,6 +323,7 @@ CalendarStore::SaveResult CalendarStore::Save(const ItemList& items, time_t now,
 
 std::set<size_t> CalendarStore::DroppedPieces(const StoredFile& file, const std::vector<uint64_t>& dropped) const {
     std::set<size_t> pieces, owned;
+    if (dropped.empty()) return pieces;
     std::set<std::string> uids;
     for (uint64_t identity : file.items) owned.insert(m_entries.at(identity).piece);
     for (uint64_t identity : dropped) {
@@ -381,11 +382,8 @@ CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t
                 if (change == platform::FileChange::Changed) {
                     result.keptFiles.push_back(file.path);
                 } else if (change == platform::FileChange::None) {
-                    const auto kept = KeepVersionOfTaskFile(file.path, static_cast<int>(file.items.size()));
-                    const bool removed = platform::Files().Unlink(file.path.c_str()) == 0;
-                    const int error = errno;
-                    if (kept) kept(removed);
-                    if (!removed) throw platform::FileException::FromErrno(error);
+                    KeepVersionOfTaskFile(file.path, static_cast<int>(file.items.size()));
+                    if (platform::Files().Unlink(file.path.c_str()) != 0) throw platform::FileException::FromErrno(errno);
                     ++result.filesRemoved;
                 }
             }
@@ -408,7 +406,7 @@ CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t
             const int tasksBefore = static_cast<int>(file.items.size());
             platform::WriteFileAtomically(file.path, Joined(next), 0666, platform::ExistingMode::Keep, expected, &written,
                                           [tasksBefore](const std::string& real, const platform::FileRecord*) {
-                                              return KeepVersionOfTaskFile(real, tasksBefore);
+                                              KeepVersionOfTaskFile(real, tasksBefore);
                                           });
         } catch (const platform::FileChangedException&) {
             for (const auto& touched : plan.touched) result.changedOnDisk.push_back(touched.second);

@@ -54,6 +54,7 @@ std::string NameOf(std::string_view line) {
         }
         name += static_cast<char>(std::toupper(static_cast<unsigned char>(line[i])));
     }
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();  // as libical reads it
     if (const size_t dot = name.rfind('.'); dot != std::string::npos) name.erase(0, dot + 1);
     return name;
 }

@@ -33,23 +33,21 @@ void Tell(const std::string& path, const char* reason) noexcept {
     }
 }
 
-// What keep returns, or nothing after a failure, which is told.
 template <class Keep>
-auto Guarded(const std::string& path, const Keep& keep) noexcept -> decltype(keep(VersionStore())) {
+void Guarded(const std::string& path, const Keep& keep) noexcept {
     Keeping& state = State();
-    if (!state.on) return {};
+    if (!state.on) return;
     try {
-        auto kept = keep(VersionStore());
+        keep(VersionStore());
         state.failing = false;
         state.thinningDue = true;
-        return kept;
+        return;
     } catch (const platform::FileException& e) {
         Tell(path, std::strerror(e.m_osError ? e.m_osError : EIO));
     } catch (...) {
         Tell(path, std::strerror(ENOMEM));
     }
     state.failing = true;
-    return {};
 }
 
 }  // namespace
@@ -60,12 +58,12 @@ void StartKeepingVersions(std::string by, std::function<void(const std::string& 
 
 void StopKeepingVersions() { State() = Keeping{}; }
 
-platform::ReplaceFinish KeepVersionOfFile(const std::string& realPath, const platform::FileRecord* replaced) noexcept {
-    return Guarded(realPath, [&](const VersionStore& store) { return store.KeepFile(realPath, State().by, -1, replaced); });
+void KeepVersionOfFile(const std::string& realPath, const platform::FileRecord* replaced) noexcept {
+    Guarded(realPath, [&](const VersionStore& store) { store.KeepFile(realPath, State().by, -1, replaced); });
 }
 
-platform::ReplaceFinish KeepVersionOfTaskFile(const std::string& realPath, int itemCount) noexcept {
-    return Guarded(realPath, [&](const VersionStore& store) { return store.KeepFile(realPath, State().by, itemCount); });
+void KeepVersionOfTaskFile(const std::string& realPath, int itemCount) noexcept {
+    Guarded(realPath, [&](const VersionStore& store) { store.KeepFile(realPath, State().by, itemCount); });
 }
 
 void ThinKeptVersions() noexcept {
@@ -79,8 +77,5 @@ void ThinKeptVersions() noexcept {
 }
 
 void KeepVersionOfBytes(const std::string& path, std::string_view bytes) noexcept {
-    Guarded(path, [&](const VersionStore& store) {
-        store.KeepBytes(path, bytes, kAnotherProgram);
-        return true;
-    });
+    Guarded(path, [&](const VersionStore& store) { store.KeepBytes(path, bytes, kAnotherProgram); });
 }

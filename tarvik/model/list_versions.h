@@ -15,10 +15,10 @@
 void StartKeepingVersions(std::string by, std::function<void(const std::string& path, const std::string& reason)> tell);
 void StopKeepingVersions();
 // Keeps the list file at realPath before this program replaces it: a hook for WriteFileAtomically.
-platform::ReplaceFinish KeepVersionOfFile(const std::string& realPath, const platform::FileRecord* replaced) noexcept;
+void KeepVersionOfFile(const std::string& realPath, const platform::FileRecord* replaced) noexcept;
 // Keeps a task file of a calendar list (or the calendar file) before it is replaced or removed;
-// itemCount is the number of tasks it holds. What it returns is told whether that happened.
-platform::ReplaceFinish KeepVersionOfTaskFile(const std::string& realPath, int itemCount) noexcept;
+// itemCount is the number of tasks it holds.
+void KeepVersionOfTaskFile(const std::string& realPath, int itemCount) noexcept;
 // Lets old versions go after one was kept, when the program has time: removing a large file
 // takes longer than keeping one, so it never delays a save.
 void ThinKeptVersions() noexcept;

@@ -67,7 +67,7 @@ public:
     // current item stays at its place as far as the list reaches.
     bool OnReloadDocument() override;
     // The file a save replaces is kept as an earlier version of the list.
-    platform::ReplaceFinish KeepReplacedFile(const std::string& realPath, const platform::FileRecord* replaced) override;
+    void KeepReplacedFile(const std::string& realPath, const platform::FileRecord* replaced) override;
     // Whether open and save record the list as the one the window opens next; tvk edits lists
     // without changing that.
     bool m_bRecordMostRecent = true;

@@ -99,8 +99,8 @@ bool CTarvikDoc::OnReloadDocument() {
     }
 }
 
-platform::ReplaceFinish CTarvikDoc::KeepReplacedFile(const std::string& realPath, const platform::FileRecord* replaced) {
-    return KeepVersionOfFile(realPath, replaced);
+void CTarvikDoc::KeepReplacedFile(const std::string& realPath, const platform::FileRecord* replaced) {
+    KeepVersionOfFile(realPath, replaced);
 }
 
 bool CTarvikDoc::OnSaveDocument(const std::string& path) {

@@ -139,7 +139,9 @@ uint64_t HashOfFile(int fd) {
     }
 }
 
-// A clone where the file system shares blocks, a copy inside the kernel otherwise.
+// A clone where the file system shares blocks, a copy inside the kernel otherwise. Not a hard
+// link, quicker as it is: the replaced file would live on under the version's name, and whoever
+// watches it (the program's own window, a sync program) would keep watching the version.
 void CopyFile(int from, int to, uint64_t size) {
     if (::ioctl(to, FICLONE, from) == 0) return;
     off_t offset = 0;
@@ -174,36 +176,16 @@ bool IsListFolderName(const char* name) {
     return std::strlen(name) == 16 && std::strspn(name, "0123456789abcdef") == 16;
 }
 
-// Gives the version its name under the next free number, by place(name), which fails with EEXIST
-// when another keeper took the number; the name, or empty when place failed otherwise.
-template <class Place>
-std::string PlaceUnderNextNumber(const std::string& folder, unsigned serial, const VersionFacts& facts,
-                                 const Place& place) {
-    const std::time_t now = platform::CurrentTime();
-    for (int attempt = 0; attempt <= 100; ++attempt, ++serial) {
-        std::string name = folder + "/" + VersionName(serial, now, facts);
-        if (place(name)) return name;
-        if (errno != EEXIST) break;
-    }
-    return {};
-}
-
-// Moves the written temporary into place.
+// Moves the written temporary into place under the next free number; another keeper may have
+// taken one meanwhile.
 void Publish(platform::TemporaryFile& temp, const std::string& folder, unsigned serial, const VersionFacts& facts) {
-    const auto rename = [&](const std::string& name) {
-        return ::renameat2(AT_FDCWD, temp.path().c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0;
-    };
-    if (PlaceUnderNextNumber(folder, serial, facts, rename).empty()) ThrowErrno();
+    const std::time_t now = platform::CurrentTime();
+    for (int attempt = 0;; ++attempt, ++serial) {
+        const std::string name = folder + "/" + VersionName(serial, now, facts);
+        if (::renameat2(AT_FDCWD, temp.path().c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) break;
+        if (errno != EEXIST || attempt == 100) ThrowErrno();
+    }
     temp.Renamed();
-}
-
-// A file that a save is about to rename another over can become the version itself, by a second
-// name in the store: quicker than any copy. Only a file of ours with no other name, on the store's
-// file system: no other name can write into it once the save has replaced it.
-bool CanBecomeTheVersion(const struct stat& file, const std::string& folder) {
-    struct stat store {};
-    return file.st_nlink == 1 && file.st_uid == ::geteuid() && ::stat(folder.c_str(), &store) == 0 &&
-           store.st_dev == file.st_dev;
 }
 
 }  // namespace
@@ -235,44 +217,29 @@ std::string VersionStore::MakeListFolder(const std::string& realPath) const {
     return folder;
 }
 
-platform::ReplaceFinish VersionStore::KeepFile(const std::string& listPath, std::string_view by, int itemCount,
-                                               const platform::FileRecord* known) const {
+void VersionStore::KeepFile(const std::string& listPath, std::string_view by, int itemCount,
+                            const platform::FileRecord* known) const {
     const std::string real = platform::RealPathOf(listPath);
-    auto from = std::make_shared<Descriptor>(::open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (from->fd() < 0) ThrowErrno();
+    const Descriptor from(::open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (from.fd() < 0) ThrowErrno();
     struct stat st {};
-    if (::fstat(from->fd(), &st) != 0) ThrowErrno();
+    if (::fstat(from.fd(), &st) != 0) ThrowErrno();
     if (!S_ISREG(st.st_mode)) throw platform::FileException::FromErrno(EINVAL);
     const std::string folder = MakeListFolder(real);
     const std::vector<ListVersion> versions = VersionsIn(folder);
     const uint64_t size = static_cast<uint64_t>(st.st_size);
-    const uint64_t hash = known ? known->hash : HashOfFile(from->fd());
-    if (!versions.empty() && versions.front().size == size && versions.front().hash == hash) return nullptr;
+    const uint64_t hash = known ? known->hash : HashOfFile(from.fd());
+    if (!versions.empty() && versions.front().size == size && versions.front().hash == hash) return;
     if (itemCount < 0) {
         char start[2] = {};
-        const ssize_t n = ::pread(from->fd(), start, sizeof start, 0);
+        const ssize_t n = ::pread(from.fd(), start, sizeof start, 0);
         itemCount = CountAtStart(std::string_view(start, n > 0 ? static_cast<size_t>(n) : 0));
-    }
-    const unsigned serial = versions.empty() ? 1 : versions.front().serial + 1;
-    if (CanBecomeTheVersion(st, folder)) {
-        const std::string self = "/proc/self/fd/" + std::to_string(from->fd());
-        const auto link = [&](const std::string& name) {
-            return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
-        };
-        if (std::string name = PlaceUnderNextNumber(folder, serial, {itemCount, hash, by}, link); !name.empty()) {
-            // Replaced, the file is the version's alone, and private; still the list, it is no version.
-            return [from, name](bool replaced) {
-                if (replaced) ::fchmod(from->fd(), S_IRUSR | S_IWUSR);
-                else ::unlink(name.c_str());
-            };
-        }
     }
     const std::string target = folder + "/version";
     platform::RemoveStaleTemporaries(target);
     platform::TemporaryFile temp = platform::CreateTemporaryBeside(target, S_IRUSR | S_IWUSR);
-    CopyFile(from->fd(), temp.fd(), size);
-    Publish(temp, folder, serial, {itemCount, hash, by});
-    return nullptr;
+    CopyFile(from.fd(), temp.fd(), size);
+    Publish(temp, folder, versions.empty() ? 1 : versions.front().serial + 1, {itemCount, hash, by});
 }
 
 void VersionStore::KeepBytes(const std::string& listPath, std::string_view bytes, std::string_view by) const {

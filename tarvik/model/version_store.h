@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/file_io.h"
 #include "platform/core/file_record.h"
 
 struct ListVersion {
@@ -34,11 +33,9 @@ public:
     // Keep the file now at listPath, or bytes that were read from it, as its newest version,
     // unless they equal the newest one kept. itemCount -1 reads the
     // count from a list file's start; known, when given, is the file's record with its hash, which
-    // then need not be read. Throw FileException. A file about to be replaced by a rename may
-    // become the version itself; what KeepFile returns, when set, must then be told whether the
-    // rename happened.
-    platform::ReplaceFinish KeepFile(const std::string& listPath, std::string_view by, int itemCount = -1,
-                                     const platform::FileRecord* known = nullptr) const;
+    // then need not be read. Throw FileException.
+    void KeepFile(const std::string& listPath, std::string_view by, int itemCount = -1,
+                  const platform::FileRecord* known = nullptr) const;
     void KeepBytes(const std::string& listPath, std::string_view bytes, std::string_view by) const;
 
     // The versions of the list at listPath, newest first; none when it has none or the store

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 
-#include "platform/core/file_system.h"
 #include "tarvik/model/list_versions.h"
 #include "tarvik/model/version_store.h"
 #include "tests/tarvik/model/doc_fixture.h"
@@ -117,54 +116,18 @@ TEST_F(VersionsTest, ListsOfOneNameKeepTheirOwnVersionsAndLinksShareThem) {
     EXPECT_EQ(VersionStore::Read(Versions(link)[0]), ReadBytes(Fixture("two_items.tvk")));
 }
 
-// The file a save replaces becomes the version by a second name, made private once the save is
-// done; a list with another name somewhere, which could still be written through, is copied.
-TEST_F(VersionsTest, TheReplacedFileBecomesThePrivateVersionUnlessItHasAnotherName) {
+// A version is a copy of its own: a write in place through another name of the list, after the
+// save, leaves it as it was.
+TEST_F(VersionsTest, AWriteThroughAnotherNameOfTheListLeavesTheVersion) {
     const std::string path = OpenCopyOf("sample.tvk");
-    ::chmod(path.c_str(), 0644);
-    struct stat before {};
-    ::stat(path.c_str(), &before);
-    doc.OnAddItem();
-    ASSERT_TRUE(doc.OnSaveDocument(path));
-    struct stat version {}, list {};
-    ::stat(Versions(path)[0].file.c_str(), &version);
-    ::stat(path.c_str(), &list);
-    EXPECT_EQ(version.st_ino, before.st_ino);
-    EXPECT_EQ(version.st_mode & 0777, 0600u);
-    EXPECT_EQ(list.st_mode & 0777, 0644u);
-
     const std::string other = profile.Dir().File("other name.tvk");
     ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
-    const std::string saved = ReadBytes(path);
+    const std::string original = ReadBytes(path);
     doc.OnAddItem();
     ASSERT_TRUE(doc.OnSaveDocument(path));
     WriteBytes(other, "written in place");
-    ASSERT_EQ(Versions(path).size(), 2u);
-    EXPECT_EQ(VersionStore::Read(Versions(path)[0]), saved);
-}
-
-// A save that fails at its very end leaves no version that is still the list.
-TEST_F(VersionsTest, ASaveThatFailsAtTheRenameKeepsNoVersion) {
-    struct FailingRename : platform::FileSystem {
-        FailingRename() { platform::SetFileSystem(this); }
-        ~FailingRename() override { platform::SetFileSystem(nullptr); }
-        int Rename(const char*, const char*) override {
-            errno = EIO;
-            return -1;
-        }
-    };
-    const std::string path = OpenCopyOf("sample.tvk");
-    doc.OnAddItem();
-    {
-        FailingRename failing;
-        EXPECT_FALSE(doc.OnSaveDocument(path));
-    }
-    EXPECT_TRUE(Versions(path).empty());
-    struct stat list {};
-    ::stat(path.c_str(), &list);
-    EXPECT_EQ(list.st_nlink, 1u);
-    ASSERT_TRUE(doc.OnSaveDocument(path));
-    EXPECT_EQ(Versions(path).size(), 1u);
+    ASSERT_EQ(Versions(path).size(), 1u);
+    EXPECT_EQ(VersionStore::Read(Versions(path)[0]), original);
 }
 
 // A state folder that cannot take a version never stops the save; the failure is told once
