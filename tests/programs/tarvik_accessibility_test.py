@@ -39,24 +39,25 @@ def note(event):
 
 # Listened to before the program starts: it learns of listeners when it joins the bus, and of later
 # ones only some time after, so that its first events could go unsent.
-pyatspi.Registry.registerEventListener(note, "object:state-changed:focused", "object:state-changed:selected")
+pyatspi.Registry.registerEventListener(note, "focus:", "object:state-changed:focused", "object:state-changed:selected")
 
 
 # The focus and selection events that follow the keys, until one meets until or 30 s pass.
+# Run in the accessibility library's own loop, as screen readers run, in which it keeps what it has
+# read of each object: names that go stale show there.
 def events_after(keys, until):
     del events[:]
     xdotool("key", *keys)
-    loop = GLib.MainLoop()
     deadline = time.time() + 30
 
     def poll():
         if any(until(e) for e in events) or time.time() > deadline:
-            loop.quit()
+            pyatspi.Registry.stop()
             return False
         return True
 
     GLib.timeout_add(100, poll)
-    loop.run()
+    pyatspi.Registry.start()
     return list(events)
 
 
