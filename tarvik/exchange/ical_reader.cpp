@@ -8,6 +8,7 @@
 #include "tarvik/exchange/list_json.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <strings.h>
 
@@ -69,17 +70,20 @@ std::string_view AfterTag(std::string_view line, std::string_view tag) {
     return name;
 }
 
-// BEGIN and END take no parameters and always a name; libical would begin or end a component
-// that the checks here never saw.
+// BEGIN and END take no parameters, no blanks before the colon (which libical drops) and always
+// a name; libical would begin or end a component that the checks here never saw.
 bool IsMalformedTag(std::string_view line) {
     const size_t nameEnd = line.find_first_of(";:");
     if (nameEnd == std::string_view::npos) return false;
-    const std::string_view name = line.substr(0, nameEnd);
+    std::string_view name = line.substr(0, nameEnd);
+    const size_t blanks = name.size();
+    while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.remove_suffix(1);
     const auto is = [&](std::string_view tag) {
         return name.size() == tag.size() && strncasecmp(name.data(), tag.data(), tag.size()) == 0;
     };
     if (!is("BEGIN") && !is("END")) return false;
-    return line[nameEnd] == ';' || line.find_first_not_of(" \t\r", nameEnd + 1) == std::string_view::npos;
+    return line[nameEnd] == ';' || name.size() != blanks ||
+           line.find_first_not_of(" \t\r", nameEnd + 1) == std::string_view::npos;
 }
 
 std::string Upper(std::string_view text) {

@@ -93,6 +93,8 @@ TEST(IcalReader, NulByteAndMalformedTagsAreRefused) {
     EXPECT_EQ(RefusalOf("BEGIN;X=1:VCALENDAR\r\nEND:VCALENDAR\r\n"), "line 1: not iCalendar");
     EXPECT_EQ(RefusalOf(Calendar("BEGIN:VTODO\r\nEND: \r\n")), "line 4: not valid iCalendar: \"END:\"");
     EXPECT_EQ(RefusalOf(Calendar("BEGIN:\r\n")), "line 3: not valid iCalendar: \"BEGIN:\"");
+    // libical drops blanks before the colon and begins a component the counts never see.
+    EXPECT_EQ(RefusalOf(Calendar(Repeated("BEGIN\t:X\r\n", 20))), "line 3: not valid iCalendar: \"BEGIN\t:X\"");
 }
 
 // The local day, in New York, of a time in a zone of Windows' shape, past libical's last year too.
