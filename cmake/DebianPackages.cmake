@@ -40,6 +40,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 set(CPACK_DEBIAN_TARVIK_PACKAGE_NAME tarvik)
 set(CPACK_DEBIAN_TARVIK_PACKAGE_SECTION utils)
+# tvk loads libsystemd for the desktop's notifications only when it sends them.
+set(CPACK_DEBIAN_TARVIK_PACKAGE_DEPENDS libsystemd0)
 # Qt's Wayland platform, so that the window runs natively on a Wayland desktop (Debian's default);
 # without it Qt falls back to X11 through XWayland.
 set(CPACK_DEBIAN_TARVIK_PACKAGE_RECOMMENDS qt6-wayland)

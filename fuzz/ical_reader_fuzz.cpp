@@ -6,6 +6,8 @@
 #include "tarvik/exchange/ical_reader.h"
 #include "tarvik/exchange/list_ical.h"
 
+#include "fuzz/calendar_fuzz_support.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,17 +16,7 @@
 
 namespace {
 
-void Require(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "iCalendar reader: %s\n", what);
-    std::abort();
-}
-
-ItemList Borrowed(const OwnedItemList& items) {
-    ItemList list;
-    for (const auto& item : items) list.push_back(item.get());
-    return list;
-}
+constexpr const char* kTarget = "iCalendar reader";
 
 bool SameItem(const CTarvikItem& a, const CTarvikItem& b) {
     return a.m_strTask == b.m_strTask && a.m_strNote == b.m_strNote && a.m_date == b.m_date &&
@@ -32,13 +24,6 @@ bool SameItem(const CTarvikItem& a, const CTarvikItem& b) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Times in a zone become local days: one zone for every run.
-    setenv("TZ", "America/New_York", 1);
-    tzset();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -50,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     constexpr time_t kStamp = 1'798'848'000;  // 2027-01-02
     const OwnedItemList again = ItemsFromIcs(ListToIcs(Borrowed(items), kStamp));
-    Require(again.size() == items.size(), "the export of the items reads back with another count");
+    Require(again.size() == items.size(), kTarget, "the export of the items reads back with another count");
     for (size_t i = 0; i < items.size(); ++i)
-        Require(SameItem(*items[i], *again[i]), "an item changed by its export read back");
+        Require(SameItem(*items[i], *again[i]), kTarget, "an item changed by its export read back");
     return 0;
 }

@@ -80,3 +80,40 @@ inline char* PutUtf8(char* out, unsigned char byte) {
     *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     return out;
 }
+
+inline char* PutNumber(char* out, uint16_t value, int width, char pad) {
+    char digits[5];
+    int count = 0;
+    do digits[count++] = static_cast<char>('0' + value % 10);
+    while ((value /= 10) != 0);
+    for (int i = count; i < width; ++i) *out++ = pad;
+    while (count) *out++ = digits[--count];
+    return out;
+}
+
+constexpr std::string_view kPriorities[3] = {"Urgent", "Important", "Optional"};
+
+// One row as the list window lays it out, trailing blanks cut, with its line break.
+inline char* PutRow(char* out, const Item& item) {
+    char* const start = out;
+    std::memset(out, ' ', 27);
+    if (item.completed) out[1] = '*';
+    if (!item.note.empty()) out[3] = '+';
+    const int month = static_cast<int8_t>(item.date >> 8), day = static_cast<int8_t>(item.date);
+    const int16_t year = static_cast<int16_t>(item.date >> 16);
+    char* d = out + 5;
+    if (month == -1) d += 2; else d = PutNumber(d, static_cast<uint16_t>(month), 2, ' ');
+    *d++ = '/';
+    if (day == -1) d += 2; else d = PutNumber(d, static_cast<uint16_t>(day), 2, '0');
+    *d++ = '/';
+    if (year != -1) d = PutNumber(d, static_cast<uint16_t>(year), 4, '0');
+    if (item.priority >= 0 && item.priority <= 2) {
+        const std::string_view priority = kPriorities[item.priority];
+        std::memcpy(out + 16, priority.data(), priority.size());
+    }
+    out += 27;
+    for (unsigned char c : item.task) out = PutUtf8(out, c);
+    while (out > start && out[-1] == ' ') --out;
+    *out++ = '\n';
+    return out;
+}

@@ -11,9 +11,13 @@ build=$(realpath "${1:-build}")
 tvk=$build/tarvik/cli/tvk
 rows=$build/bench/list_rows_limit
 ics=$build/bench/ics_limits
+window=$build/bench/window_start_limit
+start=$build/bench/bench_shell
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
+export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime"
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+mkdir -m 0700 "$work/runtime"
 cd "$work"
 
 median_ms() {  # the median of a hyperfine result, in ms
@@ -60,4 +64,8 @@ hyperfine -N -i --warmup 2 --runs 10 --export-json h.json "$tvk import --format 
 echo "tvk import --format ics, 32764 items: $(median_ms 0) ms against libical's parse $(median_ms 1) ms: $(ratio "$(median_ms 0)" "$(median_ms 1)")x (at most 1.3x)"
 hyperfine -N -i --warmup 2 --runs 10 --export-json h.json "$tvk export --format ics list32764.tvk out.ics" "$ics export list32764.tvk" >/dev/null 2>&1
 echo "tvk export --format ics, 32764 items: $(median_ms 0) ms against libical's serializer $(median_ms 1) ms: $(ratio "$(median_ms 0)" "$(median_ms 1)")x (at most 1.3x)"
+# tarvik's start as its benchmark starts it (the about box closed at once) against the bare Qt list,
+# both ended as soon as the first rows are painted.
+hyperfine -N -i --warmup 2 --runs 20 --export-json h.json "$start --start-child-to-paint list32764.tvk" "$window list32764.tvk" >/dev/null 2>&1
+echo "tarvik, start to painted rows, 32764 items: $(median_ms 0) ms against a bare Qt list $(median_ms 1) ms: $(ratio "$(median_ms 0)" "$(median_ms 1)")x (at most 1.3x)"
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

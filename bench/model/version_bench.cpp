@@ -4,6 +4,7 @@
 // copy it makes measured against a hard link.
 #include "list_generator.h"
 
+#include "platform/core/clock.h"
 #include "platform/core/file_io.h"
 #include "platform/core/file_record.h"
 #include "platform/core/message_box.h"
@@ -13,7 +14,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -42,8 +45,8 @@ const std::string& ListBytes(int64_t round) {
     return round % 2 ? b : a;
 }
 
-// The store's keep alone (a clone where the file system allows, here a copy in the kernel),
-// with the thinning that follows it.
+// The store's keep alone: a clone where the file system allows, here a copy in the kernel; the
+// hash of the file is read too, as for tvk import (a save knows it already).
 void KeepVersionOfLargestList(benchmark::State& state) {
     BenchState bench;
     const VersionStore store;
@@ -56,9 +59,10 @@ void KeepVersionOfLargestList(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(ListBytes(0).size());
 }
-BENCHMARK(KeepVersionOfLargestList)->Unit(benchmark::kMillisecond);
+// Few enough that the store stays within its size unthinned.
+BENCHMARK(KeepVersionOfLargestList)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-// What a hard link would cost in its place.
+// What a hard link in place of the copy would cost (not taken: see CopyFile).
 void HardLinkLargestList(benchmark::State& state) {
     BenchState bench;
     platform::WriteFileAtomically(bench.List(), ListBytes(0), 0600);
@@ -72,7 +76,23 @@ void HardLinkLargestList(benchmark::State& state) {
 }
 BENCHMARK(HardLinkLargestList)->Unit(benchmark::kMillisecond);
 
-// A whole save of the program over the list, with keeping (1) and without (0).
+// Letting old versions go once the store is full of the largest list's: one of them is removed.
+void ThinFullStore(benchmark::State& state) {
+    BenchState bench;
+    const VersionStore store;
+    int64_t round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.KeepBytes(bench.List(), ListBytes(round++), "Tarvik");
+        state.ResumeTiming();
+        store.Thin(platform::CurrentTime());
+    }
+}
+BENCHMARK(ThinFullStore)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// A whole save of the program over the list, with keeping (1) and without (0), saves following
+// each other at once or with a pause between them (as a user saves), in which the system writes
+// the copies out: back to back, writing them out slows the saves that follow.
 void SaveLargestList(benchmark::State& state) {
     BenchState bench;
     platform::ScriptedMessageBoxes boxes;
@@ -84,6 +104,8 @@ void SaveLargestList(benchmark::State& state) {
     for (auto _ : state) {
         CTarvikDoc& doc = docs[round++ % 2];
         state.PauseTiming();  // the other document's save is ours to replace, as if the user said so
+        ThinKeptVersions();   // as the program does when it is idle again
+        std::this_thread::sleep_for(std::chrono::milliseconds(state.range(1)));
         platform::FileRecord now;
         doc.CompareFileWithDisk(&now);
         doc.AcceptFileOnDisk(now);
@@ -92,6 +114,13 @@ void SaveLargestList(benchmark::State& state) {
     }
     StopKeepingVersions();
 }
-BENCHMARK(SaveLargestList)->ArgName("keeping")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveLargestList)
+    ->ArgNames({"keeping", "pause_ms"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 200})
+    ->Args({1, 200})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 }  // namespace

@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 # SPDX-License-Identifier: MIT
-# bash completion for tvk: commands, their options and values, and .tvk files.
+# bash completion for tvk: commands, their options and values, and lists (.tvk and .ics files,
+# and folders, which may be vdir task lists).
 
 _tvk() {
     local cur prev words cword
@@ -53,7 +54,7 @@ _tvk() {
         ics) _filedir '@(ics|tvk)' ;;
         vdir) _filedir -d; _filedir tvk ;;
         json) _filedir '@(json|tvk)' ;;
-        *) _filedir tvk ;;
+        *) _filedir '@(tvk|ics)' ;;
     esac
 }
 complete -F _tvk tvk

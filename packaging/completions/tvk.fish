@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 # SPDX-License-Identifier: MIT
-# fish completion for tvk: commands, their options and values, and .tvk files.
+# fish completion for tvk: commands, their options and values, and lists (.tvk and .ics files,
+# and folders, which may be vdir task lists).
 
 set -l commands show remind print export import new add modify complete delete purge versions restore
 complete -c tvk -f
@@ -20,11 +21,11 @@ complete -c tvk -n "not __fish_seen_subcommand_from $commands" -a restore -d 'pu
 complete -c tvk -n "not __fish_seen_subcommand_from $commands" -l help -d 'the usage'
 complete -c tvk -n "not __fish_seen_subcommand_from $commands" -l version -d 'the version'
 
-# List files (and folders on the way to them) wherever a command takes one.
+# Lists (list files, iCalendar files, folders) wherever a command takes one.
 function __tvk_lists
     for path in (__fish_complete_path (commandline -ct))
         set -l name (string split -f1 \t -- $path)
-        string match -q -r '(\.tvk|/)$' -- $name; and echo $name
+        string match -q -r '(\.tvk|\.ics|/)$' -- $name; and echo $name
     end
 end
 complete -c tvk -n "__fish_seen_subcommand_from $commands" -a '(__tvk_lists)'

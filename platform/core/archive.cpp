@@ -95,11 +95,13 @@ uint32_t Archive::ReadDWord() {
     return low | (static_cast<uint32_t>(ReadWord()) << 16);
 }
 
-std::string Archive::ReadString() {
+std::string Archive::ReadString() { return std::string(ReadStringView()); }
+
+std::string_view Archive::ReadStringView() {
     size_t length = Take(1)[0];
     if (length == 0xFF) length = ReadWord();
     auto bytes = Take(length);  // checked against what remains before the text is allocated
-    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 // 0xFFFF: a class description (schema, name length, name). 0x8000 | n: a class described earlier

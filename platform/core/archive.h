@@ -43,6 +43,8 @@ public:
     uint16_t ReadWord();
     uint32_t ReadDWord();
     std::string ReadString();
+    // The same text as a view into the bytes read, without a copy.
+    std::string_view ReadStringView();
     // Reads an object record's tag and accepts only an object of the given class (see archive.cpp).
     void ReadObjectTag(const ArchiveClass& expected);
     // Bytes not read yet; callers size their containers by it, never by a count read from the file.

@@ -5,6 +5,8 @@
 #include "platform/core/control_escapes.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -17,18 +19,29 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+// Each byte's UTF-8 form, padded to three bytes, so that one copy of three writes any of them.
+struct Utf8Form {
+    char bytes[3];
+    uint8_t length;
+};
+
+constexpr std::array<Utf8Form, 256> kUtf8Forms = [] {
+    std::array<Utf8Form, 256> forms{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        const char32_t cp = byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
+        Utf8Form& form = forms[byte];
+        if (cp < 0x80) {
+            form = {{static_cast<char>(cp)}, 1};
+        } else if (cp < 0x800) {
+            form = {{static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))}, 2};
+        } else {
+            form = {{static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                     static_cast<char>(0x80 | (cp & 0x3F))},
+                    3};
+        }
     }
-}
+    return forms;
+}();
 
 }  // namespace
 
@@ -74,17 +87,26 @@ std::optional<unsigned char> CodePointToCp1252(char32_t codePoint) {
 bool IsCp1252Encodable(char32_t codePoint) { return CodePointToCp1252(codePoint).has_value(); }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    // Runs of ASCII, most of any text, are copied as they are.
-    size_t i = 0;
-    while (i < bytes.size()) {
-        size_t asciiEnd = i;
-        while (asciiEnd < bytes.size() && static_cast<unsigned char>(bytes[asciiEnd]) < 0x80) ++asciiEnd;
-        out.append(bytes, i, asciiEnd - i);
-        if (asciiEnd == bytes.size()) break;
-        AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(bytes[asciiEnd])));
-        i = asciiEnd + 1;
+    std::string out(3 * bytes.size(), '\0');
+    out.resize(static_cast<size_t>(PutCp1252AsUtf8(bytes, out.data()) - out.data()));
+    return out;
+}
+
+char* PutCp1252AsUtf8(std::string_view bytes, char* out) {
+    const char* in = bytes.data();
+    const char* const end = in + bytes.size();
+    while (in != end) {
+        // Runs of ASCII, most of any text, go eight bytes at a time.
+        uint64_t eight;
+        while (end - in >= 8 && (std::memcpy(&eight, in, 8), (eight & 0x8080808080808080u) == 0)) {
+            std::memcpy(out, in, 8);
+            in += 8;
+            out += 8;
+        }
+        if (in == end) break;
+        const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(*in++)];
+        std::memcpy(out, form.bytes, 3);  // within the room: this byte's three
+        out += form.length;
     }
     return out;
 }

@@ -24,6 +24,8 @@ struct Cp1252Error {
 };
 
 std::string Cp1252ToUtf8(std::string_view bytes);
+// The same text written at out, which has room for three bytes for each byte; returns its end.
+char* PutCp1252AsUtf8(std::string_view bytes, char* out);
 std::u32string Cp1252ToCodePoints(std::string_view bytes);
 
 // Nothing, with the reason in *error, when a character has no byte or the UTF-8 is malformed.

@@ -123,7 +123,7 @@ bool Document::OnSaveDocument(const std::string& path) {
     };
     const FileRecord* expected = m_fileRecord && path == m_strRecordedPath ? &*m_fileRecord : nullptr;
     FileRecord written;
-    auto keep = [this](const std::string& realPath) { KeepReplacedFile(realPath); };
+    auto keep = [this](const std::string& realPath, const FileRecord* replaced) { KeepReplacedFile(realPath, replaced); };
     if (!WriteDocumentFile(path, store, 0666, expected, &written, keep)) return false;
     m_fileRecord = written;
     m_strRecordedPath.swap(recorded.copy);

@@ -9,6 +9,7 @@
 
 #include "platform/core/archive.h"
 #include "platform/core/command_target.h"
+#include "platform/core/file_io.h"
 #include "platform/core/file_record.h"
 #include "platform/core/object.h"
 
@@ -73,9 +74,12 @@ public:
     // piece, when its watched paths changed; true when it did. The base does not: its file is
     // compared and read again as a whole.
     virtual bool TakeOutsideChanges() { return false; }
-    // Called by a save just before it replaces the existing file at realPath; must not throw. The
-    // base keeps nothing.
-    virtual void KeepReplacedFile(const std::string& realPath) { (void)realPath; }
+    // Called by a save just before it replaces the existing file at realPath, as WriteFileAtomically
+    // calls its hook; must not throw. The base keeps nothing.
+    virtual void KeepReplacedFile(const std::string& realPath, const FileRecord* replaced) {
+        (void)realPath;
+        (void)replaced;
+    }
     // Drops the contents before a new document or a read; the base keeps everything.
     virtual void DeleteContents() {}
     // The file format, in the archive's direction; may throw the failure kinds of exceptions.h

@@ -153,7 +153,7 @@ void WriteFileAtomically(const std::string& requestedPath, std::string_view byte
     // As close to the rename as it can be: what another program writes after this is lost.
     if (expected && CompareWithDisk(*expected, path) == FileChange::Changed)
         throw FileChangedException(FileException::accessDenied);
-    if (exists && beforeReplacing) beforeReplacing(path);
+    if (exists && beforeReplacing) beforeReplacing(path, expected);
     if (Files().Rename(temp.path().c_str(), path.c_str()) != 0) ThrowErrno();
     temp.Renamed();
     if (written) *written = record;

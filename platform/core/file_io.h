@@ -58,8 +58,9 @@ enum class ExistingMode { Keep, Replace };
 // that another program changed is left alone (FileChangedException); a file that is gone is
 // written. written, when given, gets the record of the new file. beforeReplacing, when given, is
 // called with the real path of an existing file just before it is replaced (after the comparison
-// with expected), so that its bytes can be kept; it must not throw.
-using ReplaceHook = std::function<void(const std::string& realPath)>;
+// with expected, which it gets as the file's record when given), so that its bytes can be kept;
+// it must not throw.
+using ReplaceHook = std::function<void(const std::string& realPath, const FileRecord* replaced)>;
 void WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode,
                          ExistingMode existing = ExistingMode::Keep, const FileRecord* expected = nullptr,
                          FileRecord* written = nullptr, const ReplaceHook& beforeReplacing = {});

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QListWidget>
 
+#include "platform/qt/accessible_dialog.h"
 #include "platform/qt/accessible_radio_button.h"
 #include "platform/qt/control_access.h"
 #include "platform/qt/dialog_keys.h"
@@ -221,7 +222,9 @@ DialogBaseUnits BuildDialog(const DialogTemplate& tmpl, QDialog& dialog, const B
     if (tmpl.style & ws::SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     dialog.setWindowFlags(flags);
     dialog.setWindowTitle(ToQString(tmpl.caption));
-    return BuildControls(tmpl, dialog, options);
+    const DialogBaseUnits units = BuildControls(tmpl, dialog, options);
+    MakeShownControlsAccessible(dialog);
+    return units;
 }
 
 }  // namespace platform

@@ -29,6 +29,7 @@ DocumentWatcher::DocumentWatcher(MultiDocTemplate& docTemplate) : QObject(&docTe
     connect(&m_timer, &QTimer::timeout, this, &DocumentWatcher::CheckDocuments);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &DocumentWatcher::OnPathChanged);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &DocumentWatcher::OnPathChanged);
+    connect(&m_folderWrites, &FolderWriteWatch::FileWritten, this, &DocumentWatcher::OnPathChanged);
     connect(&m_template, &MultiDocTemplate::DocumentsChanged, this, &DocumentWatcher::WatchDocumentFiles);
 }
 
@@ -37,11 +38,12 @@ void DocumentWatcher::OnPathChanged() {
 }
 
 void DocumentWatcher::WatchDocumentFiles() {
-    QStringList wanted;
+    QStringList wanted, folders;
     const std::vector<Document*> documents = m_template.Documents();
     for (const Document* document : documents)
         for (const std::string& watched : document->WatchedPaths()) {
             const QString path = QString::fromLocal8Bit(watched);
+            if (QFileInfo(path).isDir()) folders << path;
             const QFileInfo target(QFileInfo(path).canonicalFilePath().isEmpty() ? path : QFileInfo(path).canonicalFilePath());
             wanted << path << target.absolutePath();
         }
@@ -55,6 +57,7 @@ void DocumentWatcher::WatchDocumentFiles() {
         if (!m_watcher.files().contains(path) && !m_watcher.directories().contains(path) && QFileInfo::exists(path))
             missing << path;
     if (!missing.isEmpty()) m_watcher.addPaths(missing);
+    m_folderWrites.SetFolders(folders);
     std::erase_if(m_seen, [&](const auto& seen) {
         return std::find(documents.begin(), documents.end(), seen.first) == documents.end();
     });

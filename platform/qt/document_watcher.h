@@ -10,6 +10,7 @@
 #include <map>
 
 #include "platform/core/file_record.h"
+#include "platform/qt/folder_write_watch.h"
 
 namespace platform {
 
@@ -43,6 +44,7 @@ private:
 
     MultiDocTemplate& m_template;
     QFileSystemWatcher m_watcher;
+    FolderWriteWatch m_folderWrites;  // files written in place in the documents' folders
     QTimer m_timer;
     // The file on disk that a document was last brought in line with or asked about, so that
     // one outside change is dealt with once.

@@ -167,7 +167,9 @@ void MdiFrame::SetMenus(std::vector<QMenu*> frameMenus, std::vector<QMenu*> chil
     OnChildActivated();
 }
 
-void MdiFrame::AddStatusPane(unsigned id, QLabel* pane) { m_panes.emplace_back(id, pane); }
+void MdiFrame::AddStatusPane(unsigned id, QLabel* pane, const QString& nameWhenEmpty) {
+    m_panes.push_back({id, pane, nameWhenEmpty});
+}
 
 void MdiFrame::OnChildActivated() {
     const bool child = MDIGetActive() != nullptr;
@@ -201,11 +203,14 @@ void MdiFrame::UpdateCommandUI() {
     m_keyLocks = CurrentKeyLockState();
     const CommandRoute route = Route();
     for (auto& [id, action] : m_actions) UpdateAction(route, id, action);
-    for (auto& [id, pane] : m_panes) {
-        CmdUI ui(id);
+    for (const StatusPane& pane : m_panes) {
+        CmdUI ui(pane.id);
         const bool known = route.Update(ui);
         const QString text = known && ui.Enabled().value_or(true) && ui.Text() ? ToQString(*ui.Text()) : QString();
-        pane->setText(text);
+        pane.label->setText(text);
+        // A pane with text is named by it; setting a name tells tools, so only when it changes.
+        const QString name = text.isEmpty() ? pane.nameWhenEmpty : QString();
+        if (pane.label->accessibleName() != name) pane.label->setAccessibleName(name);
     }
     if (m_messagePane) {
         const unsigned message = m_contextHelp.IsActive() ? frame_cmd::ContextHelpMessage : frame_cmd::IdleMessage;

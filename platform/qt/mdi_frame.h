@@ -59,7 +59,8 @@ public:
     static const char* const kRightJustifiedMenu;
     void SetMenus(std::vector<QMenu*> frameMenus, std::vector<QMenu*> childMenus, QMenu* windowMenu);
     // A status pane that asks the route for its text at idle; disabled shows nothing.
-    void AddStatusPane(unsigned id, QLabel* pane);
+    // nameWhenEmpty is what assistive tools hear while the pane shows no text ("Caps Lock off").
+    void AddStatusPane(unsigned id, QLabel* pane, const QString& nameWhenEmpty = {});
     // The pane that shows prompts, the idle message and the context-help message.
     void SetMessagePane(QLabel* pane) { m_messagePane = pane; }
 
@@ -129,7 +130,12 @@ private:
     QMenu* m_windowMenu = nullptr;
     std::vector<QAction*> m_windowListActions;
     bool m_showingChildMenus = false;
-    std::vector<std::pair<unsigned, QLabel*>> m_panes;
+    struct StatusPane {
+        unsigned id;
+        QLabel* label;
+        QString nameWhenEmpty;
+    };
+    std::vector<StatusPane> m_panes;
     QLabel* m_messagePane = nullptr;
     KeyLockState m_keyLocks;  // read once per refresh
     ContextHelpMode m_contextHelp;

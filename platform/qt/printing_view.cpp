@@ -31,12 +31,15 @@ void NameJob(QPrinter& printer, const Document& document) {
     printer.setDocName(QString::fromLocal8Bit(document.GetTitle()));
 }
 
-// Beside the list and after it; a list never saved goes to the home folder.
+// Beside the list and after it, never the list itself (one named *.pdf); a list never saved goes to
+// the home folder.
 QString PdfFileFor(const Document& document) {
     if (document.GetPathName().empty())
         return QDir::home().filePath(QString::fromLocal8Bit(document.GetTitle()) + QStringLiteral(".pdf"));
-    std::filesystem::path path(document.GetPathName());
-    return QString::fromLocal8Bit(path.replace_extension(".pdf").string());
+    const std::filesystem::path list(document.GetPathName());
+    std::filesystem::path pdf = std::filesystem::path(list).replace_extension(".pdf");
+    if (pdf == list) pdf += ".pdf";
+    return QString::fromLocal8Bit(pdf.string());
 }
 
 // The file offered when the job goes to a PDF file, at once or after the user picks that printer.

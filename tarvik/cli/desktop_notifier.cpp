@@ -3,8 +3,7 @@
 #include "tarvik/cli/desktop_notifier.h"
 
 #include "platform/core/application_ids.h"
-
-#include <systemd/sd-bus.h>
+#include "tarvik/cli/sd_bus_functions.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +15,9 @@ constexpr const char* kService = "org.freedesktop.Notifications";
 constexpr const char* kPath = "/org/freedesktop/Notifications";
 constexpr uint64_t kCallTimeoutUs = 2'000'000;
 
+// Called only once the bus is open, when the library has been loaded.
+const SdBusFunctions& Bus() { return *SdBus(); }
+
 // "org.example.App" is served at "/org/example/App".
 std::string ApplicationObjectPath() {
     std::string path = "/" + std::string(TARVIK_APP_ID);
@@ -25,19 +27,19 @@ std::string ApplicationObjectPath() {
 }
 
 struct MessageUnref {
-    void operator()(sd_bus_message* m) const { sd_bus_message_unref(m); }
+    void operator()(sd_bus_message* m) const { Bus().message_unref(m); }
 };
 using Message = std::unique_ptr<sd_bus_message, MessageUnref>;
 
 bool HasCapability(sd_bus* bus, const char* wanted) {
     sd_bus_error error = SD_BUS_ERROR_NULL;
     sd_bus_message* reply = nullptr;
-    const int called = sd_bus_call_method(bus, kService, kPath, kService, "GetCapabilities", &error, &reply, "");
-    sd_bus_error_free(&error);
+    const int called = Bus().call_method(bus, kService, kPath, kService, "GetCapabilities", &error, &reply, "");
+    Bus().error_free(&error);
     if (called < 0) return false;
     Message owned(reply);
     char** capabilities = nullptr;
-    if (sd_bus_message_read_strv(reply, &capabilities) < 0 || !capabilities) return false;
+    if (Bus().message_read_strv(reply, &capabilities) < 0 || !capabilities) return false;
     bool found = false;
     for (char** c = capabilities; *c; ++c) {
         found = found || std::strcmp(*c, wanted) == 0;
@@ -50,53 +52,55 @@ bool HasCapability(sd_bus* bus, const char* wanted) {
 
 DesktopNotifier::DesktopNotifier(bool withActions) : m_withActions(withActions) {
     // Without an address sd-bus would look for a bus in the runtime folder, which is what we want.
-    if (sd_bus_open_user(&m_bus) < 0) {
+    if (!SdBus() || Bus().open_user(&m_bus) < 0) {
         m_bus = nullptr;
         return;
     }
     m_markup = HasCapability(m_bus, "body-markup");
     if (m_withActions) {
-        sd_bus_match_signal(m_bus, nullptr, kService, kPath, kService, "ActionInvoked", OnActionInvoked, this);
-        sd_bus_match_signal(m_bus, nullptr, kService, kPath, kService, "NotificationClosed", OnClosed, this);
+        Bus().match_signal(m_bus, nullptr, kService, kPath, kService, "ActionInvoked", OnActionInvoked, this);
+        Bus().match_signal(m_bus, nullptr, kService, kPath, kService, "NotificationClosed", OnClosed, this);
         // A service that goes away closes nothing any more: its notifications are gone with it.
-        sd_bus_add_match(m_bus, nullptr,
+        Bus().add_match(m_bus, nullptr,
                          "type='signal',sender='org.freedesktop.DBus',member='NameOwnerChanged',"
                          "arg0='org.freedesktop.Notifications'",
                          OnServiceChanged, this);
     }
 }
 
-DesktopNotifier::~DesktopNotifier() { sd_bus_flush_close_unref(m_bus); }
+DesktopNotifier::~DesktopNotifier() {
+    if (m_bus) Bus().flush_close_unref(m_bus);
+}
 
 bool DesktopNotifier::Notify(const ReminderText& text, const std::string& listPath) {
     if (!m_bus) return false;
     sd_bus_message* call = nullptr;
-    if (sd_bus_message_new_method_call(m_bus, &call, kService, kPath, kService, "Notify") < 0) return false;
+    if (Bus().message_new_method_call(m_bus, &call, kService, kPath, kService, "Notify") < 0) return false;
     Message owned(call);
     const std::string body = m_markup ? EscapeMarkup(text.body) : text.body;
-    int appended = sd_bus_message_append(call, "susss", "Tarvik", 0u, TARVIK_APP_ID, text.summary.c_str(), body.c_str());
-    if (appended >= 0) appended = m_withActions ? sd_bus_message_append(call, "as", 2, "default", "Show")
-                                                : sd_bus_message_append(call, "as", 0);
-    if (appended >= 0) appended = sd_bus_message_append(call, "a{sv}", 1, "desktop-entry", "s", TARVIK_APP_ID);
-    if (appended >= 0) appended = sd_bus_message_append(call, "i", -1);
+    int appended = Bus().message_append(call, "susss", "Tarvik", 0u, TARVIK_APP_ID, text.summary.c_str(), body.c_str());
+    if (appended >= 0) appended = m_withActions ? Bus().message_append(call, "as", 2, "default", "Show")
+                                                : Bus().message_append(call, "as", 0);
+    if (appended >= 0) appended = Bus().message_append(call, "a{sv}", 1, "desktop-entry", "s", TARVIK_APP_ID);
+    if (appended >= 0) appended = Bus().message_append(call, "i", -1);
     if (appended < 0) return false;
     sd_bus_error error = SD_BUS_ERROR_NULL;
     sd_bus_message* reply = nullptr;
-    const int called = sd_bus_call(m_bus, call, kCallTimeoutUs, &error, &reply);
-    sd_bus_error_free(&error);
+    const int called = Bus().call(m_bus, call, kCallTimeoutUs, &error, &reply);
+    Bus().error_free(&error);
     if (called < 0) return false;
     Message ownedReply(reply);
     uint32_t id = 0;
-    if (sd_bus_message_read(reply, "u", &id) < 0) return false;
+    if (Bus().message_read(reply, "u", &id) < 0) return false;
     if (m_withActions) m_open[id] = listPath;
     return true;
 }
 
 void DesktopNotifier::WaitForAnswers() {
     while (m_bus && !m_open.empty()) {
-        const int processed = sd_bus_process(m_bus, nullptr);
+        const int processed = Bus().process(m_bus, nullptr);
         if (processed < 0) return;
-        if (processed == 0 && sd_bus_wait(m_bus, UINT64_MAX) < 0) return;
+        if (processed == 0 && Bus().wait(m_bus, UINT64_MAX) < 0) return;
     }
 }
 
@@ -104,16 +108,16 @@ int DesktopNotifier::OnActionInvoked(sd_bus_message* message, void* self, sd_bus
     auto* notifier = static_cast<DesktopNotifier*>(self);
     uint32_t id = 0;
     const char* action = nullptr;
-    if (sd_bus_message_read(message, "us", &id, &action) < 0) return 0;
+    if (Bus().message_read(message, "us", &id, &action) < 0) return 0;
     const auto found = notifier->m_open.find(id);
     if (found == notifier->m_open.end() || std::strcmp(action, "default") != 0) return 0;
     sd_bus_error error = SD_BUS_ERROR_NULL;
-    sd_bus_call_method(notifier->m_bus, TARVIK_APP_ID, ApplicationObjectPath().c_str(), "org.freedesktop.Application",
+    Bus().call_method(notifier->m_bus, TARVIK_APP_ID, ApplicationObjectPath().c_str(), "org.freedesktop.Application",
                        "ActivateAction", &error, nullptr, "sava{sv}", "show-due", 1, "s", found->second.c_str(), 0);
-    sd_bus_error_free(&error);
+    Bus().error_free(&error);
     // Some servers keep a notification after its action; it has done its work.
-    sd_bus_call_method(notifier->m_bus, kService, kPath, kService, "CloseNotification", &error, nullptr, "u", id);
-    sd_bus_error_free(&error);
+    Bus().call_method(notifier->m_bus, kService, kPath, kService, "CloseNotification", &error, nullptr, "u", id);
+    Bus().error_free(&error);
     notifier->m_open.erase(found);
     return 0;
 }
@@ -125,6 +129,6 @@ int DesktopNotifier::OnServiceChanged(sd_bus_message*, void* self, sd_bus_error*
 
 int DesktopNotifier::OnClosed(sd_bus_message* message, void* self, sd_bus_error*) {
     uint32_t id = 0;
-    if (sd_bus_message_read(message, "u", &id) >= 0) static_cast<DesktopNotifier*>(self)->m_open.erase(id);
+    if (Bus().message_read(message, "u", &id) >= 0) static_cast<DesktopNotifier*>(self)->m_open.erase(id);
     return 0;
 }

@@ -68,12 +68,28 @@ bool WriteText(const std::string& out, const std::string& text) {
     }
 }
 
+int ExportJson(const std::string& path, const std::string& out) {
+    ListToShow list;
+    if (!ReadListToShow(path, list)) return EXIT_STATUS_FAILURE;
+    if (out != "-") {
+        std::string json;
+        WriteItemsJson(list.items, [&](std::string_view piece) { json += piece; });
+        return WriteText(out, json) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
+    }
+    bool written = true;
+    WriteItemsJson(list.items, [&](std::string_view piece) {
+        written = written && std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
+    });
+    return written && std::fflush(stdout) == 0 ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
+}
+
 int RunExport(const Arguments& args) {
     const std::string format = *RequestedFormat(args, {"json", "ics", "vdir"}, true);
     const std::string& path = args.Positional(0);
     const std::string out = args.PositionalCount() > 1 ? args.Positional(1) : "-";
     if (format == "vdir" && args.PositionalCount() < 2) throw UsageError("tvk export: --format vdir needs DIR");
     if (OutputIsInput(out, {path})) return EXIT_STATUS_FAILURE;
+    if (format == "json") return ExportJson(path, out);
     CTarvikDoc doc;
     if (!ReadListFile(path, doc)) return EXIT_STATUS_FAILURE;
     const ItemList items = FileOrder(doc);
@@ -87,17 +103,7 @@ int RunExport(const Arguments& args) {
             return EXIT_STATUS_FAILURE;
         }
     }
-    if (format == "ics") return WriteText(out, ListToIcs(items, ListTime(path))) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
-    if (out != "-") {
-        std::string json;
-        WriteItemsJson(items, [&](std::string_view piece) { json += piece; });
-        return WriteText(out, json) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
-    }
-    bool written = true;
-    WriteItemsJson(items, [&](std::string_view piece) {
-        written = written && std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
-    });
-    return written && std::fflush(stdout) == 0 ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
+    return WriteText(out, ListToIcs(items, ListTime(path))) ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
 }
 
 const CliCommand kExport{"export", 20, kHelp, {{"share-folder"}, {"format"}, "FILE [OUT]", 2, 1}, RunExport};

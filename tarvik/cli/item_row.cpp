@@ -2,7 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "tarvik/cli/item_row.h"
 
+#include "platform/core/cp1252.h"
+#include "tarvik/model/tarvik_item.h"
+
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
 
 namespace {
 // The longest date text (three parts of five digits and two slashes) and priority text end before
@@ -12,20 +18,46 @@ constexpr size_t kNoteColumn = 3;
 constexpr size_t kDateColumn = 5;
 constexpr size_t kPriorityColumn = 16;
 constexpr size_t kTaskColumn = 27;
+static_assert(kDateColumn + kMaxDateText <= kTaskColumn);
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The three priorities' texts as their column holds them, looked up once.
+const std::array<std::string, 3>& PriorityColumnTexts() {
+    static const std::array<std::string, 3> texts = [] {
+        std::array<std::string, 3> columns;
+        CTarvikItem item(DATE_UNSET);
+        std::string text;
+        for (int priority = PRIORITY_URGENT; priority <= PRIORITY_OPTIONAL; ++priority) {
+            item.SetPriority(priority);
+            item.GetPriorityText(text);
+            columns[static_cast<size_t>(priority)] = text.substr(0, kTaskColumn - kPriorityColumn);
+        }
+        return columns;
+    }();
+    return texts;
+}
 }  // namespace
 
-void AppendItemRow(const CTarvikItem& item, std::string& out) {
-    const size_t start = out.size();
-    out.append(kTaskColumn, ' ');
-    char* row = out.data() + start;
-    if (item.m_bCompleted) row[kCompletedColumn] = '*';
-    if (!item.m_strNote.empty()) row[kNoteColumn] = '+';
-    std::string text;
-    FormatDate(item.m_date, text);
-    std::copy_n(text.begin(), std::min(text.size(), kTaskColumn - kDateColumn), row + kDateColumn);
-    item.GetPriorityText(text);
-    std::copy_n(text.begin(), std::min(text.size(), kTaskColumn - kPriorityColumn), row + kPriorityColumn);
-    out += item.m_strTask;
-    const size_t last = out.find_last_not_of(' ');
-    out.resize(last == std::string::npos || last < start ? start : last + 1);
+size_t ItemRowRoom(const ItemView& item) { return 3 * (kTaskColumn + item.task.size()); }
+
+char* PutItemRow(const ItemView& item, char* out) {
+    // The columns before the task in the texts' bytes first, as a priority's text may not be ASCII.
+    char row[kTaskColumn];
+    std::memset(row, ' ', kTaskColumn);
+    if (item.completed) row[kCompletedColumn] = '*';
+    if (!item.note.empty()) row[kNoteColumn] = '+';
+    PutDate(item.date, row + kDateColumn);
+    if (item.priority >= PRIORITY_URGENT && item.priority <= PRIORITY_OPTIONAL) {
+        const std::string& priority = PriorityColumnTexts()[static_cast<size_t>(item.priority)];
+        std::memcpy(row + kPriorityColumn, priority.data(), priority.size());
+    }
+    static const bool asciiColumns = std::all_of(PriorityColumnTexts().begin(), PriorityColumnTexts().end(), IsAscii);
+    char* const start = out;
+    out = asciiColumns ? std::copy(row, row + kTaskColumn, out) : platform::PutCp1252AsUtf8({row, kTaskColumn}, out);
+    out = platform::PutCp1252AsUtf8(item.task, out);
+    while (out > start && out[-1] == ' ') --out;
+    return out;
 }

@@ -4,9 +4,11 @@
 // An item as the list window draws its row, as text: "*" at column 1 when completed, "+" at 3
 // when it has a note, the date from 5, the priority from 16, the task from 27. A later text
 // covers an earlier one where they meet, as on screen; trailing blanks are dropped.
-#include "tarvik/model/tarvik_item.h"
+#include "tarvik/model/item_view.h"
 
-#include <string>
+#include <cstddef>
 
-// Appends the row, in Windows-1252 bytes, without a line break.
-void AppendItemRow(const CTarvikItem& item, std::string& out);
+// The most bytes PutItemRow writes for the item.
+size_t ItemRowRoom(const ItemView& item);
+// Writes the row in UTF-8 at out, without a line break; returns its end.
+char* PutItemRow(const ItemView& item, char* out);

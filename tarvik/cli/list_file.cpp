@@ -15,21 +15,47 @@
 #include <ctime>
 #include <span>
 
-bool ReadListFile(const std::string& path, CTarvikDoc& doc) {
-    if (path != "-" && CalendarStore::FormOf(path)) {
-        CalendarStore store;
-        return ReadCalendarItems(path, store, doc.m_allItems);
-    }
+namespace {
+// Reads the list file's bytes with read; false after a reported failure.
+bool ReadListBytes(const std::string& path, std::optional<InputBytes>& bytes,
+                   const std::function<void(platform::Archive&)>& read) {
     SetFailureSubject(DisplayName(path));
     try {
-        const std::string bytes = ReadInput(path);
-        platform::Archive in(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-        doc.Serialize(in);
+        const std::string_view view = bytes.emplace(path).View();
+        platform::Archive in(std::span(reinterpret_cast<const uint8_t*>(view.data()), view.size()));
+        read(in);
         return true;
     } catch (...) {
         platform::ReportFileFailure(DisplayName(path), std::current_exception(), platform::FileOperation::Reading);
         return false;
     }
+}
+}  // namespace
+
+bool ReadListFile(const std::string& path, CTarvikDoc& doc) {
+    if (path != "-" && CalendarStore::FormOf(path)) {
+        CalendarStore store;
+        return ReadCalendarItems(path, store, doc.m_allItems);
+    }
+    std::optional<InputBytes> bytes;
+    return ReadListBytes(path, bytes, [&](platform::Archive& in) { doc.Serialize(in); });
+}
+
+bool ReadListToShow(const std::string& path, ListToShow& list) {
+    if (path != "-" && CalendarStore::FormOf(path)) {
+        CalendarStore store;
+        if (!ReadCalendarItems(path, store, list.calendarItems)) return false;
+        list.items = ViewsOf(FileOrder(list.calendarItems));
+        return true;
+    }
+    return ReadListBytes(path, list.bytes, [&](platform::Archive& in) { list.items = ReadListItems(in); });
+}
+
+std::vector<ItemView> ViewsOf(const ItemList& items) {
+    std::vector<ItemView> views;
+    views.reserve(items.size());
+    for (const CTarvikItem* item : items) views.push_back(item->View());
+    return views;
 }
 
 bool WriteListFile(const std::string& path, CTarvikDoc& doc) {
@@ -85,9 +111,11 @@ bool WriteOutputFile(const std::string& path, const std::function<std::string()>
     }
 }
 
-ItemList FileOrder(const CTarvikDoc& doc) {
-    ItemList items;
-    items.reserve(doc.m_allItems.size());
-    for (const auto& item : doc.m_allItems) items.push_back(item.get());
-    return items;
+ItemList FileOrder(const OwnedItemList& items) {
+    ItemList order;
+    order.reserve(items.size());
+    for (const auto& item : items) order.push_back(item.get());
+    return order;
 }
+
+ItemList FileOrder(const CTarvikDoc& doc) { return FileOrder(doc.m_allItems); }

@@ -7,13 +7,29 @@
 #include "tarvik/exchange/calendar_store.h"
 #include "tarvik/model/tarvik_doc.h"
 
+#include "tarvik/exchange/input_output.h"
+
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 // Fills the document's list of all items from the file, a pipe or, for "-", standard input, or
 // from an iCalendar file or a vdir folder; false after a reported failure, with the document as
 // it was.
 bool ReadListFile(const std::string& path, CTarvikDoc& doc);
+// A list read only to be shown or written in another form: its items as views into the file's
+// bytes, or into the items read from a calendar.
+struct ListToShow {
+    std::optional<InputBytes> bytes;
+    OwnedItemList calendarItems;
+    std::vector<ItemView> items;
+};
+// Reads the list as ReadListFile does, with the same failures told.
+bool ReadListToShow(const std::string& path, ListToShow& list);
+// The items' fields, their texts borrowed from the items.
+std::vector<ItemView> ViewsOf(const ItemList& items);
+
 // Writes the document's items, to standard output for "-"; false after a reported failure, with
 // the old file untouched. A list replaced is kept as an earlier version.
 bool WriteListFile(const std::string& path, CTarvikDoc& doc);
@@ -31,3 +47,4 @@ bool WriteOutputFile(const std::string& path, const std::function<std::string()>
 
 // The items of the list of all items, borrowed, in its order (the file's order before any sort).
 ItemList FileOrder(const CTarvikDoc& doc);
+ItemList FileOrder(const OwnedItemList& items);

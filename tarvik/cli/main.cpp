@@ -69,7 +69,9 @@ int main(int argc, char** argv) {
     });
     try {
         const Arguments args(command->name, command->options, {words.begin() + 1, words.end()});
-        return command->run(args);
+        const int status = command->run(args);
+        ThinKeptVersions();
+        return status;
     } catch (const UsageError& e) {
         return Usage(e.what());
     } catch (const std::exception& e) {  // out of memory, say: the program's report of it

@@ -10,10 +10,14 @@
 #include "tarvik/cli/search_options.h"
 #include "tarvik/cli/shown_list.h"
 #include "tarvik/cli/version_choice.h"
+#include "tarvik/model/rank_order.h"
 
-#include "platform/core/cp1252.h"
+#include "platform/core/message_box.h"
+#include "tarvik/resources/tarvik_strings.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <numeric>
 #include <optional>
 #include <unordered_map>
 
@@ -66,50 +70,53 @@ std::vector<std::string_view> ShowValueOptions() {
     return options;
 }
 
-// Each item's place in the file, counted from 1, taken before any sort.
-using FileIndex = std::unordered_map<const CTarvikItem*, size_t>;
-FileIndex IndexInFile(const CTarvikDoc& doc) {
-    FileIndex index;
-    index.reserve(doc.m_allItems.size());
-    for (size_t i = 0; i < doc.m_allItems.size(); ++i) index.emplace(doc.m_allItems[i].get(), i + 1);
-    return index;
+// Left to the end of the process: freeing a long list item by item takes longer than showing it.
+template <class T>
+T& KeptUntilExit() {
+    T* kept = new T;
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_ignore_object(kept);  // so that the leak checker knows it is meant
+#endif
+    return *kept;
 }
 
-void AppendIndex(size_t index, int width, std::string& out) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%*zu ", width, index);
-    out += text;
-}
+// The shown items in their shown order and, for --numbered, each one's place in the file from 1.
+struct ShownItems {
+    std::vector<ItemView> items;
+    std::vector<uint32_t> numbers;
+    size_t total = 0;  // items in the file
+};
 
 bool WriteOut(std::string_view text) { return std::fwrite(text.data(), 1, text.size(), stdout) == text.size(); }
 
 // The shown items' rows on standard output, in pieces so that a long list needs little memory
-// beyond its items; with a file index, each row starts with the item's number.
-bool WriteShownRows(const CTarvikDoc& doc, const FileIndex* fileIndex) {
-    const int width = static_cast<int>(std::to_string(doc.m_allItems.size()).size());
+// beyond its items.
+bool WriteShownRows(const ShownItems& shown) {
+    const int width = static_cast<int>(std::to_string(shown.total).size());
     constexpr size_t kPieceSize = 64 * 1024;
     std::string rows;
-    rows.reserve(kPieceSize + 1024);
+    rows.reserve(kPieceSize);
     bool written = true;
-    const int count = doc.GetShownCount();
-    for (int i = 0; i < count; ++i) {
-        // A sorted list visits its items all over memory; fetching ahead hides most of the wait.
-        if (i + 8 < count) __builtin_prefetch(doc.GetShownItem(i + 8));
-        if (i + 4 < count) __builtin_prefetch(doc.GetShownItem(i + 4)->m_strTask.data());
-        if (fileIndex) AppendIndex(fileIndex->at(doc.GetShownItem(i)), width, rows);
-        AppendItemRow(*doc.GetShownItem(i), rows);
-        rows += '\n';
-        if (rows.size() >= kPieceSize || i + 1 == count) {
-            written = written && WriteOut(platform::Cp1252ToUtf8(rows));
+    for (size_t i = 0; i < shown.items.size(); ++i) {
+        const ItemView& item = shown.items[i];
+        const size_t used = rows.size();
+        rows.resize(used + ItemRowRoom(item) + 32);
+        char* out = rows.data() + used;
+        if (!shown.numbers.empty()) out += std::snprintf(out, 32, "%*u ", width, shown.numbers[i]);
+        out = PutItemRow(item, out);
+        *out++ = '\n';
+        rows.resize(static_cast<size_t>(out - rows.data()));
+        if (rows.size() >= kPieceSize) {
+            written = written && WriteOut(rows);
             rows.clear();
         }
     }
-    return written && std::fflush(stdout) == 0;
+    return written && WriteOut(rows) && std::fflush(stdout) == 0;
 }
 
-bool WriteShownJson(const CTarvikDoc& doc) {
+bool WriteShownJson(const ShownItems& shown) {
     bool written = true;
-    WriteItemsJson(doc.m_shownItems, [&](std::string_view piece) { written = written && WriteOut(piece); });
+    WriteItemsJson(shown.items, [&](std::string_view piece) { written = written && WriteOut(piece); });
     return written && std::fflush(stdout) == 0;
 }
 
@@ -131,24 +138,70 @@ bool ReadShownList(const Arguments& args, CTarvikDoc& doc) {
     return version && ReadVersion(*version, doc);
 }
 
+// Without a search, --due, --version or a sort by task, which need the items themselves, the
+// rows are made from the file's bytes as they are.
+bool ShowsFileAsItIs(const Arguments& args, const CTarvikDoc& doc) {
+    const auto sort = args.Value("sort");
+    return doc.m_bShowAll && !args.Has("due") && !args.Value("version") && (!sort || *sort != "task");
+}
+
+int ShowFileAsItIs(const Arguments& args, ShownItems& shown) {
+    ListToShow& list = KeptUntilExit<ListToShow>();
+    if (!ReadListToShow(args.Positional(0), list)) return EXIT_STATUS_FAILURE;
+    shown.total = list.items.size();
+    if (list.items.empty()) {
+        platform::ShowMessage(IDS_NO_ITEMS_FOUND);
+        return EXIT_STATUS_NO_MATCH;
+    }
+    const auto sort = args.Value("sort");
+    if (!sort && !args.Has("numbered")) {
+        shown.items = std::move(list.items);
+        return EXIT_STATUS_OK;
+    }
+    std::vector<uint32_t> order(list.items.size());
+    if (sort) {
+        const auto rank = *sort == "date" ? DateRank : PriorityRank;
+        for (size_t i = 0; i < list.items.size(); ++i) order[i] = rank(list.items[i]);
+        order = OrderByRank(order);
+    } else {
+        std::iota(order.begin(), order.end(), 0u);
+    }
+    shown.items.reserve(order.size());
+    for (uint32_t i : order) shown.items.push_back(list.items[i]);
+    if (args.Has("numbered"))
+        for (uint32_t i : order) shown.numbers.push_back(i + 1);
+    return EXIT_STATUS_OK;
+}
+
+int ShowDocument(const Arguments& args, CTarvikDoc& doc, ShownItems& shown) {
+    if (!ReadShownList(args, doc)) return EXIT_STATUS_FAILURE;
+    shown.total = doc.m_allItems.size();
+    std::unordered_map<const CTarvikItem*, uint32_t> fileIndex;
+    if (args.Has("numbered")) {
+        fileIndex.reserve(doc.m_allItems.size());
+        for (size_t i = 0; i < doc.m_allItems.size(); ++i) fileIndex.emplace(doc.m_allItems[i].get(), i + 1);
+    }
+    if (args.Value("sort")) doc.SortItems(doc.m_allItems);
+    doc.ApplyFilter();
+    if (args.Has("due") && !KeepDueItems(args.Positional(0), doc)) return EXIT_STATUS_NO_MATCH;
+    if (doc.GetShownCount() == 0) return EXIT_STATUS_NO_MATCH;
+    shown.items = ViewsOf(doc.m_shownItems);
+    if (args.Has("numbered"))
+        for (const CTarvikItem* item : doc.m_shownItems) shown.numbers.push_back(fileIndex.at(item));
+    return EXIT_STATUS_OK;
+}
+
 int RunShow(const Arguments& args) {
-    // Left to the end of the process: freeing a long list item by item takes longer than showing it.
-    CTarvikDoc& doc = *new CTarvikDoc;
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_ignore_object(&doc);  // so that the leak checker knows it is meant
-#endif
+    CTarvikDoc& doc = KeptUntilExit<CTarvikDoc>();
     const auto sort = args.Value("sort");
     if (sort) doc.m_nSortKey = SortKeyNamed(args, *sort);
     const bool json = RequestedFormat(args, {"json"}, false).has_value();
     if (json && args.Has("numbered")) throw UsageError("tvk show: --numbered is for rows, not for --format json");
     if (!SetSearchCriteria(args, doc)) return EXIT_STATUS_FAILURE;
-    if (!ReadShownList(args, doc)) return EXIT_STATUS_FAILURE;
-    const std::optional<FileIndex> fileIndex = args.Has("numbered") ? std::optional(IndexInFile(doc)) : std::nullopt;
-    if (sort) doc.SortItems(doc.m_allItems);
-    doc.ApplyFilter();
-    if (args.Has("due") && !KeepDueItems(args.Positional(0), doc)) return EXIT_STATUS_NO_MATCH;
-    if (doc.GetShownCount() == 0) return EXIT_STATUS_NO_MATCH;
-    const bool written = json ? WriteShownJson(doc) : WriteShownRows(doc, fileIndex ? &*fileIndex : nullptr);
+    ShownItems& shown = KeptUntilExit<ShownItems>();
+    const int status = ShowsFileAsItIs(args, doc) ? ShowFileAsItIs(args, shown) : ShowDocument(args, doc, shown);
+    if (status != EXIT_STATUS_OK) return status;
+    const bool written = json ? WriteShownJson(shown) : WriteShownRows(shown);
     return written ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;
 }
 

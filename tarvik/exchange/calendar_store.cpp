@@ -323,6 +323,7 @@ CalendarStore::SaveResult CalendarStore::Save(const ItemList& items, time_t now,
 
 std::set<size_t> CalendarStore::DroppedPieces(const StoredFile& file, const std::vector<uint64_t>& dropped) const {
     std::set<size_t> pieces, owned;
+    if (dropped.empty()) return pieces;
     std::set<std::string> uids;
     for (uint64_t identity : file.items) owned.insert(m_entries.at(identity).piece);
     for (uint64_t identity : dropped) {
@@ -404,7 +405,9 @@ CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t
             const platform::FileRecord* expected = file.onDisk && !plan.force ? &file.record : nullptr;
             const int tasksBefore = static_cast<int>(file.items.size());
             platform::WriteFileAtomically(file.path, Joined(next), 0666, platform::ExistingMode::Keep, expected, &written,
-                                          [tasksBefore](const std::string& real) { KeepVersionOfTaskFile(real, tasksBefore); });
+                                          [tasksBefore](const std::string& real, const platform::FileRecord*) {
+                                              KeepVersionOfTaskFile(real, tasksBefore);
+                                          });
         } catch (const platform::FileChangedException&) {
             for (const auto& touched : plan.touched) result.changedOnDisk.push_back(touched.second);
             continue;
@@ -595,7 +598,8 @@ std::vector<CalendarStore::DiskChange> CalendarStore::ChangesOnDisk(const ItemLi
         if (known.count(path)) continue;
         const auto other = m_otherFiles.find(path);
         const auto status = StatusOf(path);
-        if (other != m_otherFiles.end() && status && SameStatus(*status, other->second)) continue;
+        // Told about once, until it changes; a FIFO or a device is not looked at again.
+        if (other != m_otherFiles.end() && (!status || SameStatus(*status, other->second))) continue;
         ReadArrival(path, changes);
     }
     std::erase_if(m_otherFiles, [&](const auto& other) { return !onDisk.count(other.first); });

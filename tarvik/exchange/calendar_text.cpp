@@ -3,6 +3,7 @@
 #include "tarvik/exchange/calendar_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <strings.h>
 
@@ -41,27 +42,32 @@ std::string Unfolded(std::string_view line) {
     return out;
 }
 
+// The property or tag name of a content line, upper case, without a group prefix; a fold may
+// fall inside it.
 std::string NameOf(std::string_view line) {
     if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
-    const size_t end = std::min(line.find_first_of(";:"), line.size());
-    std::string_view name = line.substr(0, end);
-    if (const size_t dot = name.rfind('.'); dot != std::string_view::npos) name.remove_prefix(dot + 1);
-    std::string upper(name);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
+    std::string name;
+    for (size_t i = 0; i < line.size() && line[i] != ';' && line[i] != ':'; ++i) {
+        if (line[i] == '\r' || line[i] == '\n') {
+            if (line[i] == '\r' && i + 1 < line.size() && line[i + 1] == '\n') ++i;
+            ++i;  // the blank that folds
+            continue;
+        }
+        name += static_cast<char>(std::toupper(static_cast<unsigned char>(line[i])));
+    }
+    // Blanks of any kind after it do not count, as libical reads it.
+    while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
+    if (const size_t dot = name.rfind('.'); dot != std::string::npos) name.erase(0, dot + 1);
+    return name;
 }
 
 // The upper-case component name of a BEGIN or END line, or nothing.
 std::string ComponentOf(std::string_view line, std::string_view tag) {
-    if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
-    // Most lines are properties: told apart without a copy.
-    if (line.size() <= tag.size() || strncasecmp(line.data(), tag.data(), tag.size()) != 0 || line[tag.size()] != ':')
-        return {};
-    const std::string name = NameOf(line);
-    if (name != tag) return {};
-    const size_t colon = line.find(':');
-    std::string component = Unfolded(line.substr(colon + 1));
-    while (!component.empty() && (component.back() == ' ' || component.back() == '\t')) component.pop_back();
+    if (NameOf(line) != tag) return {};
+    std::string component = Unfolded(line);
+    component.erase(0, component.find(':') == std::string::npos ? component.size() : component.find(':') + 1);
+    while (!component.empty() && (component.back() == ' ' || component.back() == '\t' || component.back() == '\r'))
+        component.pop_back();
     for (char& c : component) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return component;
 }

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,6 +70,29 @@ std::string ReadInput(const std::string& path, size_t limit) {
     if (!standardInput && !S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode))
         throw platform::FileException::FromErrno(EINVAL);
     return ReadToEnd(in.fd(), st, limit);
+}
+
+InputBytes::InputBytes(const std::string& path) {
+    if (path != "-") {
+        const Descriptor in(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK), true);
+        if (in.fd() < 0) ThrowErrno();
+        struct stat st {};
+        if (::fstat(in.fd(), &st) != 0) ThrowErrno();
+        if (S_ISREG(st.st_mode)) {
+            if (st.st_size == 0) return;
+            void* bytes = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, in.fd(), 0);
+            if (bytes == MAP_FAILED) ThrowErrno();
+            m_mapped = bytes;
+            m_view = {static_cast<const char*>(bytes), static_cast<size_t>(st.st_size)};
+            return;
+        }
+    }
+    m_read = ReadInput(path);
+    m_view = m_read;
+}
+
+InputBytes::~InputBytes() {
+    if (m_mapped) ::munmap(m_mapped, m_view.size());
 }
 
 std::optional<std::string> ReadRegularFile(const std::string& path, size_t limit, int openFlags) {

@@ -24,6 +24,22 @@ constexpr size_t kMaxTextInput = 32 * 1024 * 1024;
 // end; InputTooLarge past limit bytes.
 std::string ReadInput(const std::string& path, size_t limit = std::numeric_limits<size_t>::max());
 
+// The bytes of an input as ReadInput reads them, a regular file mapped rather than copied. A file
+// replaced while mapped stays as it was read (list files are replaced, never written over in place).
+class InputBytes {
+public:
+    explicit InputBytes(const std::string& path);
+    ~InputBytes();
+    InputBytes(const InputBytes&) = delete;
+    InputBytes& operator=(const InputBytes&) = delete;
+    std::string_view View() const { return m_view; }
+
+private:
+    std::string m_read;  // a pipe's or standard input's bytes
+    std::string_view m_view;
+    void* m_mapped = nullptr;
+};
+
 // The regular file at path read to its end, or nothing when path names anything else: a FIFO or a
 // device put in its place is never waited on. openFlags are added to those of the open (O_NOATIME
 // is dropped for a file of another user, who alone may ask for it).

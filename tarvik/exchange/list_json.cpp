@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -20,20 +21,68 @@ constexpr uint32_t kUnsetYear = 0xFFFF;
 constexpr uint32_t kUnsetByte = 0xFF;
 constexpr size_t kMaxTextBytes = 0xFFFF;  // the longest text a list file can hold
 
-// A date part as stored: its bits, or null for the all-ones value of a part that is not set.
-Json DatePart(uint32_t bits, uint32_t unset) { return bits == unset ? Json(nullptr) : Json(bits); }
+// The most bytes PutItemJson writes: a text's byte takes at most six ("\u001f"), the rest is short.
+size_t ItemJsonRoom(const ItemView& item) { return 6 * (item.task.size() + item.note.size()) + 192; }
 
-Json ItemToJson(const CTarvikItem& item) {
-    const uint32_t raw = item.m_date;
-    return Json{{"task", platform::Cp1252ToUtf8(item.m_strTask)},
-                {"note", platform::Cp1252ToUtf8(item.m_strNote)},
-                {"date",
-                 {{"month", DatePart((raw >> 8) & 0xFF, kUnsetByte)},
-                  {"day", DatePart(raw & 0xFF, kUnsetByte)},
-                  {"year", DatePart(raw >> 16, kUnsetYear)},
-                  {"raw", raw}}},
-                {"completed", item.m_bCompleted},
-                {"priority", item.m_nPriority}};
+char* PutJsonText(std::string_view cp1252, char* out) {
+    *out++ = '"';
+    for (size_t i = 0; i < cp1252.size();) {
+        // Runs of plain characters are converted together; only quotes, backslashes and controls stop them.
+        size_t plain = i;
+        while (plain < cp1252.size()) {
+            const auto c = static_cast<unsigned char>(cp1252[plain]);
+            if (c < 0x20 || c == '"' || c == '\\') break;
+            ++plain;
+        }
+        out = platform::PutCp1252AsUtf8(cp1252.substr(i, plain - i), out);
+        if (plain == cp1252.size()) break;
+        const auto c = static_cast<unsigned char>(cp1252[plain]);
+        *out++ = '\\';
+        switch (c) {
+        case '"': *out++ = '"'; break;
+        case '\\': *out++ = '\\'; break;
+        case '\b': *out++ = 'b'; break;
+        case '\t': *out++ = 't'; break;
+        case '\n': *out++ = 'n'; break;
+        case '\f': *out++ = 'f'; break;
+        case '\r': *out++ = 'r'; break;
+        default:
+            static constexpr char kHex[] = "0123456789abcdef";
+            *out++ = 'u';
+            *out++ = '0';
+            *out++ = '0';
+            *out++ = kHex[c >> 4];
+            *out++ = kHex[c & 0xF];
+        }
+        i = plain + 1;
+    }
+    *out++ = '"';
+    return out;
+}
+
+char* PutLiteral(std::string_view text, char* out) { return std::copy(text.begin(), text.end(), out); }
+
+template <class Number>
+char* PutNumber(Number value, char* out) { return std::to_chars(out, out + 24, value).ptr; }
+
+// A date part as stored: its bits, or null for the all-ones value of a part that is not set.
+char* PutDatePart(uint32_t bits, uint32_t unset, char* out) {
+    return bits == unset ? PutLiteral("null", out) : PutNumber(bits, out);
+}
+
+// One item as {"task":..,"note":..,"date":{"month":..,"day":..,"year":..,"raw":..},"completed":..,"priority":..}.
+char* PutItemJson(const ItemView& item, char* out) {
+    const uint32_t raw = item.date;
+    out = PutJsonText(item.task, PutLiteral("{\"task\":", out));
+    out = PutJsonText(item.note, PutLiteral(",\"note\":", out));
+    out = PutDatePart((raw >> 8) & 0xFF, kUnsetByte, PutLiteral(",\"date\":{\"month\":", out));
+    out = PutDatePart(raw & 0xFF, kUnsetByte, PutLiteral(",\"day\":", out));
+    out = PutDatePart(raw >> 16, kUnsetYear, PutLiteral(",\"year\":", out));
+    out = PutNumber(raw, PutLiteral(",\"raw\":", out));
+    out = PutNumber(item.completed, PutLiteral("},\"completed\":", out));
+    out = PutNumber(item.priority, PutLiteral(",\"priority\":", out));
+    *out++ = '}';
+    return out;
 }
 
 // "item 3, field \"date.day\"": where a fault is, for the messages.
@@ -149,13 +198,25 @@ std::string LineAndColumn(std::string_view text, size_t offset) {
 
 }  // namespace
 
-void WriteItemsJson(const ItemList& items, const std::function<void(std::string_view)>& write) {
-    write("{\"items\": [");
+void WriteItemsJson(std::span<const ItemView> items, const std::function<void(std::string_view)>& write) {
+    constexpr size_t kPieceSize = 64 * 1024;
+    std::string piece;
+    piece.reserve(kPieceSize);
+    piece = "{\"items\": [";
     for (size_t i = 0; i < items.size(); ++i) {
-        write(i == 0 ? "\n" : ",\n");
-        write(ItemToJson(*items[i]).dump());
+        const size_t used = piece.size();
+        piece.resize(used + ItemJsonRoom(items[i]));
+        char* out = piece.data() + used;
+        *out++ = i == 0 ? '\n' : ',';
+        if (i != 0) *out++ = '\n';
+        piece.resize(static_cast<size_t>(PutItemJson(items[i], out) - piece.data()));
+        if (piece.size() >= kPieceSize) {
+            write(piece);
+            piece.clear();
+        }
     }
-    write("\n]}\n");
+    piece += "\n]}\n";
+    write(piece);
 }
 
 OwnedItemList ItemsFromJson(std::string_view json) {

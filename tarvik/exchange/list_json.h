@@ -9,6 +9,7 @@
 #include "tarvik/model/tarvik_doc.h"
 
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ public:
 
 // The JSON text, one item to a line, handed to write a piece at a time so that a long list is
 // never held twice.
-void WriteItemsJson(const ItemList& items, const std::function<void(std::string_view)>& write);
+void WriteItemsJson(std::span<const ItemView> items, const std::function<void(std::string_view)>& write);
 // The items of a JSON text; more than kMaxListItems, or nesting or items beyond any list's shape,
 // are refused while parsing.
 OwnedItemList ItemsFromJson(std::string_view json);

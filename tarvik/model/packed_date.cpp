@@ -38,33 +38,43 @@ PackedDate Today() { return DateFromTime(platform::CurrentTime()); }
 
 namespace {
 // The decimal digits of a 16-bit value, padded on the left to the width, as "%2u" or "%04u" print it.
-void AppendNumber(std::string& text, uint16_t value, size_t width, char pad) {
+char* PutNumber(char* out, uint16_t value, int width, char pad) {
     char digits[5];
-    size_t count = 0;
+    int count = 0;
     do {
         digits[count++] = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value != 0);
-    if (count < width) text.append(width - count, pad);
-    while (count != 0) text += digits[--count];
+    for (int i = count; i < width; ++i) *out++ = pad;
+    while (count != 0) *out++ = digits[--count];
+    return out;
 }
 }  // namespace
 
-void FormatDate(PackedDate date, std::string& text) {
+char* PutDate(PackedDate date, char* out) {
     // Parts print as 16-bit unsigned numbers, as the dates were first shown. Lists format a date
     // per row, so this avoids the printf machinery.
     const int month = DateMonth(date), day = DateDay(date);
     const int16_t year = DateYear(date);
-    text.clear();
-    if (month == -1)
-        text += "  ";
-    else
-        AppendNumber(text, static_cast<uint16_t>(month), 2, ' ');
-    text += '/';
-    if (day == -1)
-        text += "  ";
-    else
-        AppendNumber(text, static_cast<uint16_t>(day), 2, '0');
-    text += '/';
-    if (year != -1) AppendNumber(text, static_cast<uint16_t>(year), 4, '0');
+    if (month == -1) {
+        *out++ = ' ';
+        *out++ = ' ';
+    } else {
+        out = PutNumber(out, static_cast<uint16_t>(month), 2, ' ');
+    }
+    *out++ = '/';
+    if (day == -1) {
+        *out++ = ' ';
+        *out++ = ' ';
+    } else {
+        out = PutNumber(out, static_cast<uint16_t>(day), 2, '0');
+    }
+    *out++ = '/';
+    if (year != -1) out = PutNumber(out, static_cast<uint16_t>(year), 4, '0');
+    return out;
+}
+
+void FormatDate(PackedDate date, std::string& text) {
+    char buffer[kMaxDateText];
+    text.assign(buffer, PutDate(date, buffer));
 }

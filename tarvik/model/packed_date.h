@@ -29,3 +29,7 @@ PackedDate Today();
 // The fixed-width display text: "%2u/" month, "%02u/" day, "%04u" year; "  /" for an unset month
 // or day, nothing for an unset year. 7 May 1994 is " 5/07/1994".
 void FormatDate(PackedDate date, std::string& text);
+// The longest such text: three parts of five digits and two slashes.
+constexpr size_t kMaxDateText = 17;
+// The same text written at out, which has room for kMaxDateText bytes; returns its end.
+char* PutDate(PackedDate date, char* out);

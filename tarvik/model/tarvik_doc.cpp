@@ -4,17 +4,10 @@
 
 #include "tarvik/model/app_settings.h"
 #include "tarvik/model/item_pointer.h"
-#include "tarvik/resources/tarvik_strings.h"
-
-#include "platform/core/exceptions.h"
-#include "platform/core/message_box.h"
 
 #include <algorithm>
 
 namespace {
-// The shortest item record: a class reference, two empty texts, date, completed, priority.
-constexpr size_t kMinItemRecordSize = 2 + 1 + 1 + 4 + 2 + 2;
-
 template <class List>
 bool FindInList(const List& list, const CTarvikItem* item, int& index) {
     for (size_t i = 0; i < list.size(); ++i) {
@@ -54,30 +47,20 @@ void CTarvikDoc::ResetDocumentState() {
 }
 
 void CTarvikDoc::Serialize(platform::Archive& ar) {
-    try {
-        if (ar.IsStoring()) {
-            ar.WriteWord(static_cast<uint16_t>(m_allItems.size()));
-            for (const auto& item : m_allItems) {
-                ar.WriteObjectTag(CTarvikItem::kArchiveClass);
-                item->Serialize(ar);
-            }
-            return;
-        }
-        const size_t count = ar.ReadWord();
-        OwnedItemList loaded;
-        loaded.reserve(std::min(count, ar.Remaining() / kMinItemRecordSize));
-        for (size_t i = 0; i < count; ++i) {
-            ar.ReadObjectTag(CTarvikItem::kArchiveClass);
-            auto item = std::make_unique<CTarvikItem>(DATE_UNSET);  // the body read next sets the date
+    if (ar.IsStoring()) {
+        ar.WriteWord(static_cast<uint16_t>(m_allItems.size()));
+        for (const auto& item : m_allItems) {
+            ar.WriteObjectTag(CTarvikItem::kArchiveClass);
             item->Serialize(ar);
-            loaded.push_back(std::move(item));
         }
-        m_shownItems.clear();
-        m_allItems.swap(loaded);
-    } catch (const platform::ArchiveException& e) {
-        if (e.m_cause == platform::ArchiveException::badSchema) platform::ShowMessage(IDS_OLD_FILE_VERSION);
-        throw;
+        return;
     }
+    const std::vector<ItemView> read = ReadListItems(ar);
+    OwnedItemList loaded;
+    loaded.reserve(read.size());
+    for (const ItemView& item : read) loaded.push_back(std::make_unique<CTarvikItem>(item));
+    m_shownItems.clear();
+    m_allItems.swap(loaded);
 }
 
 CTarvikItem* CTarvikDoc::GetCurrentItem() const {

@@ -67,7 +67,7 @@ public:
     // current item stays at its place as far as the list reaches.
     bool OnReloadDocument() override;
     // The file a save replaces is kept as an earlier version of the list.
-    void KeepReplacedFile(const std::string& realPath) override;
+    void KeepReplacedFile(const std::string& realPath, const platform::FileRecord* replaced) override;
     // Whether open and save record the list as the one the window opens next; tvk edits lists
     // without changing that.
     bool m_bRecordMostRecent = true;
@@ -112,6 +112,9 @@ public:
     // values as they were) and sends the notices; the current item stays current.
     void RecordOutsideChange(CTarvikItem& item, const CTarvikItem& before);
     void TakeInAddedItem(std::unique_ptr<CTarvikItem> item);
+    // An item that the list's own storage made (the next occurrence of a repeating task), added
+    // as a step of its own; the list is modified.
+    void AddItemAsStep(std::unique_ptr<CTarvikItem> item, std::string stepName);
     void TakeInRemovedItem(CTarvikItem& item);
 
     // Sort and search commands (tarvik_doc_sort_search_commands.cpp).
@@ -189,6 +192,9 @@ private:
     // Once the list is saved or read again, taking any step back leaves it different from the file.
     void MarkUndoStepsModified();
     void EndEditVisitUnlessCurrent();
+    // Adds the item at its place (sorted with auto sort, else at the end), shown, as one step; the
+    // current item stays current.
+    void InsertAsStep(std::unique_ptr<CTarvikItem> item, std::string stepName);
     // After a sort that is one step: the shown list from its first item.
     void SortAsStep(UndoArrangement before, std::string name);
     void TakeBack(UndoItemValues& values);

@@ -99,7 +99,9 @@ bool CTarvikDoc::OnReloadDocument() {
     }
 }
 
-void CTarvikDoc::KeepReplacedFile(const std::string& realPath) { KeepVersionOfFile(realPath); }
+void CTarvikDoc::KeepReplacedFile(const std::string& realPath, const platform::FileRecord* replaced) {
+    KeepVersionOfFile(realPath, replaced);
+}
 
 bool CTarvikDoc::OnSaveDocument(const std::string& path) {
     if (!WriteList(path)) return false;

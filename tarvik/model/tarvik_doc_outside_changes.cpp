@@ -27,7 +27,7 @@ void CTarvikDoc::RecordOutsideChange(CTarvikItem& item, const CTarvikItem& befor
     }
 }
 
-void CTarvikDoc::TakeInAddedItem(std::unique_ptr<CTarvikItem> item) {
+void CTarvikDoc::InsertAsStep(std::unique_ptr<CTarvikItem> item, std::string stepName) {
     CTarvikItem* added = item.get();
     CTarvikItem* current = GetCurrentItem();
     const int16_t currentIndex = m_nCurrent;
@@ -38,10 +38,19 @@ void CTarvikDoc::TakeInAddedItem(std::unique_ptr<CTarvikItem> item) {
         m_allItems.push_back(std::move(item));
         m_shownItems.push_back(added);
     }
-    RecordUndoStep(kOutsideChange, currentIndex, true, UndoItemAdded{added});
-    MarkUndoStepsModified();
+    RecordUndoStep(std::move(stepName), currentIndex, true, UndoItemAdded{added});
     int index = 0;
     if (current && FindItem(m_shownItems, current, index)) m_nCurrent = static_cast<int16_t>(index);
+}
+
+void CTarvikDoc::TakeInAddedItem(std::unique_ptr<CTarvikItem> item) {
+    InsertAsStep(std::move(item), kOutsideChange);
+    MarkUndoStepsModified();
+}
+
+void CTarvikDoc::AddItemAsStep(std::unique_ptr<CTarvikItem> item, std::string stepName) {
+    InsertAsStep(std::move(item), std::move(stepName));
+    SetModifiedFlag();
 }
 
 void CTarvikDoc::TakeInRemovedItem(CTarvikItem& item) {

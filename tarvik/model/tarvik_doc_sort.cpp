@@ -4,14 +4,13 @@
 // stops at the first greater element; a whole list is ordered by a stable sort on precomputed keys,
 // which gives the same order as inserting its items one by one into an empty list.
 #include "tarvik/model/item_pointer.h"
+#include "tarvik/model/rank_order.h"
 #include "tarvik/model/tarvik_doc.h"
 
 #include "platform/core/collation.h"
 #include "platform/core/collation_keys.h"
 
 #include <algorithm>
-#include <array>
-#include <numeric>
 #include <string>
 
 namespace {
@@ -70,22 +69,6 @@ void ApplyOrder(List& list, const std::vector<uint32_t>& order) {
     list.swap(sorted);
 }
 
-// The positions ordered by their ranks, equal ranks in position order: a radix sort by bytes,
-// lowest first, skipping the bytes that every rank shares.
-std::vector<uint32_t> OrderByRank(const std::vector<uint32_t>& ranks) {
-    std::vector<uint32_t> order(ranks.size()), next(ranks.size());
-    std::iota(order.begin(), order.end(), 0u);
-    for (int shift = 0; shift < 32; shift += 8) {
-        std::array<size_t, 257> starts{};
-        for (uint32_t rank : ranks) ++starts[((rank >> shift) & 0xFF) + 1];
-        if (std::find(starts.begin(), starts.end(), ranks.size()) != starts.end()) continue;
-        std::partial_sum(starts.begin(), starts.end(), starts.begin());
-        for (uint32_t i : order) next[starts[(ranks[i] >> shift) & 0xFF]++] = i;
-        order.swap(next);
-    }
-    return order;
-}
-
 template <class List, class RankOf>
 void SortByRank(List& list, RankOf rankOf) {
     std::vector<uint32_t> ranks;
@@ -109,10 +92,8 @@ void SortByTask(List& list) {
 template <class List>
 void SortList(int sortKey, List& list) {
     switch (sortKey) {
-    case SORT_BY_DATE: SortByRank(list, [](const CTarvikItem& i) { return i.m_date; }); break;
-    case SORT_BY_PRIORITY:  // signed: -1 before 0
-        SortByRank(list, [](const CTarvikItem& i) { return static_cast<uint32_t>(i.m_nPriority + 0x8000); });
-        break;
+    case SORT_BY_DATE: SortByRank(list, [](const CTarvikItem& i) { return DateRank(i.View()); }); break;
+    case SORT_BY_PRIORITY: SortByRank(list, [](const CTarvikItem& i) { return PriorityRank(i.View()); }); break;
     case SORT_BY_TASK: SortByTask(list); break;
     default: break;  // an unknown key keeps the order
     }

@@ -14,6 +14,15 @@ uint64_t NewItemIdentity() {
 
 CTarvikItem::CTarvikItem() : CTarvikItem(Today()) {}
 CTarvikItem::CTarvikItem(PackedDate date) : m_date(date) {}
+CTarvikItem::CTarvikItem(const ItemView& read) : m_date(read.date) { Assign(read); }
+
+void CTarvikItem::Assign(const ItemView& read) {
+    m_strTask = read.task;
+    m_strNote = read.note;
+    m_date = read.date;
+    m_bCompleted = read.completed;
+    m_nPriority = read.priority;
+}
 
 void CTarvikItem::SetPriority(int nPriority) {
     m_nPriority = (nPriority >= PRIORITY_URGENT && nPriority <= PRIORITY_OPTIONAL) ? static_cast<int16_t>(nPriority)
@@ -37,10 +46,6 @@ void CTarvikItem::Serialize(platform::Archive& ar) {
         ar.WriteWord(static_cast<uint16_t>(m_bCompleted));
         ar.WriteWord(static_cast<uint16_t>(m_nPriority));
     } else {
-        m_strTask = ar.ReadString();
-        m_strNote = ar.ReadString();
-        m_date = ar.ReadDWord();
-        m_bCompleted = static_cast<int16_t>(ar.ReadWord());
-        m_nPriority = static_cast<int16_t>(ar.ReadWord());
+        Assign(ReadItemBody(ar));
     }
 }

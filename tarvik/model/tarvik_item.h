@@ -3,6 +3,7 @@
 #pragma once
 // One to-do item: a task, a note, a date, a completed mark and a priority; texts are
 // Windows-1252 bytes and a note's line breaks are CR LF.
+#include "tarvik/model/item_view.h"
 #include "tarvik/model/packed_date.h"
 
 #include "platform/core/archive.h"
@@ -21,12 +22,14 @@ uint64_t NewItemIdentity();
 class CTarvikItem {
 public:
     // How the class is named and versioned in list files.
-    static constexpr platform::ArchiveClass kArchiveClass{"CTarvikItem", 2};
+    static constexpr platform::ArchiveClass kArchiveClass = kItemArchiveClass;
 
     // Empty texts, today's date, open, Important.
     CTarvikItem();
     // The same defaults with the given date, for items whose date is known (or about to be read).
     explicit CTarvikItem(PackedDate date);
+    // An item with the fields read, its texts copied.
+    explicit CTarvikItem(const ItemView& read);
     virtual ~CTarvikItem() = default;
 
     // 0, 1 and 2 are kept; anything else becomes PRIORITY_NONE.
@@ -35,6 +38,8 @@ public:
     void GetPriorityText(std::string& text) const;
     // The item body: task, note, date, completed, priority. Values read are kept as they are.
     virtual void Serialize(platform::Archive& ar);
+    // The fields, the texts borrowed from this item.
+    ItemView View() const { return {m_strTask, m_strNote, m_date, m_bCompleted, m_nPriority}; }
 
     // Which item this is, for whoever keeps what each item was read from (a calendar's task):
     // never given twice in a run, unlike an address; a copy is the same item.
@@ -45,4 +50,7 @@ public:
     PackedDate m_date;
     int16_t m_bCompleted = 0;
     int16_t m_nPriority = PRIORITY_IMPORTANT;
+
+private:
+    void Assign(const ItemView& read);  // the fields, not the identity
 };

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "platform/core/clock.h"
 #include "platform/core/content_hash.h"
@@ -33,11 +34,18 @@ constexpr std::string_view kListFileName = "list";  // holds the list's real pat
 
 [[noreturn]] void ThrowErrno() { throw platform::FileException::FromErrno(errno); }
 
-struct Descriptor {
-    int fd;
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
     ~Descriptor() {
-        if (fd >= 0) ::close(fd);
+        if (m_fd >= 0) ::close(m_fd);
     }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
 };
 
 // The item count at the start of a list file: a little-endian word.
@@ -56,10 +64,18 @@ std::string EncodeBy(std::string_view by) {
     return out;
 }
 
-std::string VersionName(unsigned serial, std::time_t time, int count, std::string_view by) {
-    char head[64];
-    std::snprintf(head, sizeof head, "%08u-%lld-%d-", serial, static_cast<long long>(time), count);
-    return head + EncodeBy(by);
+// What a version's name holds besides its number and time.
+struct VersionFacts {
+    int count;
+    uint64_t hash;  // of its bytes, so that equal versions are told without reading them
+    std::string_view by;
+};
+
+std::string VersionName(unsigned serial, std::time_t time, const VersionFacts& facts) {
+    char head[80];
+    std::snprintf(head, sizeof head, "%08u-%lld-%d-%016llx-", serial, static_cast<long long>(time), facts.count,
+                  static_cast<unsigned long long>(facts.hash));
+    return head + EncodeBy(facts.by);
 }
 
 // A name made by VersionName; false for anything else in the folder.
@@ -67,10 +83,13 @@ bool ParseVersionName(const std::string& name, ListVersion& version) {
     unsigned serial = 0;
     long long time = 0;
     int count = 0;
+    unsigned long long hash = 0;
     int used = 0;
-    if (name.size() < 8 || std::sscanf(name.c_str(), "%8u-%lld-%d-%n", &serial, &time, &count, &used) != 3 || used == 0)
+    if (name.size() < 8 || std::sscanf(name.c_str(), "%8u-%lld-%d-%16llx-%n", &serial, &time, &count, &hash, &used) != 4 ||
+        used == 0)
         return false;
     version.serial = serial;
+    version.hash = hash;
     version.time = static_cast<std::time_t>(time);
     version.itemCount = count;
     version.by = name.substr(static_cast<size_t>(used));
@@ -106,8 +125,23 @@ void WriteAll(int fd, std::string_view bytes) {
     }
 }
 
-// A clone where the file system shares blocks, a copy inside the kernel otherwise. A hard link
-// would be quicker still, but it would share the list's permissions and any later write in place.
+// The hash of everything the descriptor reads from its start.
+uint64_t HashOfFile(int fd) {
+    platform::ContentHash hash;
+    char buffer[65536];
+    for (off_t offset = 0;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ThrowErrno();
+        if (n == 0) return hash.Value();
+        hash.Add(std::string_view(buffer, static_cast<size_t>(n)));
+        offset += n;
+    }
+}
+
+// A clone where the file system shares blocks, a copy inside the kernel otherwise. Not a hard
+// link, quicker as it is: the replaced file would live on under the version's name, and whoever
+// watches it (the program's own window, a sync program) would keep watching the version.
 void CopyFile(int from, int to, uint64_t size) {
     if (::ioctl(to, FICLONE, from) == 0) return;
     off_t offset = 0;
@@ -142,17 +176,16 @@ bool IsListFolderName(const char* name) {
     return std::strlen(name) == 16 && std::strspn(name, "0123456789abcdef") == 16;
 }
 
-// Moves the written temporary into place under the next free number.
-void Publish(platform::TemporaryFile& temp, const std::string& folder, unsigned serial, int count, std::string_view by) {
+// Moves the written temporary into place under the next free number; another keeper may have
+// taken one meanwhile.
+void Publish(platform::TemporaryFile& temp, const std::string& folder, unsigned serial, const VersionFacts& facts) {
     const std::time_t now = platform::CurrentTime();
     for (int attempt = 0;; ++attempt, ++serial) {
-        const std::string name = folder + "/" + VersionName(serial, now, count, by);
-        if (::renameat2(AT_FDCWD, temp.path().c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
-            temp.Renamed();
-            return;
-        }
-        if (errno != EEXIST || attempt == 100) ThrowErrno();  // another keeper took the number
+        const std::string name = folder + "/" + VersionName(serial, now, facts);
+        if (::renameat2(AT_FDCWD, temp.path().c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) break;
+        if (errno != EEXIST || attempt == 100) ThrowErrno();
     }
+    temp.Renamed();
 }
 
 }  // namespace
@@ -184,43 +217,42 @@ std::string VersionStore::MakeListFolder(const std::string& realPath) const {
     return folder;
 }
 
-void VersionStore::KeepFile(const std::string& listPath, std::string_view by, int itemCount) const {
+void VersionStore::KeepFile(const std::string& listPath, std::string_view by, int itemCount,
+                            const platform::FileRecord* known) const {
     const std::string real = platform::RealPathOf(listPath);
-    Descriptor from{::open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
-    if (from.fd < 0) ThrowErrno();
+    const Descriptor from(::open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (from.fd() < 0) ThrowErrno();
     struct stat st {};
-    if (::fstat(from.fd, &st) != 0) ThrowErrno();
+    if (::fstat(from.fd(), &st) != 0) ThrowErrno();
     if (!S_ISREG(st.st_mode)) throw platform::FileException::FromErrno(EINVAL);
     const std::string folder = MakeListFolder(real);
     const std::vector<ListVersion> versions = VersionsIn(folder);
     const uint64_t size = static_cast<uint64_t>(st.st_size);
-    // Same size is rare between two versions of a list, so reading both is too.
-    if (!versions.empty() && versions.front().size == size && Read(versions.front()) == platform::ReadWholeFile(real))
-        return;
+    const uint64_t hash = known ? known->hash : HashOfFile(from.fd());
+    if (!versions.empty() && versions.front().size == size && versions.front().hash == hash) return;
     if (itemCount < 0) {
         char start[2] = {};
-        const ssize_t n = ::pread(from.fd, start, sizeof start, 0);
+        const ssize_t n = ::pread(from.fd(), start, sizeof start, 0);
         itemCount = CountAtStart(std::string_view(start, n > 0 ? static_cast<size_t>(n) : 0));
     }
     const std::string target = folder + "/version";
     platform::RemoveStaleTemporaries(target);
     platform::TemporaryFile temp = platform::CreateTemporaryBeside(target, S_IRUSR | S_IWUSR);
-    CopyFile(from.fd, temp.fd(), size);
-    Publish(temp, folder, versions.empty() ? 1 : versions.front().serial + 1, itemCount, by);
-    Thin(platform::CurrentTime());
+    CopyFile(from.fd(), temp.fd(), size);
+    Publish(temp, folder, versions.empty() ? 1 : versions.front().serial + 1, {itemCount, hash, by});
 }
 
 void VersionStore::KeepBytes(const std::string& listPath, std::string_view bytes, std::string_view by) const {
     const std::string real = platform::RealPathOf(listPath);
     const std::string folder = MakeListFolder(real);
     const std::vector<ListVersion> versions = VersionsIn(folder);
-    if (!versions.empty() && versions.front().size == bytes.size() && Read(versions.front()) == bytes) return;
+    const uint64_t hash = platform::HashOf(bytes);
+    if (!versions.empty() && versions.front().size == bytes.size() && versions.front().hash == hash) return;
     const std::string target = folder + "/version";
     platform::RemoveStaleTemporaries(target);
     platform::TemporaryFile temp = platform::CreateTemporaryBeside(target, S_IRUSR | S_IWUSR);
     WriteAll(temp.fd(), bytes);
-    Publish(temp, folder, versions.empty() ? 1 : versions.front().serial + 1, CountAtStart(bytes), by);
-    Thin(platform::CurrentTime());
+    Publish(temp, folder, versions.empty() ? 1 : versions.front().serial + 1, {CountAtStart(bytes), hash, by});
 }
 
 std::vector<ListVersion> VersionStore::Versions(const std::string& listPath) const {

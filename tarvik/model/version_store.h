@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/file_record.h"
+
 struct ListVersion {
     std::string file;      // where its bytes are
     unsigned serial = 0;   // higher is newer
@@ -19,6 +21,7 @@ struct ListVersion {
     int itemCount = 0;
     std::string by;        // what replaced it: "Tarvik", "tvk purge", "another program"
     uint64_t size = 0;
+    uint64_t hash = 0;     // of its bytes
 };
 
 class VersionStore {
@@ -28,9 +31,11 @@ public:
     static std::string DefaultRoot();
 
     // Keep the file now at listPath, or bytes that were read from it, as its newest version,
-    // unless they equal the newest one kept; then let old versions go. itemCount -1 reads the
-    // count from a list file's start. Throw FileException.
-    void KeepFile(const std::string& listPath, std::string_view by, int itemCount = -1) const;
+    // unless they equal the newest one kept. itemCount -1 reads the
+    // count from a list file's start; known, when given, is the file's record with its hash, which
+    // then need not be read. Throw FileException.
+    void KeepFile(const std::string& listPath, std::string_view by, int itemCount = -1,
+                  const platform::FileRecord* known = nullptr) const;
     void KeepBytes(const std::string& listPath, std::string_view bytes, std::string_view by) const;
 
     // The versions of the list at listPath, newest first; none when it has none or the store
@@ -39,7 +44,8 @@ public:
     // A version's bytes; throws FileException.
     static std::string Read(const ListVersion& version);
 
-    // Lets go of what VersionsToThin chooses among every list's versions.
+    // Lets go of what VersionsToThin chooses among every list's versions. Apart from keeping:
+    // removing a large file takes longer than keeping one.
     void Thin(std::time_t now) const;
 
 private:

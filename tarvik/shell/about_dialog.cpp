@@ -11,8 +11,11 @@ namespace tarvik {
 
 CAboutDialog::CAboutDialog(QWidget* parent)
     : ModalDialog(IDD_ABOUTBOX, "", parent, platform::BuildOptions{&ProgramIcon}) {
-    // A click on the icon gives the hot spot the focus; Enter must still mean OK.
-    static_cast<QPushButton*>(GetDlgItem(IDC_TOGGLE_REVISION))->setAutoDefault(false);
+    // The hot spot takes no focus, so Enter still means OK; to tools it is the switch it is.
+    auto* hotSpot = static_cast<QPushButton*>(GetDlgItem(IDC_TOGGLE_REVISION));
+    hotSpot->setFocusPolicy(Qt::NoFocus);
+    hotSpot->setCheckable(true);
+    hotSpot->setAccessibleName(QStringLiteral("Revision"));
     OnClicked(IDC_TOGGLE_REVISION, [this] { OnToggleRevision(); });
     OnClicked(IDC_WARRANTY_INFO, [this] { OnWarrantyInfo(); });
 }

@@ -11,6 +11,7 @@
 #include "tarvik/exchange/input_output.h"
 #include "tarvik/exchange/list_ical.h"
 #include "tarvik/model/report_exception.h"
+#include "tarvik/resources/command_ids.h"
 
 #include <ctime>
 
@@ -40,6 +41,31 @@ bool UserKeepsTheirOwn(const CalendarStore::DiskChange& change) {
 }
 
 }  // namespace
+
+const platform::CommandMap* CListDocument::GetCommandMap() const {
+    using M = platform::CommandsOf<CListDocument>;
+    static const platform::CommandMap map({M::Command<&CListDocument::OnItemCompletedGoingOn>(ID_EDIT_ITEM_COMPLETED)},
+                                          CTarvikDoc::GetCommandMap());
+    return &map;
+}
+
+void CListDocument::OnItemCompletedGoingOn() {
+    OnItemCompleted();
+    try {
+        ContinueSeries();
+    } catch (...) {
+        ReportException(std::current_exception());  // the next save tries again
+    }
+}
+
+void CListDocument::ContinueSeries() {
+    if (!m_store) return;
+    OwnedItemList next = m_store->ContinueSeries(Items(), std::time(nullptr));
+    if (next.empty()) return;
+    for (auto& item : next) AddItemAsStep(std::move(item), "Next occurrence");
+    NotifyCurrentItem();
+    NotifyAllItems();
+}
 
 std::string CListDocument::TitleOfPath(const std::string& path) const {
     if (m_store && m_store->GetPath() == path) return m_store->DisplayName();
@@ -100,6 +126,7 @@ bool CListDocument::WriteList(const std::string& path) {
 
 bool CListDocument::SaveInPlace() {
     try {
+        ContinueSeries();  // a task completed where no command saw it
         CalendarStore::SaveResult result = m_store->Save(Items(), std::time(nullptr));
         if (!result.changedOnDisk.empty()) {
             // Another program got there first: its changes come in, or are kept against, task by

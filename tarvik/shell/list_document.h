@@ -18,10 +18,14 @@ public:
     bool TakeOutsideChanges() override;
 
 protected:
+    const platform::CommandMap* GetCommandMap() const override;
     bool ReadList(const std::string& path) override;
     bool WriteList(const std::string& path) override;
 
 private:
+    // A repeating task completed goes on as a new open task on its next date, at once.
+    void OnItemCompletedGoingOn();
+    void ContinueSeries();
     ItemList Items() const;
     bool SaveInPlace();
     bool SaveAsNewCalendar(const std::string& path);

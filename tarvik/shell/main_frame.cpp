@@ -11,6 +11,7 @@
 #include <QToolBar>
 
 #include "platform/core/string_table.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/frame_commands.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/window_placement.h"
@@ -64,6 +65,18 @@ QPixmap ForToolbarFace(const QPixmap& image, const QColor& face) {
     painter.drawImage(0, 0, picture);
     painter.end();
     return QPixmap::fromImage(outline);
+}
+
+// What a screen reader says of a pane while it shows nothing.
+QString NameWhenEmpty(unsigned pane) {
+    switch (pane) {
+    case ID_INDICATOR_VIEW: return QStringLiteral("No pane active");
+    case ID_INDICATOR_CAPS: return QStringLiteral("Caps Lock off");
+    case ID_INDICATOR_NUM: return QStringLiteral("Num Lock off");
+    case ID_INDICATOR_SCRL: return QStringLiteral("Scroll Lock off");
+    case ID_INDICATOR_COUNT: return QStringLiteral("No list open");
+    default: return {};
+    }
 }
 
 WindowRect RectOf(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
@@ -139,8 +152,13 @@ bool CMainFrame::CreateToolBar() {
     m_toolBar = addToolBar(QStringLiteral("Toolbar"));
     m_toolBar->setObjectName("AFX_IDW_TOOLBAR");
     m_toolBar->setMovable(false);
-    m_toolBar->setIconSize(kToolbarImage);
+    // Grown with the desktop's font, pixel for pixel, as the pictures are drawn in pixels.
+    const QSize shown = kToolbarImage * platform::DesktopFontScale();
+    m_toolBar->setIconSize(shown);
     m_toolBar->setProperty("helpTopic", QStringLiteral("toolbar"));
+    // The button that shows the buttons a narrow window has no room for.
+    if (auto* more = m_toolBar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More Buttons"));
     for (const auto& button : tarvik::ToolbarButtons()) {
         if (button.command == ID_SEPARATOR) {
             m_toolBar->addSeparator();
@@ -150,7 +168,8 @@ bool CMainFrame::CreateToolBar() {
         // The images are drawn on the classic light grey button face, which the style's face replaces.
         image.setMask(image.createMaskFromColor(QColor(192, 192, 192)));
         QAction* action = CommandAction(button.command);
-        action->setIcon(QIcon(ForToolbarFace(image, m_toolBar->palette().color(QPalette::Button))));
+        const QPixmap face = ForToolbarFace(image, m_toolBar->palette().color(QPalette::Button));
+        action->setIcon(QIcon(face.scaled(shown, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
         // A button's picture beside a menu item reads as a state (the tick of Item Completed).
         action->setIconVisibleInMenu(false);
         m_toolBar->addAction(action);
@@ -173,7 +192,7 @@ void CMainFrame::CreateStatusBar() {
         pane->setObjectName(QStringLiteral("pane_%1").arg(id));
         pane->setProperty("helpTopic", QStringLiteral("status_pane_%1").arg(id));
         m_statusBar->addPermanentWidget(pane);
-        AddStatusPane(id, pane);
+        AddStatusPane(id, pane, NameWhenEmpty(id));
     }
 }
 

@@ -327,6 +327,7 @@ void CTarvikApp::BringToFront(const std::string& token) {
 bool CTarvikApp::OnIdle(long) {
     if (m_pMainWnd) m_pMainWnd->UpdateCommandUI();
     CheckLowResources(false);
+    ThinKeptVersions();
     return false;
 }
 

@@ -44,6 +44,9 @@ public:
     virtual void SetCurrentRow(int nRow) = 0;
     // The row's texts as the screen shows them, for assistive tools; Windows-1252.
     virtual std::string GetRowText(int nRow) const = 0;
+    // For assistive tools too: whether the row is checked (done), and what its marks say.
+    virtual bool IsRowChecked(int) const { return false; }
+    virtual std::string GetRowDescription(int) const { return {}; }
 
     void RecalcRowMetrics(platform::DeviceContext& dc);
     void ResetScrollSizes();

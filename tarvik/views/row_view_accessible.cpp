@@ -37,7 +37,10 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name || !isValid()) return {};
+        if (!isValid()) return {};
+        if (t == QAccessible::Description && !IsLimitWarning())
+            return platform::ToQString(m_view->GetRowDescription(m_row));
+        if (t != QAccessible::Name) return {};
         if (IsLimitWarning()) return platform::ToQString(platform::LoadString(IDS_ROW_LIMIT_EXCEEDED));
         return platform::ToQString(m_view->GetRowText(m_row));
     }
@@ -52,7 +55,8 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s;
         if (!isValid()) return s;
-        s.selectable = s.focusable = !IsLimitWarning();
+        s.selectable = s.focusable = s.checkable = !IsLimitWarning();
+        s.checked = s.checkable && m_view->IsRowChecked(m_row);
         s.selected = m_row == m_view->GetCurrentRow();
         s.focused = s.selected && m_view->hasFocus();
         s.disabled = !m_view->isEnabled();
@@ -99,9 +103,9 @@ void SendRowEvent(CRowView& view, QAccessible::Event type, int row) {
 }  // namespace
 
 CRowViewAccessible::CRowViewAccessible(CRowView* view)
-    : QAccessibleWidget(view, QAccessible::List), m_reportedCount(AccessibleRowCount(*view)) {}
+    : QAccessibleWidget(view, QAccessible::List) {}
 
-CRowViewAccessible::~CRowViewAccessible() { ForgetRowsFrom(0); }
+CRowViewAccessible::~CRowViewAccessible() { ForgetRows(); }
 
 CRowView* CRowViewAccessible::View() const { return static_cast<CRowView*>(widget()); }
 
@@ -131,24 +135,18 @@ QAccessibleInterface* CRowViewAccessible::focusChild() const {
     return View()->hasFocus() ? child(View()->GetCurrentRow()) : nullptr;
 }
 
-void CRowViewAccessible::ForgetRowsFrom(int count) {
-    for (auto at = m_rows.lower_bound(count); at != m_rows.end(); at = m_rows.erase(at))
-        QAccessible::deleteAccessibleInterface(at->second);
+void CRowViewAccessible::ForgetRows() {
+    for (const auto& [index, id] : m_rows) QAccessible::deleteAccessibleInterface(id);
+    m_rows.clear();
 }
 
 void CRowViewAccessible::RowsChanged() {
-    const int count = childCount();
-    ForgetRowsFrom(count);
-    // Tools keep the names they have read; the rows they know may now show other items.
-    for (const auto& [index, id] : m_rows) {
-        QAccessibleEvent event(QAccessible::accessibleInterface(id), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-    if (count != m_reportedCount) {
-        m_reportedCount = count;
-        QAccessibleEvent event(View(), QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&event);
-    }
+    // The rows may now show other items (a sort, a search), and tools keep what they read of the rows
+    // they know, unless they listen for every change: every row becomes a new object to them.
+    ForgetRows();
+    QAccessibleEvent event(View(), QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+    NotifyCurrentRowFocused(*View());
 }
 
 QAccessibleInterface* RowViewAccessibleFactory(const QString&, QObject* object) {

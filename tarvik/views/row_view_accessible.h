@@ -21,17 +21,15 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
 
-    // The rows' texts or their number may have changed.
+    // Any row may now show another item, or none: the rows become new objects to tools.
     void RowsChanged();
 
 private:
     CRowView* View() const;
-    // Lets go of the rows from count on, which are gone.
-    void ForgetRowsFrom(int count);
+    void ForgetRows();
 
     // One interface per row asked for, kept until the row goes: tools know a row by its id.
     mutable std::map<int, QAccessible::Id> m_rows;
-    int m_reportedCount;
 };
 
 // The interface of every row view; installed by the first row view made.

@@ -49,6 +49,7 @@ int BlockLeft(platform::DeviceContext& dc, int aveW) {
 CTarvikListView::CTarvikListView(CTarvikDoc& doc, QWidget* parent)
     : CRowView(parent), m_pDocument(&doc), m_fontScreen(platform::ScaledForDesktop(platform::StockFont(platform::StockFontId::AnsiFixed))) {
     setObjectName("CTarvikListView");
+    setAccessibleName(QStringLiteral("Items"));
     doc.AddView(this);
 }
 
@@ -136,6 +137,15 @@ std::string CTarvikListView::GetRowText(int nRow) const {
         text.append(cell, first, cell.find_last_not_of(' ') - first + 1);
     }
     return text;
+}
+
+bool CTarvikListView::IsRowChecked(int nRow) const {
+    return nRow >= 0 && nRow < m_pDocument->GetShownCount() && m_pDocument->GetShownItem(nRow)->m_bCompleted;
+}
+
+std::string CTarvikListView::GetRowDescription(int nRow) const {
+    const bool note = nRow >= 0 && nRow < m_pDocument->GetShownCount() && !m_pDocument->GetShownItem(nRow)->m_strNote.empty();
+    return note ? "has a note" : "";
 }
 
 void CTarvikListView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -41,6 +41,8 @@ public:
     void MoveCurrentRow(bool bForward) override;
     void SetCurrentRow(int nRow) override;
     std::string GetRowText(int nRow) const override;
+    bool IsRowChecked(int nRow) const override;
+    std::string GetRowDescription(int nRow) const override;
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -50,6 +50,19 @@ if(XVFB_PROGRAM AND XDOTOOL_PROGRAM AND DBUS_DAEMON_PROGRAM AND ATSPI_BUS_LAUNCH
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/scripts/with_atspi.sh
             ${CMAKE_CURRENT_LIST_DIR}/tarvik_remind_test.py $<TARGET_FILE:tarvik> $<TARGET_FILE:tvk>)
   set_tests_properties(tarvik.reminds_of_due_items_with_dunst PROPERTIES TIMEOUT 120)
+  # A task folder shared with todoman and, through vdirsyncer and a Radicale server of the test's
+  # own, with a second folder; its screenshots stay in calendar-sync-screenshots/ to be looked at.
+  find_program(TODOMAN_PROGRAM todoman)
+  find_program(VDIRSYNCER_PROGRAM vdirsyncer)
+  execute_process(COMMAND /usr/bin/python3 -c "import radicale, icalendar"
+                  RESULT_VARIABLE _radicale_missing OUTPUT_QUIET ERROR_QUIET)
+  if(TODOMAN_PROGRAM AND VDIRSYNCER_PROGRAM AND _radicale_missing EQUAL 0)
+    add_test(NAME tarvik.shares_a_task_folder_through_caldav
+      COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/scripts/with_atspi.sh
+              ${CMAKE_CURRENT_LIST_DIR}/tarvik_calendar_sync_test.py $<TARGET_FILE:tarvik>
+              ${CMAKE_CURRENT_BINARY_DIR}/calendar-sync-screenshots)
+    set_tests_properties(tarvik.shares_a_task_folder_through_caldav PROPERTIES TIMEOUT 120)
+  endif()
 endif()
 
 # On Qt's Wayland platform, in a headless weston that the test starts; its screenshots stay in

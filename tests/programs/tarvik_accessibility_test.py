@@ -39,24 +39,25 @@ def note(event):
 
 # Listened to before the program starts: it learns of listeners when it joins the bus, and of later
 # ones only some time after, so that its first events could go unsent.
-pyatspi.Registry.registerEventListener(note, "object:state-changed:focused", "object:state-changed:selected")
+pyatspi.Registry.registerEventListener(note, "focus:", "object:state-changed:focused", "object:state-changed:selected")
 
 
 # The focus and selection events that follow the keys, until one meets until or 30 s pass.
+# Run in the accessibility library's own loop, as screen readers run, in which it keeps what it has
+# read of each object: names that go stale show there.
 def events_after(keys, until):
     del events[:]
     xdotool("key", *keys)
-    loop = GLib.MainLoop()
     deadline = time.time() + 30
 
     def poll():
         if any(until(e) for e in events) or time.time() > deadline:
-            loop.quit()
+            pyatspi.Registry.stop()
             return False
         return True
 
     GLib.timeout_add(100, poll)
-    loop.run()
+    pyatspi.Registry.start()
     return list(events)
 
 
@@ -79,6 +80,10 @@ with tempfile.TemporaryDirectory() as work:
     try:
         app = wait_for(application, "tarvik on the accessibility bus")
         about = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, "About Tarvik"), "the about box")
+        # The hot spot over the icon is the switch it is, and the hidden revision label is not there.
+        about_names = {(child.getRole(), child.name) for child in descendants(about)}
+        check((pyatspi.ROLE_CHECK_BOX, "Revision") in about_names, "the hot spot is a switch: %r" % about_names)
+        check(not any(name in ("v", "[ rev. 3 ]") for _, name in about_names), "no 'v' button, no hidden label")
         press(wait_for(lambda: find(about, pyatspi.ROLE_PUSH_BUTTON, "OK"), "the about box's OK"))
 
         frame = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, "Tarvik Windows Application - list.tvk"),
@@ -90,6 +95,17 @@ with tempfile.TemporaryDirectory() as work:
         check(all(rows.getChildAtIndex(i).getRole() == pyatspi.ROLE_LIST_ITEM for i in range(rows.childCount)),
               "every row is a list item")
         check(pyatspi.STATE_SELECTED in states(rows.getChildAtIndex(0)), "the current row is selected")
+        check(rows.name == "Items", "the list has a name: %r" % rows.name)
+        done = rows.getChildAtIndex(1)
+        check(pyatspi.STATE_CHECKED in states(done) and pyatspi.STATE_CHECKED not in states(rows.getChildAtIndex(0)),
+              "a completed item's row is checked, an open one's not")
+        check(done.description == "has a note" and rows.getChildAtIndex(0).description == "",
+              "the note mark in the row's description: %r" % done.description)
+        # Every button of the toolbar and every pane of the status bar has a name.
+        for bar in (pyatspi.ROLE_TOOL_BAR, pyatspi.ROLE_STATUS_BAR):
+            for child in descendants(find(frame, bar)):
+                if child.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_LABEL):
+                    check(child.name != "", "a named %s in the %s" % (child.getRoleName(), bar))
 
         # The priority buttons and the fields of the item form.
         form = frame
@@ -128,19 +144,52 @@ with tempfile.TemporaryDirectory() as work:
         events_after(["Escape", "Escape"], lambda e: e[:2] == ("object:state-changed:focused", 1)
                      and e[2] in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_ITEM))
 
-        # The search dialog's date fields, each part named.
         # The menu opened through the bus: its Alt key could come back to the menu bar as above.
-        view = wait_for(lambda: find(frame, pyatspi.ROLE_MENU_ITEM, "View"), "the View menu")
-        press(view, "ShowMenu")
-        wait_for(lambda: next((node for node in descendants(view) if node.name == "Toolbar"
-                               and pyatspi.STATE_SHOWING in states(node)), None), "the View menu open")
-        xdotool("key", "h")
+        def view_menu_entry(key):
+            view = wait_for(lambda: find(frame, pyatspi.ROLE_MENU_ITEM, "View"), "the View menu")
+            press(view, "ShowMenu")
+            wait_for(lambda: next((node for node in descendants(view) if node.name == "Toolbar"
+                                   and pyatspi.STATE_SHOWING in states(node)), None), "the View menu open")
+            xdotool("key", key)
+
+        # The search dialog's date fields, each part named.
+        view_menu_entry("h")
         search = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, "Search Options"), "the search dialog")
         fields = [child.name for child in descendants(search) if child.getRole() == pyatspi.ROLE_TEXT]
         check(fields == ["Task:", "Note:", "From: month", "From: day", "From: year", "To: month", "To: day",
                          "To: year"], "the search dialog's fields: %r" % fields)
         check(find(search, pyatspi.ROLE_RADIO_BUTTON, "This Range:") is not None, "the date choices are radio buttons")
         xdotool("key", "Escape")
+
+        # Sorted by task (Buy, Call, Water, the first current), the last row is told by the item it now
+        # shows, not by the one that stood there before.
+        xdotool("windowfocus", "--sync", window)
+        view_menu_entry("o")
+        sort = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, "Sort Options"), "the sort dialog")
+        press(wait_for(lambda: find(sort, pyatspi.ROLE_RADIO_BUTTON, "Task"), "the Task choice"))
+        press(find(sort, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+        wait_for(lambda: rows.getChildAtIndex(0).name == names[2] or None, "the list sorted by task")
+        xdotool("windowfocus", "--sync", window)
+        rows.queryComponent().grabFocus()
+        wait_for(lambda: pyatspi.STATE_FOCUSED in states(rows) or None, "the list focused again")
+        events = events_after(["Down", "Down"], lambda e: e[:2] == ("object:state-changed:focused", 1)
+                              and e[2] == pyatspi.ROLE_LIST_ITEM and e[3] in (names[0], names[2]))
+        told = [e[3] for e in events if e[:2] == ("object:state-changed:focused", 1) and e[2] == pyatspi.ROLE_LIST_ITEM]
+        check(told[-1:] == [names[0]], "after the sort the focus names the row as shown: %r" % told)
+
+        # Help: a window with a named page, whole on the screen, which Escape closes.
+        xdotool("windowfocus", "--sync", window)
+        xdotool("key", "F1")
+        help_window = wait_for(lambda: next((w for w in app if w is not None and w.name.endswith("- Tarvik Help")), None),
+                               "the help window")
+        check(help_window.getRole() == pyatspi.ROLE_FRAME, "the help window is a frame: %s" % help_window.getRoleName())
+        page = find(help_window, pyatspi.ROLE_LABEL)
+        check(page is not None and page.name == help_window.name, "the help page named by its title")
+        help_id = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Tarvik Help$"],
+                                 check=True, capture_output=True, text=True).stdout.split()[0]
+        xdotool("windowfocus", "--sync", help_id)
+        xdotool("key", "Escape")
+        wait_for(lambda: None if pyatspi.STATE_SHOWING in states(help_window) else True, "the help window closed")
 
         # No name carries a key ("New\tCtrl+N") or a command's identifier ("ID_CONTEXT_HELP").
         for node in descendants(app):

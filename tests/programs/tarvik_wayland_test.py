@@ -28,8 +28,9 @@ def showing(node):
     return pyatspi.STATE_SHOWING in states(node)
 
 
-# Presses what opens a modal dialog: the program answers the press only once the dialog is closed.
-def press_to_open(node):
+# Presses what may keep the program from answering: a modal dialog, answered only once it is
+# closed, or the program's end.
+def press_unanswered(node):
     pyatspi.setTimeout(1000, 15000)
     try:
         press(node)
@@ -93,7 +94,7 @@ with tempfile.TemporaryDirectory() as work:
 
         menu_entry(frame, "File", "New")
         screenshot("file-menu")
-        press_to_open(menu_entry(frame, "Edit", "Preferences..."))
+        press_unanswered(menu_entry(frame, "Edit", "Preferences..."))
         preferences = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, "Tarvik Preferences"), "the preferences")
         screenshot("preferences-dialog")
         press(find(preferences, pyatspi.ROLE_PUSH_BUTTON, "Cancel"))
@@ -109,7 +110,7 @@ with tempfile.TemporaryDirectory() as work:
         screenshot("handed-over")
 
         # At exit the size is kept; the place saved before stays, since Wayland tells none.
-        press(menu_entry(frame, "File", "Exit"))
+        press_unanswered(menu_entry(frame, "File", "Exit"))
         check(program.wait(timeout=60) == 0, "File > Exit ends the program")
         with open(os.path.join(work, "config", "tarvik", "TARVIK.INI")) as profile:
             saved = profile.read()

@@ -38,6 +38,7 @@ tvk_case(show_odd_values EXIT 0 ARGS show odd_values.tvk STDOUT odd_values_rows.
 tvk_case(show_long_texts EXIT 0 ARGS show task_255.tvk STDOUT task_255_rows.txt)
 tvk_case(show_numbered_keeps_file_index EXIT 0 ARGS show --numbered --sort task sample.tvk
   STDOUT sample_numbered_by_task.txt)
+tvk_case(show_numbered_by_date EXIT 0 ARGS show --numbered --sort date sample.tvk STDOUT sample_numbered_by_date.txt)
 tvk_case(show_json_of_the_shown EXIT 0 ARGS show --format json --sort date --priorities urgent sample.tvk
   STDOUT sample_urgent_by_date.json)
 

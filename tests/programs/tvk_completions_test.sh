@@ -25,7 +25,7 @@ bash_completes() {
 [ "$(bash_completes tvk show --so)" = --sort ] || fail "bash: --so"
 [ "$(bash_completes tvk show --sort "")" = "date priority task" ] || fail "bash: --sort values"
 [ "$(bash_completes tvk import --format "")" = "json ics vdir" ] || fail "bash: --format values"
-[ "$(bash_completes tvk show "")" = "list.tvk folder" ] || fail "bash: files: $(bash_completes tvk show "")"
+[ "$(bash_completes tvk show "")" = "list.tvk tasks.ics folder" ] || fail "bash: files: $(bash_completes tvk show "")"
 
 # zsh: compinit finds _tvk in the vendor folder and binds it to tvk.
 [ "$(zsh -fc 'fpath=("$1" $fpath); autoload -U compinit; compinit -u -D; print -r -- $_comps[tvk];
@@ -36,5 +36,5 @@ fish_completes() { fish --no-config -c 'source $argv[1]; complete -C"$argv[2]"' 
 [ "$(fish_completes "tvk mo")" = "modify " ] || fail "fish: tvk mo -> $(fish_completes "tvk mo")"
 [ "$(fish_completes "tvk ver")" = "versions " ] || fail "fish: tvk ver -> $(fish_completes "tvk ver")"
 [ "$(fish_completes "tvk add list.tvk --priority ")" = "important none optional urgent " ] || fail "fish: priorities"
-[ "$(fish_completes "tvk show ")" = "folder/ list.tvk " ] || fail "fish: files: $(fish_completes "tvk show ")"
+[ "$(fish_completes "tvk show ")" = "folder/ list.tvk tasks.ics " ] || fail "fish: files: $(fish_completes "tvk show ")"
 echo "tvk completions: all expectations hold"

@@ -31,6 +31,13 @@ TEST(Cp1252, KnownMappingsIncludingTheUndefinedBytes) {
     }
     EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");
     EXPECT_EQ(Cp1252ToUtf8("caf\xE9 au lait \x80" "5"), "caf\xC3\xA9 au lait \xE2\x82\xAC" "5");
+    // ASCII goes eight bytes at a time: a letter at any place in and after such a run.
+    for (size_t at = 0; at < 20; ++at) {
+        std::string text(20, 'a'), utf8(20, 'a');
+        text[at] = '\xE9';
+        utf8.replace(at, 1, "\xC3\xA9");
+        EXPECT_EQ(Cp1252ToUtf8(text), utf8) << at;
+    }
 }
 
 TEST(Cp1252, CodePointsWithoutAByteAreRefused) {

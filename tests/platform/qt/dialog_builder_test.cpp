@@ -116,6 +116,24 @@ TEST(DialogBuilderFonts, TheDesktopsFontSizeScalesTemplatesAndScreenFonts) {
     QApplication::setFont(desktop);
 }
 
+// A hidden control is not among the dialog's children for assistive tools until it is shown.
+TEST_F(DialogBuilderTest, AssistiveToolsFindOnlyTheShownControls) {
+    auto names = [&] {
+        QStringList shown;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&dialog);
+        for (int i = 0; i < iface->childCount(); ++i) {
+            shown << iface->child(i)->text(QAccessible::Name);
+            EXPECT_EQ(iface->indexOfChild(iface->child(i)), i);
+        }
+        return shown;
+    };
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog)->role(), QAccessible::Dialog);
+    EXPECT_FALSE(names().contains("hidden"));
+    EXPECT_EQ(names().size(), static_cast<qsizetype>(tmpl.items.size()) - 1);
+    Control(207)->show();
+    EXPECT_TRUE(names().contains("hidden"));
+}
+
 TEST_F(DialogBuilderTest, ControlsKeepClassStyleIdAndTemplateOrder) {
     const std::vector<QWidget*> controls = FormControls(dialog);
     ASSERT_EQ(controls.size(), tmpl.items.size());

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -416,6 +417,51 @@ TEST_F(MdiFrameTest, TheWatcherDealsOnceWithEachOutsideChange) {
     EXPECT_EQ(document->contents, "five");
     EXPECT_TRUE(docTemplate.SaveDocument(*document)) << "the restored file is the one a save replaces";
     EXPECT_EQ(check().size(), 3u);
+}
+
+// A document kept as a folder of files, which counts the times it was asked to look at them.
+class FolderDocument : public TestDocument {
+public:
+    bool OnOpenDocument(const std::string&) override { return true; }
+    std::vector<std::string> WatchedPaths() const override { return {GetPathName()}; }
+    bool TakeOutsideChanges() override {
+        ++looks;
+        return true;
+    }
+    int looks = 0;
+};
+
+// Every way another program changes a file in the folder brings the document to look, soon and
+// without a call: a file written over in place as well as one renamed over it, added or removed.
+TEST_F(MdiFrameTest, TheWatcherSeesEveryChangeInAWatchedFolder) {
+    const std::filesystem::path tasks = folder.Path() / "tasks";
+    std::filesystem::create_directory(tasks);
+    WriteBytes((tasks / "a.ics").string(), "one");
+    MultiDocTemplate folders("\nTasks\nTasks\nTask Folders\n\nTaskType\nTask Type",
+                             [] { return std::make_unique<FolderDocument>(); },
+                             [](Document&) { return new QMdiSubWindow; },
+                             [](QMdiSubWindow&) { return ChildTargets{}; });
+    DocumentWatcher watcher(folders);
+    auto* document = static_cast<FolderDocument*>(folders.OpenDocumentFile(tasks.string()));
+    ASSERT_TRUE(document);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"written in place", [&] { std::ofstream(tasks / "a.ics", std::ios::binary | std::ios::app) << "two"; }},
+        {"renamed over", [&] {
+             WriteBytes((tasks / ".a.new").string(), "three");
+             std::filesystem::rename(tasks / ".a.new", tasks / "a.ics");
+         }},
+        {"added", [&] { WriteBytes((tasks / "b.ics").string(), "four"); }},
+        {"removed", [&] { std::filesystem::remove(tasks / "b.ics"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const int before = document->looks;
+        change();
+        QElapsedTimer clock;
+        clock.start();
+        while (document->looks == before && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        EXPECT_GT(document->looks, before) << what;
+    }
 }
 
 TEST_F(MdiFrameTest, ARecentFileThatFailsToOpenLeavesTheList) {

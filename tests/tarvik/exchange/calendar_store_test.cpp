@@ -372,3 +372,20 @@ TEST_F(IcsStore, ASeriesThatCountsItsOccurrencesGoesOnWithOneFewer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VdirStore, AFifoAmongTheTaskFilesIsToldAboutOnceAndNeverWaitedFor) {
+    ASSERT_EQ(::mkfifo(folder.File("planted.ics").c_str(), 0600), 0);
+    warnings.told.clear();
+    CalendarStore again;
+    const OwnedItemList read = again.Open(folder.Path().string());
+    EXPECT_EQ(read.size(), 2u);
+    EXPECT_EQ(warnings.told.size(), 2u);  // broken.ics and the FIFO
+    warnings.told.clear();
+    EXPECT_TRUE(again.ChangesOnDisk(Borrowed(read)).empty());
+    EXPECT_TRUE(again.ChangesOnDisk(Borrowed(read)).empty());
+    EXPECT_TRUE(warnings.told.empty());
+}
+
+}  // namespace

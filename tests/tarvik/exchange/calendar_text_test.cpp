@@ -47,6 +47,13 @@ TEST(CalendarText, ReplaceChangesOnlyTheTasksOwnLinesOfThatName) {
     EXPECT_EQ(second.Text(), "BEGIN:VTODO\r\nUID:b\r\nITEM1.X-TEST:grouped\r\nEND:VTODO\r\n");
 }
 
+TEST(CalendarText, AFoldInsideANameOrBlanksAfterItStillNameTheProperty) {
+    VtodoText task("BEGIN:VTODO\r\nPRIO\r\n RITY:0\r\nSUMMARY\t\f :x\r\nEND:VTODO\r\n");
+    EXPECT_EQ(task.Properties("PRIORITY"), std::vector<std::string>{"PRIORITY:0"});
+    task.Replace({"PRIORITY", "SUMMARY"}, "PRIORITY:1\r\n");
+    EXPECT_EQ(task.Text(), "BEGIN:VTODO\r\nPRIORITY:1\r\nEND:VTODO\r\n");
+}
+
 TEST(CalendarText, AFileOfBareLineFeedsGetsLineFeedsInNewLines) {
     const std::string text = "BEGIN:VCALENDAR\nBEGIN:VTODO\nUID:a\nSUMMARY:x\nEND:VTODO\nEND:VCALENDAR\n\n";
     const auto pieces = CutAtTasks(text);

@@ -116,6 +116,20 @@ TEST_F(VersionsTest, ListsOfOneNameKeepTheirOwnVersionsAndLinksShareThem) {
     EXPECT_EQ(VersionStore::Read(Versions(link)[0]), ReadBytes(Fixture("two_items.tvk")));
 }
 
+// A version is a copy of its own: a write in place through another name of the list, after the
+// save, leaves it as it was.
+TEST_F(VersionsTest, AWriteThroughAnotherNameOfTheListLeavesTheVersion) {
+    const std::string path = OpenCopyOf("sample.tvk");
+    const std::string other = profile.Dir().File("other name.tvk");
+    ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+    const std::string original = ReadBytes(path);
+    doc.OnAddItem();
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    WriteBytes(other, "written in place");
+    ASSERT_EQ(Versions(path).size(), 1u);
+    EXPECT_EQ(VersionStore::Read(Versions(path)[0]), original);
+}
+
 // A state folder that cannot take a version never stops the save; the failure is told once
 // until a version is kept again.
 TEST_F(VersionsTest, AnUnusableStateFolderDoesNotStopTheSave) {
@@ -151,7 +165,9 @@ TEST_F(VersionsTest, KeepingThinsTheOlderVersionsOnDisk) {
         store.KeepBytes(path, bytes[i % 2], "Tarvik");
     }
     clock.Set(now);
-    store.KeepBytes(path, ReadBytes(path), "Tarvik");
+    KeepVersionOfBytes(path, ReadBytes(path));
+    EXPECT_EQ(Versions(path).size(), 5u) << "thinned only when there is time";
+    ThinKeptVersions();
     const auto versions = Versions(path);
     ASSERT_EQ(versions.size(), 2u);
     EXPECT_EQ(versions[0].time, now);

@@ -165,3 +165,22 @@ TEST_F(ListDocumentTest, AListSavedAsACalendarIsSavedThereInPlaceAfterwards) {
     EXPECT_NE(second.find("STATUS:COMPLETED"), std::string::npos);
     EXPECT_EQ(second.substr(second.find("UID:"), 40), first.substr(first.find("UID:"), 40));
 }
+
+// Completing a repeating task keeps the occurrence done and puts the series' next one in the list
+// at once, as a step of its own that Undo takes back before the completion.
+TEST_F(ListDocumentTest, ARepeatingTaskCompletedGoesOnAtItsNextDate) {
+    Write(vdir() / "w.ics", Task("w", "Take out the bins", "RRULE:FREQ=WEEKLY\r\n"));
+    Open();
+    int index = -1;
+    CTarvikDoc::FindItem(doc.m_shownItems, &ItemNamed("Take out the bins"), index);
+    doc.SetCurrentIndex(index);
+    ASSERT_TRUE(platform::CommandRoute{&doc}.Execute(ID_EDIT_ITEM_COMPLETED));
+    ASSERT_EQ(doc.GetItemCount(), 4);
+    std::vector<PackedDate> open;
+    for (const auto& item : doc.m_allItems)
+        if (item->m_strTask == "Take out the bins" && !item->m_bCompleted) open.push_back(item->m_date);
+    EXPECT_EQ(open, std::vector<PackedDate>{MakeDate(3, 8, 2026)});
+    doc.OnUndo();
+    EXPECT_EQ(doc.GetItemCount(), 3);
+    EXPECT_NE(ItemNamed("Take out the bins").m_bCompleted, 0);
+}

@@ -95,6 +95,19 @@ TEST_F(MainFrameTest, WithoutAListOnlyMenuOneAndEmptyListPanes) {
     EXPECT_EQ(frame->windowTitle(), "Tarvik Windows Application");
 }
 
+// With an 18 point desktop font the toolbar's pictures are twice their size, pixel for pixel.
+TEST(MainFrameFonts, TheToolbarsPicturesGrowWithTheDesktopsFont) {
+    const QFont desktop = QApplication::font();
+    QFont large = desktop;
+    large.setPointSizeF(18);
+    QApplication::setFont(large);
+    CMainFrame frame;
+    ASSERT_TRUE(frame.LoadFrame());
+    QApplication::setFont(desktop);
+    EXPECT_EQ(frame.m_toolBar->iconSize(), QSize(32, 30));
+    EXPECT_EQ(frame.CommandAction(ID_FILE_SAVE)->icon().availableSizes().value(0), QSize(32, 30));
+}
+
 TEST_F(MainFrameTest, ToolbarHasTheFourteenEntriesWithPromptsAndKeys) {
     QStringList entries;
     for (QAction* a : frame->m_toolBar->actions()) entries << (a->isSeparator() ? "-" : a->objectName());

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 // The events that go with these states are read from the real accessibility bus by the program's
 // accessibility test; the offscreen platform has no bus to send them to.
 namespace {
@@ -84,6 +86,31 @@ TEST_F(ListViewAccessibleTest, RowsFollowTheListsChanges) {
     if (QAccessibleInterface* gone = QAccessible::accessibleInterface(lastId)) {
         EXPECT_FALSE(gone->isValid());
     }
+}
+
+// The list has a name; a row tells a completed item as checked and its note mark in its
+// description, its name staying as the screen shows it.
+TEST_F(ListViewAccessibleTest, RowsTellCompletionAsCheckedAndTheNoteInTheirDescription) {
+    EXPECT_EQ(List()->text(QAccessible::Name), "Items");
+    EXPECT_TRUE(Row(0)->state().checkable);
+    EXPECT_FALSE(Row(0)->state().checked);
+    EXPECT_TRUE(Row(1)->state().checked);
+    EXPECT_EQ(Row(0)->text(QAccessible::Description), "");
+    EXPECT_EQ(Row(1)->text(QAccessible::Description), "has a note");
+    EXPECT_EQ(Row(1)->text(QAccessible::Name), "* + 6/01/1994 Important Call the bank");
+}
+
+// After a sort or a search, with a tool listening, every row is a new object named as it now shows:
+// a tool that keeps the names it has read cannot tell the old row's name for the new one.
+TEST_F(ListViewAccessibleTest, AfterASortTheRowsAreNewObjectsNamedAsNowShown) {
+    const QAccessible::Id before = QAccessible::uniqueId(Row(1));
+    std::swap(list.doc.m_shownItems[0], list.doc.m_shownItems[2]);
+    view.OnUpdate(nullptr, 0, nullptr);
+    // What the view's refresh does when a tool listens, which the offscreen platform never has.
+    dynamic_cast<CRowViewAccessible*>(List())->RowsChanged();
+    EXPECT_NE(QAccessible::uniqueId(Row(1)), before);
+    EXPECT_EQ(QAccessible::accessibleInterface(before), nullptr);
+    EXPECT_EQ(Row(0)->text(QAccessible::Name), "12/  / Buy stamps");
 }
 
 TEST(ListViewAccessibleLimit, RowsPastTheLimitAreToldByTheWarningLine) {

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -140,6 +141,21 @@ TEST(PrintPreview, TheItemViewPreviewsOnePage) {
     view.OnInitialUpdate();
     WithModalDialog([&] { view.OnFilePrintPreview(); },
                     [&](QWidget& dialog) { EXPECT_EQ(dialog.findChild<QPrintPreviewWidget*>()->pageCount(), 1); });
+}
+
+TEST(FilePrint, ThePdfOfferedIsBesideTheListAndNeverTheListItself) {
+    QTemporaryDir folder;
+    ListFixture list;
+    CTarvikListView view(list.doc);
+    view.OnInitialUpdate();
+    for (const auto& [name, pdf] : {std::pair{"groceries.tvk", "groceries.pdf"}, std::pair{"notes", "notes.pdf"},
+                                    std::pair{"report.pdf", "report.pdf.pdf"}}) {
+        list.doc.SetPathName(folder.filePath(name).toStdString());
+        QString offered;
+        WithModalDialog([&] { view.OnFilePrint(); },
+                        [&](QWidget& dialog) { offered = dialog.findChild<QLineEdit*>("filename")->text(); });
+        EXPECT_EQ(offered, folder.filePath(pdf)) << name;
+    }
 }
 
 TEST(FilePrint, TheDialogsChoiceGoesToThePrinter) {
