@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -34,20 +35,25 @@ const std::string& Path() {
     return path;
 }
 
+// The items of the file written with the text, or nothing when the store refuses it.
+std::optional<OwnedItemList> Opened(CalendarStore& store, const std::string& text) {
+    { std::ofstream(Path(), std::ios::binary | std::ios::trunc) << text; }
+    try {
+        return store.Open(Path());
+    } catch (const IcalReadError&) {
+    } catch (const InputTooLarge&) {
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    { std::ofstream(Path(), std::ios::binary | std::ios::trunc) << text; }
     CalendarStore store;
-    OwnedItemList items;
-    try {
-        items = store.Open(Path());
-    } catch (const IcalReadError&) {
-        return 0;
-    } catch (const InputTooLarge&) {
-        return 0;
-    }
+    std::optional<OwnedItemList> opened = Opened(store, text);
+    if (!opened) return 0;
+    OwnedItemList items = std::move(*opened);
     constexpr time_t kStamp = 1'798'848'000;  // 2027-01-02
     Require(store.Save(Borrowed(items), kStamp).filesWritten == 0, kTarget, "a save without a change wrote the file");
     Require(Bytes(Path()) == text, kTarget, "a save without a change changed the file");
@@ -69,16 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t nul = text.find('\0');
     if (nul == std::string::npos) return 0;
     const std::string theirs = text.substr(nul + 1);
-    { std::ofstream(Path(), std::ios::binary | std::ios::trunc) << theirs; }
     CalendarStore fresh;
-    OwnedItemList wanted;
-    try {
-        wanted = fresh.Open(Path());
-    } catch (const IcalReadError&) {
-        return 0;
-    } catch (const InputTooLarge&) {
-        return 0;
-    }
+    const std::optional<OwnedItemList> wanted = Opened(fresh, theirs);
+    if (!wanted) return 0;
     for (CalendarStore::DiskChange& change : store.ChangesOnDisk(Borrowed(items))) {
         store.TakeTheirs(change);
         if (change.kind == CalendarStore::DiskChange::Added) items.push_back(std::move(change.incoming));
@@ -91,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                std::to_string(item.m_bCompleted) + '\n' + std::to_string(item.m_nPriority);
     };
     for (const auto& item : items) have.insert(key(*item));
-    for (const auto& item : wanted) want.insert(key(*item));
+    for (const auto& item : *wanted) want.insert(key(*item));
     Require(have == want, kTarget, "the tasks taken in are not those of the file");
     Require(store.Save(Borrowed(items), kStamp).filesWritten == 0, kTarget, "a save after taking changes in wrote");
     Require(Bytes(Path()) == theirs, kTarget, "a save after taking changes in changed the file");

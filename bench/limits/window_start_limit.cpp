@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers
 // SPDX-License-Identifier: MIT
 // The yardstick of the window's start: a bare Qt program that reads a list file into a list view
-// with uniform rows and ends once the first rows are painted, as the start benchmark's child does
-// ("bench_shell --start-child FILE").
+// with uniform rows and ends as soon as the first rows are painted, as the start benchmark's child
+// does with "bench_shell --start-child-to-paint FILE".
 //   window_start_limit FILE
 #include "list_file_bytes.h"
 
@@ -13,14 +13,15 @@
 
 #include <cstdio>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
-// Ends the loop once the list's rows have been painted: the paint runs, then the loop is left.
+// Ends the process once the list's rows have been painted: the paint runs, then nothing else.
 class FirstPaint : public QObject {
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QApplication::quit);
+        if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, [] { _exit(0); });
         return false;
     }
 };

@@ -27,15 +27,27 @@ extern char** environ;
 namespace {
 constexpr size_t kLargestList = 32764;
 const char* const kChildSwitch = "--start-child";
+// The same start ended at once after the first paint, for timing start to painted rows alone.
+const char* const kPaintOnlySwitch = "--start-child-to-paint";
 
-// Ends the loop once a list view has been painted: the paint runs, then the loop is left.
+// Ends the loop once a list view has been painted: the paint runs, then the loop is left (or,
+// with endAtPaint, the process ends there).
 class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(bool endAtPaint) : m_endAtPaint(endAtPaint) {}
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->parent() && qobject_cast<CTarvikListView*>(watched->parent()))
-            QTimer::singleShot(0, qApp, &QApplication::quit);
+            QTimer::singleShot(0, qApp, [this] {
+                if (m_endAtPaint) _exit(0);
+                QApplication::quit();
+            });
         return false;
     }
+
+private:
+    bool m_endAtPaint;
 };
 
 int RunChild(int argc, char** argv) {
@@ -50,7 +62,7 @@ int RunChild(int argc, char** argv) {
         if (QWidget* modal = QApplication::activeModalWidget()) QMetaObject::invokeMethod(modal, "accept");
     });
     aboutBox.start(0);
-    FirstPaint firstPaint;
+    FirstPaint firstPaint(std::string(argv[1]) == kPaintOnlySwitch);
     application.installEventFilter(&firstPaint);
     CTarvikApp app(tarvik::ParseCommandLine({argv[2]}));
     if (!app.InitInstance()) return 1;
@@ -95,7 +107,8 @@ BENCHMARK(BM_StartOpenPaintExit)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == kChildSwitch) return RunChild(argc, argv);
+    if (argc == 3 && (std::string(argv[1]) == kChildSwitch || std::string(argv[1]) == kPaintOnlySwitch))
+        return RunChild(argc, argv);
     g_self = std::filesystem::canonical("/proc/self/exe").string();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

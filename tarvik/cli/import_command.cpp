@@ -16,6 +16,7 @@
 #include "platform/core/exceptions.h"
 
 #include <cstring>
+#include <malloc.h>
 
 namespace {
 
@@ -48,6 +49,9 @@ int Refuse(const std::string& problem) {
 }
 
 OwnedItemList ReadItems(const std::string& format, const std::string& in) {
+    // libical frees a great many small blocks as it parses; kept in glibc's fast bins, every large
+    // allocation afterwards sweeps them all together first. Without fast bins the sweeps go.
+    if (format != "json") mallopt(M_MXFAST, 0);
     if (format == "vdir") return ImportVdir(in);
     const std::string text = ReadInput(in, kMaxTextInput);
     return format == "ics" ? ItemsFromIcs(text) : ItemsFromJson(text);

@@ -3,6 +3,7 @@
 #include "tarvik/exchange/calendar_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <strings.h>
 
@@ -54,7 +55,8 @@ std::string NameOf(std::string_view line) {
         }
         name += static_cast<char>(std::toupper(static_cast<unsigned char>(line[i])));
     }
-    while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();  // as libical reads it
+    // Blanks of any kind after it do not count, as libical reads it.
+    while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
     if (const size_t dot = name.rfind('.'); dot != std::string::npos) name.erase(0, dot + 1);
     return name;
 }
