@@ -5,12 +5,14 @@
 # while todoman completes a task and adds one; the window shows both at once and keeps the edit;
 # its save writes one file, which vdirsyncer carries through a Radicale server that the test
 # starts into a second folder, where todoman shows every task with what other programs set.
+# Edits made there come back into the open window, and its next save keeps them.
 # Usage: tarvik_calendar_sync_test.py TARVIK [SCREENSHOTS]   (inside with_xvfb.sh and with_atspi.sh)
 import base64
 import datetime
 import json
 import os
 import pathlib
+import re
 import secrets
 import shutil
 import socket
@@ -33,6 +35,7 @@ phone = work / "lists" / "phone"
 env = dict(os.environ, TZ="UTC", LANG="C.UTF-8", XDG_CONFIG_HOME=str(work / "config"),
            XDG_CACHE_HOME=str(work / "cache"), XDG_DATA_HOME=str(work / "data"))
 TITLE = "Tarvik Windows Application - Household"
+RENT_UID = "6a1f0c52-94d3-4f0e-9d7b-3c1de0f4a2b7"
 
 # As a phone's task app writes a repeating task: its own time zone, a timed DUE, a place,
 # categories, an alarm and a property of its own.
@@ -57,7 +60,7 @@ RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r
 END:STANDARD\r
 END:VTIMEZONE\r
 BEGIN:VTODO\r
-UID:6a1f0c52-94d3-4f0e-9d7b-3c1de0f4a2b7\r
+UID:%s\r
 DTSTAMP:20261215T081500Z\r
 CREATED:20261201T090000Z\r
 LAST-MODIFIED:20261215T081500Z\r
@@ -78,7 +81,7 @@ TRIGGER;RELATED=END:-PT2H\r
 END:VALARM\r
 END:VTODO\r
 END:VCALENDAR\r
-"""
+""" % RENT_UID
 
 
 def run(*args, **kwargs):
@@ -108,11 +111,14 @@ def free_port():
         return s.getsockname()[1]
 
 
+def fresh_application():
+    """The program read afresh: what the bus cached may be old."""
+    pyatspi.Registry.getDesktop(0).clearCache()
+    return application()
+
+
 def window_rows():
-    """The rows of the window, read afresh: what the bus cached may be old."""
-    desktop = pyatspi.Registry.getDesktop(0)
-    desktop.clearCache()
-    app = application()
+    app = fresh_application()
     frame = app and find(app, pyatspi.ROLE_FRAME, TITLE)
     rows = frame and find(frame, pyatspi.ROLE_LIST)
     return rows and [rows.getChildAtIndex(i) for i in range(rows.childCount)]
@@ -133,7 +139,7 @@ def task_field():
 
 def status_says(text):
     return any(node.name == text for node in pyatspi.utils.findAllDescendants(
-        application(), lambda n: n.getRole() == pyatspi.ROLE_STATUS_BAR)) or None
+        fresh_application(), lambda n: n.getRole() == pyatspi.ROLE_STATUS_BAR)) or None
 
 
 def screenshot(name):
@@ -226,10 +232,17 @@ def parsed(path):
         return []
 
 
-def check_rent(todo, where):
+def rent_in(folder):
+    """The phone's task in a folder, wherever the folder's keeper filed it."""
+    found = [t for p in folder.glob("*.ics") for t in parsed(p) if str(t["UID"]) == RENT_UID]
+    check(len(found) == 1, "the phone's task once in %s" % folder.name)
+    return found[0] if found else icalendar.Todo()
+
+
+def check_rent(todo, where, summary="Pay the rent early", location="Bank on the corner"):
     """The task as the phone set it, after Tarvik's edit of its name."""
-    check(str(todo.get("SUMMARY")) == "Pay the rent early", "%s: SUMMARY %r" % (where, todo.get("SUMMARY")))
-    check(str(todo.get("LOCATION")) == "Bank on the corner", "%s: LOCATION %r" % (where, todo.get("LOCATION")))
+    check(str(todo.get("SUMMARY")) == summary, "%s: SUMMARY %r" % (where, todo.get("SUMMARY")))
+    check(str(todo.get("LOCATION")) == location, "%s: LOCATION %r" % (where, todo.get("LOCATION")))
     check([str(c) for c in todo["CATEGORIES"].cats] == ["Home", "Money"] if "CATEGORIES" in todo else False,
           "%s: CATEGORIES" % where)
     check(todo.get("RRULE") == {"FREQ": ["MONTHLY"], "COUNT": [12]}, "%s: RRULE %r" % (where, todo.get("RRULE")))
@@ -247,7 +260,7 @@ def main():
     tasks.mkdir(parents=True)
     phone.mkdir()
     (tasks / "displayname").write_text("Household")
-    (tasks / "6a1f0c52-94d3-4f0e-9d7b-3c1de0f4a2b7.ics").write_text(RENT, newline="")
+    (tasks / (RENT_UID + ".ics")).write_text(RENT, newline="")
     (work / "config" / "todoman").mkdir(parents=True)
     (work / "config" / "todoman" / "config.py").write_text(
         f'path = "{work}/lists/*"\ncache_path = "{work}/todoman.sqlite3"\n'
@@ -290,11 +303,11 @@ def main():
         wait_for(lambda: status_says("Household: 1 task written"), "the save told", timeout=20)
         screenshot("2-saved.png")
         written = sorted(name for name, stamp in files(tasks).items() if before.get(name) != stamp)
-        check(written == ["6a1f0c52-94d3-4f0e-9d7b-3c1de0f4a2b7.ics"] and set(before) == set(files(tasks)),
+        check(written == [RENT_UID + ".ics"] and set(before) == set(files(tasks)),
               "the save wrote %r" % written)
         for path in tasks.glob("*.ics"):
             parsed(path)
-        check_rent(parsed(tasks / written[0])[0] if written else icalendar.Todo(), "the saved file")
+        check_rent(rent_in(tasks), "the saved file")
 
         # Through the server into a second folder, as a phone's sync would take it.
         sync("household")
@@ -312,11 +325,32 @@ def main():
             listed = [line for line in todoman("list", "phone").splitlines() if "Pay the rent early" in line]
             check(len(listed) == 1 and "\u27f3" in listed[0] and "2027-01-10 14:00" in listed[0],
                   "todoman lists the phone's task as %r" % listed)
-        rent_files = [p for p in phone.glob("*.ics") if any(str(t["UID"]) == "6a1f0c52-94d3-4f0e-9d7b-3c1de0f4a2b7"
-                                                              for t in parsed(p))]
-        check(len(rent_files) == 1, "one file of the phone's task in the second folder")
-        for path in rent_files:
-            check_rent(parsed(path)[0], "the second folder")
+        check_rent(rent_in(phone), "the second folder")
+
+        # Edits on the far side while the window is open: a new date, which the window shows, and
+        # a new place for the task that the window has changed, which it does not show.
+        far = {t["summary"]: t["id"] for t in json.loads(todoman("--porcelain", "list", "phone"))}
+        todoman("edit", str(far["Oil the lock"]), "--due", "2027-01-25")
+        # The place as the phone's app changes it; todoman's own edit would drop the categories and
+        # write the due time in UTC.
+        far_rent = next(p for p in phone.glob("*.ics") if RENT_UID.encode() in p.read_bytes())
+        text = re.sub(rb"SEQUENCE:(\d+)", lambda m: b"SEQUENCE:%d" % (int(m.group(1)) + 1), far_rent.read_bytes())
+        far_rent.with_suffix(".new").write_bytes(text.replace(b"LOCATION:Bank on the corner", b"LOCATION:Bank in town"))
+        far_rent.with_suffix(".new").rename(far_rent)
+        sync("phone")
+        sync("household")
+        wait_for(lambda: (row_of("Oil the lock") and row_of("Oil the lock").name.startswith("1/25/2027 ")) or None,
+                 "the far side's new date in the window", timeout=20)
+        keys("key", "alt+t", "End")
+        keys("type", " today")
+        keys("key", "ctrl+s")
+        wait_for(lambda: "Pay the rent early today" in str(rent_in(tasks).get("SUMMARY")) or None,
+                 "the second save", timeout=20)
+        check_rent(rent_in(tasks), "the file saved over the far side's edit", "Pay the rent early today", "Bank in town")
+        sync("household")
+        sync("phone")
+        check_rent(rent_in(phone), "the second folder at last", "Pay the rent early today", "Bank in town")
+        check(todos("phone")["Pay the rent early today"]["location"] == "Bank in town", "todoman's place at last")
     finally:
         if program:
             program.terminate()
