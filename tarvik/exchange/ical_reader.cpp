@@ -63,8 +63,6 @@ struct ParserDeleter {
     void operator()(icalparser* parser) const { icalparser_free(parser); }
 };
 
-
-
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 std::string_view TrimmedEnd(std::string_view text) {
@@ -117,7 +115,6 @@ std::string Quoted(std::string_view line) {
 [[noreturn]] void Fail(size_t line, const std::string& problem) {
     throw IcalReadError("line " + std::to_string(line) + ": " + problem);
 }
-
 
 size_t LineOfOffset(std::string_view text, size_t offset) {
     return 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(offset), '\n'));
