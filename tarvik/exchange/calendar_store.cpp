@@ -18,7 +18,6 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
-#include <fstream>
 #include <map>
 #include <sys/stat.h>
 #include <unordered_set>
@@ -218,9 +217,14 @@ std::string CalendarStore::DisplayName() const {
     std::string path = m_path;
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     if (m_form == Form::Vdir) {
-        std::ifstream file(path + "/displayname");
-        std::string name;
-        if (file && std::getline(file, name) && !name.empty()) return name;
+        // Read as a list file is: a FIFO planted at the name is never waited for.
+        constexpr size_t kLongestName = 1024;
+        try {
+            std::string name = platform::ReadFileStart(path + "/displayname", kLongestName);
+            name = name.substr(0, name.find_first_of("\r\n"));
+            if (!name.empty()) return name;
+        } catch (const platform::FileException&) {  // none, or not a file: the folder's name
+        }
     }
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);

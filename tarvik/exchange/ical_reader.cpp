@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <strings.h>
 
 namespace {
@@ -62,24 +63,42 @@ struct ParserDeleter {
     void operator()(icalparser* parser) const { icalparser_free(parser); }
 };
 
-std::string_view AfterTag(std::string_view line, std::string_view tag) {
-    if (line.size() < tag.size() || strncasecmp(line.data(), tag.data(), tag.size()) != 0) return {};
-    std::string_view name = line.substr(tag.size());
-    while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\r')) name.remove_suffix(1);
-    return name;
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+std::string_view TrimmedEnd(std::string_view text) {
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    return text;
 }
 
-// BEGIN and END take no parameters and always a name; libical would begin or end a component
-// that the checks here never saw.
-bool IsMalformedTag(std::string_view line) {
-    const size_t nameEnd = line.find_first_of(";:");
-    if (nameEnd == std::string_view::npos) return false;
-    const std::string_view name = line.substr(0, nameEnd);
-    const auto is = [&](std::string_view tag) {
-        return name.size() == tag.size() && strncasecmp(name.data(), tag.data(), tag.size()) == 0;
-    };
-    if (!is("BEGIN") && !is("END")) return false;
-    return line[nameEnd] == ';' || line.find_first_not_of(" \t\r", nameEnd + 1) == std::string_view::npos;
+bool IsName(std::string_view name, std::string_view expected) {
+    return name.size() == expected.size() && strncasecmp(name.data(), expected.data(), expected.size()) == 0;
+}
+
+// A content line as libical's parser splits it, so that BEGIN and END are seen where it sees them:
+// the name ends at the first ";" or ":" outside quotes and not after a backslash, less the blanks
+// at its end; each such ";" before the first such ":" starts a parameter.
+struct LineParts {
+    std::string_view name;
+    size_t parameters = 0;
+    std::optional<std::string_view> value;
+};
+
+LineParts SplitContentLine(std::string_view line) {
+    LineParts parts;
+    parts.name = line;
+    bool quoted = false, named = false;
+    for (size_t i = 0; i < line.size() && !parts.value; ++i) {
+        if (i > 0 && line[i - 1] == '\\') continue;
+        if (line[i] == '"') {
+            quoted = !quoted;
+        } else if (!quoted && (line[i] == ';' || line[i] == ':')) {
+            if (!named) parts.name = line.substr(0, i), named = true;
+            if (line[i] == ':') parts.value = line.substr(i + 1);
+            else ++parts.parameters;
+        }
+    }
+    parts.name = TrimmedEnd(parts.name);
+    return parts;
 }
 
 std::string Upper(std::string_view text) {
@@ -95,18 +114,6 @@ std::string Quoted(std::string_view line) {
 
 [[noreturn]] void Fail(size_t line, const std::string& problem) {
     throw IcalReadError("line " + std::to_string(line) + ": " + problem);
-}
-
-// The parameters before the value: each ";" outside quotes up to the first ":" outside them.
-size_t ParameterCount(std::string_view line) {
-    size_t count = 0;
-    bool quoted = false;
-    for (const char c : line) {
-        if (c == '"') quoted = !quoted;
-        else if (!quoted && c == ':') break;
-        else if (!quoted && c == ';') ++count;
-    }
-    return count;
 }
 
 size_t LineOfOffset(std::string_view text, size_t offset) {
@@ -182,19 +189,26 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreada
         if (++contentLines > kMaxContentLines)
             Fail(line, "more than " + std::to_string(kMaxContentLines) + " content lines, more than a list comes from");
 
-        if (IsMalformedTag(content)) Fail(line, calendarBegun ? "not valid iCalendar: " + Quoted(content) : notICalendar(content));
-        if (const auto name = AfterTag(content, "BEGIN:"); !name.empty()) {
-            if (open.empty() && Upper(name) != "VCALENDAR") Fail(line, notICalendar(content));
+        const LineParts parts = SplitContentLine(content);
+        const bool begins = IsName(parts.name, "BEGIN"), ends = IsName(parts.name, "END");
+        // BEGIN and END take no parameters and always a name; libical would begin or end a
+        // component that the checks here never saw.
+        if ((begins || ends) && (parts.parameters > 0 || !parts.value || TrimmedEnd(*parts.value).empty()))
+            Fail(line, calendarBegun ? "not valid iCalendar: " + Quoted(content) : notICalendar(content));
+        const std::string component = begins || ends ? Upper(TrimmedEnd(*parts.value)) : "";
+        if (begins) {
+            if (open.empty() && component != "VCALENDAR") Fail(line, notICalendar(content));
             calendarBegun = true;
             if (open.size() == kMaxDepth) Fail(line, "components nested deeper than " + std::to_string(kMaxDepth));
-            if (Upper(name) == "VTODO" && ++todos > kMaxListItems)
+            if (component == "VTODO" && ++todos > kMaxListItems)
                 Fail(line, "more than " + std::to_string(kMaxListItems) + " tasks, the most a list file holds");
-            if (open.size() == 1 && Upper(name) == "VTIMEZONE") zoneLines.push_back(line);
-            open.push_back({Upper(name), line});
-        } else if (const auto ended = AfterTag(content, "END:"); !ended.empty()) {
-            if (open.empty()) Fail(line, calendarBegun ? "END:" + std::string(ended) + " without BEGIN" : notICalendar(content));
-            if (Upper(ended) != open.back().name)
-                Fail(line, "END:" + std::string(ended) + " does not end BEGIN:" + open.back().name + " of line " +
+            if (open.size() == 1 && component == "VTIMEZONE") zoneLines.push_back(line);
+            open.push_back({component, line});
+        } else if (ends) {
+            const std::string ended(TrimmedEnd(*parts.value));
+            if (open.empty()) Fail(line, calendarBegun ? "END:" + ended + " without BEGIN" : notICalendar(content));
+            if (component != open.back().name)
+                Fail(line, "END:" + ended + " does not end BEGIN:" + open.back().name + " of line " +
                                std::to_string(open.back().line));
             open.pop_back();
         } else if (open.empty()) {
@@ -202,7 +216,7 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreada
         }
 
         failOnNul();  // after the checks that tell a file of another kind, which is not quoted
-        if (ParameterCount(content) > kMaxParameters)
+        if (parts.parameters > kMaxParameters)
             Fail(line, "more than " + std::to_string(kMaxParameters) + " parameters on one content line");
 
         icalcomponent* done = icalparser_add_line(parser.get(), raw);

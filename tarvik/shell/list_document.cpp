@@ -14,6 +14,7 @@
 #include "tarvik/resources/command_ids.h"
 
 #include <ctime>
+#include <filesystem>
 
 namespace {
 
@@ -111,13 +112,23 @@ bool CListDocument::ReadList(const std::string& path) {
 }
 
 bool CListDocument::WriteList(const std::string& path) {
+    if (m_store && m_store->GetPath() == path) {
+        // What the store did not read again cannot be put back in place: a folder that is gone
+        // would come back holding only the changed tasks, or as a list file by its name.
+        if (!std::filesystem::exists(path)) {
+            platform::ShowMessageText(path + "\nThis calendar was deleted or moved by another program. Use Save As to "
+                                             "keep the list.",
+                                      platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+            return false;
+        }
+        return SaveInPlace();
+    }
     const auto form = CalendarStore::FormOf(path);
     if (!form) {
         if (!CTarvikDoc::WriteList(path)) return false;
         m_store.reset();  // the list lives in that file from now on
         return true;
     }
-    if (m_store && m_store->GetPath() == path) return SaveInPlace();
     if (*form == CalendarStore::Form::IcsFile) return SaveAsNewCalendar(path);
     platform::ShowMessageText(path + "\nA list is saved as a task folder only where it was opened from one.",
                               platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
@@ -170,6 +181,14 @@ bool CListDocument::SaveAsNewCalendar(const std::string& path) {
 
 bool CListDocument::TakeOutsideChanges() {
     if (!m_store) return false;
+    // A calendar gone is no list of removed tasks: the window keeps them all, unsaved.
+    const bool gone = !std::filesystem::exists(m_store->GetPath());
+    if (gone && !m_gone) {
+        SetModifiedFlag();
+        platform::ShowStatusNote(GetTitle() + " was deleted or moved by another program. Save As keeps the list.");
+    }
+    m_gone = gone;
+    if (gone) return true;
     std::vector<CalendarStore::DiskChange> changes;
     try {
         changes = m_store->ChangesOnDisk(Items());

@@ -34,4 +34,5 @@ private:
     bool TakeIn(CalendarStore::DiskChange& change);
 
     std::unique_ptr<CalendarStore> m_store;  // none for a list file
+    bool m_gone = false;                     // the calendar's file or folder went away
 };

@@ -41,6 +41,11 @@ if(XVFB_PROGRAM AND XDOTOOL_PROGRAM AND DBUS_DAEMON_PROGRAM AND ATSPI_BUS_LAUNCH
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/scripts/with_atspi.sh
             ${CMAKE_CURRENT_LIST_DIR}/tarvik_shared_list_test.sh $<TARGET_FILE:tarvik> $<TARGET_FILE:tvk>)
   set_tests_properties(tarvik.follows_a_list_other_programs_change PROPERTIES TIMEOUT 120)
+  add_test(NAME tarvik.brings_back_an_earlier_version
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/scripts/with_atspi.sh
+            ${CMAKE_CURRENT_LIST_DIR}/tarvik_versions_test.sh $<TARGET_FILE:tarvik> $<TARGET_FILE:tvk>
+            ${PROJECT_SOURCE_DIR}/tests/fixtures)
+  set_tests_properties(tarvik.brings_back_an_earlier_version PROPERTIES TIMEOUT 120)
   add_test(NAME tarvik.accessibility
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/with_xvfb.sh ${CMAKE_CURRENT_LIST_DIR}/scripts/with_atspi.sh
             ${CMAKE_CURRENT_LIST_DIR}/tarvik_accessibility_test.py $<TARGET_FILE:tarvik> $<TARGET_FILE:tvk>)

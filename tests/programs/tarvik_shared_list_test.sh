@@ -8,12 +8,7 @@
 set -eu
 tarvik=$1
 tvk=$2
-work=$(mktemp -d)
-pid=
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-mkdir -p "$work/config" "$work/runtime"
-chmod 700 "$work/runtime"
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" TZ=UTC
+. "$(dirname "$0")/scripts/tarvik_work.sh"
 list="$work/list.tvk"
 
 fail() { echo "FAILED: $*" >&2; exit 1; }

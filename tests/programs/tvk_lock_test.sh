@@ -48,4 +48,16 @@ wait $HOLDER 2>/dev/null
 ln -s list.tvk link.tvk
 "$TVK" add link.tvk --task free || fail "the lock stayed after its holder ended"
 [ "$(ls "$XDG_RUNTIME_DIR"/tarvik-lists)" = "$(basename "$lock")" ] || fail "a link has a lock of its own"
+# A vdir folder has one lock for all its task files: two edits of one task at once wait for each
+# other instead of one finding the file changed under it.
+mkdir folder
+"$TVK" add folder --task shared || fail "tvk add to a folder failed"
+for ((i = 1; i <= 50; i++)); do
+    "$TVK" modify folder 1 --note "a$i" & a=$!
+    "$TVK" modify folder 1 --priority urgent & b=$!
+    wait $a || fail "folder round $i: the first modify failed"
+    wait $b || fail "folder round $i: the second modify failed"
+done
+[ "$(ls -A folder | wc -l)" = 1 ] || fail "the folder holds $(ls -A folder)"
+[ "$(ls "$XDG_RUNTIME_DIR"/tarvik-lists | wc -l)" = 2 ] || fail "a folder's files have locks of their own"
 exit 0

@@ -375,13 +375,16 @@ TEST_F(IcsStore, ASeriesThatCountsItsOccurrencesGoesOnWithOneFewer) {
 
 namespace {
 
-TEST_F(VdirStore, AFifoAmongTheTaskFilesIsToldAboutOnceAndNeverWaitedFor) {
+TEST_F(VdirStore, FifosAmongTheFilesAreNeverWaitedForAndTheTaskOneIsToldAboutOnce) {
     ASSERT_EQ(::mkfifo(folder.File("planted.ics").c_str(), 0600), 0);
+    std::filesystem::remove(folder.File("displayname"));
+    ASSERT_EQ(::mkfifo(folder.File("displayname").c_str(), 0600), 0);
     warnings.told.clear();
     CalendarStore again;
     const OwnedItemList read = again.Open(folder.Path().string());
     EXPECT_EQ(read.size(), 2u);
     EXPECT_EQ(warnings.told.size(), 2u);  // broken.ics and the FIFO
+    EXPECT_EQ(again.DisplayName(), folder.Path().filename().string());
     warnings.told.clear();
     EXPECT_TRUE(again.ChangesOnDisk(Borrowed(read)).empty());
     EXPECT_TRUE(again.ChangesOnDisk(Borrowed(read)).empty());

@@ -93,6 +93,9 @@ TEST(IcalReader, NulByteAndMalformedTagsAreRefused) {
     EXPECT_EQ(RefusalOf("BEGIN;X=1:VCALENDAR\r\nEND:VCALENDAR\r\n"), "line 1: not iCalendar");
     EXPECT_EQ(RefusalOf(Calendar("BEGIN:VTODO\r\nEND: \r\n")), "line 4: not valid iCalendar: \"END:\"");
     EXPECT_EQ(RefusalOf(Calendar("BEGIN:\r\n")), "line 3: not valid iCalendar: \"BEGIN:\"");
+    // libical ends a name at a ";" or ":" outside quotes and not after a backslash, less its blanks.
+    EXPECT_EQ(RefusalOf(Calendar("BEGIN:VTODO\r\nEND\v:VTODO\r\nEND:VTODO\r\n")),
+              "line 5: END:VTODO does not end BEGIN:VCALENDAR of line 1");
 }
 
 // The local day, in New York, of a time in a zone of Windows' shape, past libical's last year too.

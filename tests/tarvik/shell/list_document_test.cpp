@@ -184,3 +184,17 @@ TEST_F(ListDocumentTest, ARepeatingTaskCompletedGoesOnAtItsNextDate) {
     EXPECT_EQ(doc.GetItemCount(), 3);
     EXPECT_NE(ItemNamed("Take out the bins").m_bCompleted, 0);
 }
+
+// A folder that goes away is no list of removed tasks: the window keeps them, unsaved, and a save
+// in place refuses rather than making a file, or a folder of the changed tasks alone, at its path.
+TEST_F(ListDocumentTest, AFolderThatGoesAwayLeavesTheListWhole) {
+    Open();
+    std::filesystem::rename(vdir(), folder.Path() / "moved");
+    ASSERT_TRUE(doc.TakeOutsideChanges());
+    EXPECT_EQ(doc.GetItemCount(), 2);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(notes.back(), "Home was deleted or moved by another program. Save As keeps the list.");
+    EXPECT_FALSE(doc.OnSaveDocument(vdir().string()));
+    EXPECT_FALSE(std::filesystem::exists(vdir()));
+    EXPECT_EQ(boxes.Requests().size(), 1u);
+}
