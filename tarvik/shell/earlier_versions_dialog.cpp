@@ -19,9 +19,10 @@ QString RowText(const ListVersion& version) {
         .arg(version.itemCount == 1 ? QStringLiteral("item") : QStringLiteral("items"));
 }
 
-std::string ChangesOf(const ListVersion& version, const OwnedItemList& now) {
+std::string ChangesOf(const ListVersion& version, const OwnedItemList& now,
+                      const CEarlierVersionsDialog::ItemReader& readItems) {
     try {
-        return DescribeChanges(ChangesBetween(ReadListItems(VersionStore::Read(version)), now));
+        return DescribeChanges(ChangesBetween(readItems(VersionStore::Read(version)), now));
     } catch (...) {  // damaged or gone: listed all the same
         return "cannot be read";
     }
@@ -30,8 +31,11 @@ std::string ChangesOf(const ListVersion& version, const OwnedItemList& now) {
 }  // namespace
 
 CEarlierVersionsDialog::CEarlierVersionsDialog(std::vector<ListVersion> versions, const OwnedItemList& now,
-                                               QWidget* parent)
-    : ModalDialog(IDD_EARLIER_VERSIONS, "dialog_earlier_versions", parent), m_versions(std::move(versions)), m_now(now) {
+                                               QWidget* parent, ItemReader readItems)
+    : ModalDialog(IDD_EARLIER_VERSIONS, "dialog_earlier_versions", parent),
+      m_versions(std::move(versions)),
+      m_now(now),
+      m_readItems(std::move(readItems)) {
     OnClicked(IDC_VERSION_OPEN, [this] { Choose(IDC_VERSION_OPEN); });
     OnClicked(IDC_VERSION_RESTORE, [this] { Choose(IDC_VERSION_RESTORE); });
 }
@@ -63,7 +67,7 @@ void CEarlierVersionsDialog::CompareOne() {
     auto* list = static_cast<QListWidget*>(GetDlgItem(IDC_VERSION_LIST));
     const ListVersion& version = m_versions[m_nextCompared];
     list->item(static_cast<int>(m_nextCompared))
-        ->setText(RowText(version) + QStringLiteral("    ") + QString::fromStdString(ChangesOf(version, m_now)));
+        ->setText(RowText(version) + QStringLiteral("    ") + QString::fromStdString(ChangesOf(version, m_now, m_readItems)));
     ++m_nextCompared;
 }
 

@@ -3,9 +3,12 @@
 #pragma once
 // File > Earlier Versions: the versions kept of the active list, newest first, each with what
 // the list holds now against it; ends with Open or Restore on the chosen one, or Close.
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "tarvik/model/tarvik_doc.h"
+#include "tarvik/model/version_changes.h"
 #include "tarvik/model/version_store.h"
 #include "tarvik/shell/modal_dialog.h"
 
@@ -13,8 +16,11 @@ namespace tarvik {
 
 class CEarlierVersionsDialog : public ModalDialog {
 public:
+    // The items a version's bytes hold, in the form of the list (a list file, a calendar).
+    using ItemReader = std::function<OwnedItemList(std::string_view bytes)>;
     // now is the list as it is, which the dialog compares every version with.
-    CEarlierVersionsDialog(std::vector<ListVersion> versions, const OwnedItemList& now, QWidget* parent = nullptr);
+    CEarlierVersionsDialog(std::vector<ListVersion> versions, const OwnedItemList& now, QWidget* parent = nullptr,
+                           ItemReader readItems = [](std::string_view bytes) { return ReadListItems(bytes); });
 
     const std::vector<ListVersion>& Versions() const { return m_versions; }
     // The version chosen when the dialog ended with IDC_VERSION_OPEN or IDC_VERSION_RESTORE.
@@ -34,6 +40,7 @@ private:
 
     std::vector<ListVersion> m_versions;
     const OwnedItemList& m_now;
+    ItemReader m_readItems;
     size_t m_nextCompared = 0;
 };
 

@@ -134,3 +134,27 @@ TEST_F(EarlierVersionsTest, AListWithoutVersionsSaysSoAndAnUntitledOneHasNone) {
 }
 
 }  // namespace
+
+// A calendar's version goes back byte for byte, with what the list cannot show, and the window
+// takes the tasks that differ in as it takes another program's change.
+TEST_F(EarlierVersionsTest, ACalendarIsRestoredByteForByteAndTheWindowFollows) {
+    const std::string ics = profile.Dir().File("list.ics");
+    WriteBytes(ics, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//someone else//EN\r\nBEGIN:VTODO\r\nUID:a\r\n"
+                    "DTSTAMP:20260101T090000Z\r\nSUMMARY:Water the plants\r\nLOCATION:Greenhouse\r\n"
+                    "END:VTODO\r\nEND:VCALENDAR\r\n");
+    const std::string original = ReadBytes(ics);
+    Start({ics});
+    List().GetCurrentItem()->m_strTask = "Water the cactus";
+    List().SetModifiedFlag();
+    ASSERT_TRUE(app->m_pMainWnd->ExecuteCommand(ID_FILE_SAVE));
+    ASSERT_NE(ReadBytes(ics), original);
+    EarlierVersions([](tarvik::CEarlierVersionsDialog& dialog) {
+        dialog.CompareAll();
+        ASSERT_EQ(Rows(dialog)->count(), 1);
+        EXPECT_TRUE(Rows(dialog)->item(0)->text().endsWith("1 added, 1 removed")) << Rows(dialog)->item(0)->text().toStdString();
+        ClickOn(Control(dialog, IDC_VERSION_RESTORE));
+    });
+    EXPECT_EQ(ReadBytes(ics), original);
+    EXPECT_EQ(List().GetCurrentItem()->m_strTask, "Water the plants");
+    EXPECT_FALSE(List().IsModified());
+}
