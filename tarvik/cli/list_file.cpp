@@ -71,8 +71,8 @@ bool ReadCalendarItems(const std::string& path, CalendarStore& store, OwnedItemL
     try {
         items = store.Open(path);
         return true;
-    } catch (const platform::FileException& e) {
-        TellFailure(std::strerror(e.m_osError));
+    } catch (const platform::FileException&) {  // told as for a list file
+        platform::ReportFileFailure(path, std::current_exception(), platform::FileOperation::Reading);
     } catch (const std::runtime_error& e) {  // IcalReadError, InputTooLarge
         TellFailure(e.what());
     }

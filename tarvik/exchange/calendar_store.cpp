@@ -45,6 +45,8 @@ struct ParsedFile {
 std::string FailureText(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
+    } catch (const platform::NotRegularFileException&) {
+        return "not a regular file";
     } catch (const platform::FileException& e) {
         return std::strerror(e.m_osError);
     } catch (const std::runtime_error& e) {  // IcalReadError, InputTooLarge
@@ -144,6 +146,10 @@ ParsedFile ReadCalendarFile(const std::string& path, bool nameItems) {
     ParsedFile parsed;
     parsed.path = path;
     try {
+        // A FIFO or a device is no calendar, and is told as such rather than as a wrong path.
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+            throw platform::NotRegularFileException(platform::FileException::invalidFile, EINVAL);
         const std::string text = platform::ReadFileStart(path, kMaxTextInput + 1, &parsed.record);
         if (text.size() > kMaxTextInput) throw InputTooLarge(kMaxTextInput);
         ReadCalendarText(text, nameItems, parsed);

@@ -6,7 +6,10 @@
 #include "tarvik/model/packed_date.h"
 
 #include "platform/core/archive.h"
+#include "platform/core/exceptions.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -22,9 +25,35 @@ struct ItemView {
     int16_t priority;
 };
 
+// The shortest item record: a class reference, two empty texts, date, completed, priority.
+constexpr size_t kMinItemRecordSize = 2 + 1 + 1 + 4 + 2 + 2;
+
 // The item body: task, note, date, completed, priority, read as they are.
 ItemView ReadItemBody(platform::Archive& ar);
-// A list's items: their count, then each tagged with its class and read as its body. The views
-// point into the archive's bytes. A file of a later version is told to the user (the archive's
-// exception goes on).
-std::vector<ItemView> ReadListItems(platform::Archive& ar);
+// Tells the user of a file of a later version, the cause of a badSchema exception.
+void TellIfLaterVersion(const platform::ArchiveException& e);
+
+// A list's items: their count, then each tagged with its class and read as its body. reserve is
+// told the most items the bytes can hold, then add gets each item in turn; the views point into
+// the archive's bytes. A file of a later version is told to the user (the exception goes on).
+template <class Reserve, class Add>
+void ReadListItems(platform::Archive& ar, Reserve&& reserve, Add&& add) {
+    try {
+        const size_t count = ar.ReadWord();
+        reserve(std::min(count, ar.Remaining() / kMinItemRecordSize));
+        for (size_t i = 0; i < count; ++i) {
+            ar.ReadObjectTag(kItemArchiveClass);
+            add(ReadItemBody(ar));
+        }
+    } catch (const platform::ArchiveException& e) {
+        TellIfLaterVersion(e);
+        throw;
+    }
+}
+
+// The same items gathered.
+inline std::vector<ItemView> ReadListItems(platform::Archive& ar) {
+    std::vector<ItemView> items;
+    ReadListItems(ar, [&](size_t most) { items.reserve(most); }, [&](const ItemView& item) { items.push_back(item); });
+    return items;
+}

@@ -55,10 +55,9 @@ void CTarvikDoc::Serialize(platform::Archive& ar) {
         }
         return;
     }
-    const std::vector<ItemView> read = ReadListItems(ar);
     OwnedItemList loaded;
-    loaded.reserve(read.size());
-    for (const ItemView& item : read) loaded.push_back(std::make_unique<CTarvikItem>(item));
+    ReadListItems(ar, [&](size_t most) { loaded.reserve(most); },
+                  [&](const ItemView& item) { loaded.push_back(std::make_unique<CTarvikItem>(item)); });
     m_shownItems.clear();
     m_allItems.swap(loaded);
 }
