@@ -263,7 +263,28 @@ std::vector<ListVersion> VersionStore::Versions(const std::string& listPath) con
     } catch (const platform::FileException&) {
         return {};
     }
-    return VersionsIn(folder);
+    std::vector<ListVersion> versions = VersionsIn(folder);
+    for (ListVersion& version : versions) version.list = real;
+    return versions;
+}
+
+std::vector<std::string> VersionStore::ListsIn(const std::string& folder) const {
+    const std::string real = platform::RealPathOf(folder);
+    std::vector<std::string> lists;
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(m_root.c_str()), ::closedir);
+    if (!dir) return lists;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        if (!IsListFolderName(entry->d_name)) continue;
+        try {
+            const std::string list = platform::ReadWholeFile(m_root + "/" + entry->d_name + "/" + std::string(kListFileName));
+            if (list.size() > real.size() && list.starts_with(real) && list[real.size()] == '/' &&
+                list.find('/', real.size() + 1) == std::string::npos)
+                lists.push_back(list);
+        } catch (const platform::FileException&) {
+            // a list's folder half made or damaged: no list of this folder
+        }
+    }
+    return lists;
 }
 
 std::string VersionStore::Read(const ListVersion& version) { return platform::ReadWholeFile(version.file); }

@@ -15,6 +15,7 @@
 #include "platform/core/file_record.h"
 
 struct ListVersion {
+    std::string list;      // the real path of the list it is a version of
     std::string file;      // where its bytes are
     unsigned serial = 0;   // higher is newer
     std::time_t time = 0;  // when it was replaced
@@ -41,6 +42,9 @@ public:
     // The versions of the list at listPath, newest first; none when it has none or the store
     // cannot be read.
     std::vector<ListVersion> Versions(const std::string& listPath) const;
+    // The real paths of the lists with versions kept that lie directly in the folder (the task
+    // files of a task folder, those removed included).
+    std::vector<std::string> ListsIn(const std::string& folder) const;
     // A version's bytes; throws FileException.
     static std::string Read(const ListVersion& version);
 

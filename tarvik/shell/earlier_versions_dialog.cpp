@@ -19,23 +19,23 @@ QString RowText(const ListVersion& version) {
         .arg(version.itemCount == 1 ? QStringLiteral("item") : QStringLiteral("items"));
 }
 
-std::string ChangesOf(const ListVersion& version, const OwnedItemList& now,
-                      const CEarlierVersionsDialog::ItemReader& readItems) {
-    try {
-        return DescribeChanges(ChangesBetween(readItems(VersionStore::Read(version)), now));
-    } catch (...) {  // damaged or gone: listed all the same
-        return "cannot be read";
-    }
-}
-
 }  // namespace
 
-CEarlierVersionsDialog::CEarlierVersionsDialog(std::vector<ListVersion> versions, const OwnedItemList& now,
-                                               QWidget* parent, ItemReader readItems)
+CEarlierVersionsDialog::Describer CEarlierVersionsDialog::AgainstItems(
+    const OwnedItemList& now, std::function<OwnedItemList(std::string_view bytes)> readItems) {
+    return [&now, readItems = std::move(readItems)](const ListVersion& version) -> std::string {
+        try {
+            return DescribeChanges(ChangesBetween(readItems(VersionStore::Read(version)), now));
+        } catch (...) {  // damaged or gone: listed all the same
+            return "cannot be read";
+        }
+    };
+}
+
+CEarlierVersionsDialog::CEarlierVersionsDialog(std::vector<ListVersion> versions, Describer describe, QWidget* parent)
     : ModalDialog(IDD_EARLIER_VERSIONS, "dialog_earlier_versions", parent),
       m_versions(std::move(versions)),
-      m_now(now),
-      m_readItems(std::move(readItems)) {
+      m_describe(std::move(describe)) {
     OnClicked(IDC_VERSION_OPEN, [this] { Choose(IDC_VERSION_OPEN); });
     OnClicked(IDC_VERSION_RESTORE, [this] { Choose(IDC_VERSION_RESTORE); });
 }
@@ -67,7 +67,7 @@ void CEarlierVersionsDialog::CompareOne() {
     auto* list = static_cast<QListWidget*>(GetDlgItem(IDC_VERSION_LIST));
     const ListVersion& version = m_versions[m_nextCompared];
     list->item(static_cast<int>(m_nextCompared))
-        ->setText(RowText(version) + QStringLiteral("    ") + QString::fromStdString(ChangesOf(version, m_now, m_readItems)));
+        ->setText(RowText(version) + QStringLiteral("    ") + QString::fromStdString(m_describe(version)));
     ++m_nextCompared;
 }
 

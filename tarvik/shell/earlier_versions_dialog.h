@@ -16,11 +16,12 @@ namespace tarvik {
 
 class CEarlierVersionsDialog : public ModalDialog {
 public:
-    // The items a version's bytes hold, in the form of the list (a list file, a calendar).
-    using ItemReader = std::function<OwnedItemList(std::string_view bytes)>;
-    // now is the list as it is, which the dialog compares every version with.
-    CEarlierVersionsDialog(std::vector<ListVersion> versions, const OwnedItemList& now, QWidget* parent = nullptr,
-                           ItemReader readItems = [](std::string_view bytes) { return ReadListItems(bytes); });
+    // What a version holds against the list as it is now ("2 added, 1 removed").
+    using Describer = std::function<std::string(const ListVersion& version)>;
+    // The description of a list file's version against the items now.
+    static Describer AgainstItems(const OwnedItemList& now,
+                                  std::function<OwnedItemList(std::string_view bytes)> readItems);
+    CEarlierVersionsDialog(std::vector<ListVersion> versions, Describer describe, QWidget* parent = nullptr);
 
     const std::vector<ListVersion>& Versions() const { return m_versions; }
     // The version chosen when the dialog ended with IDC_VERSION_OPEN or IDC_VERSION_RESTORE.
@@ -39,8 +40,7 @@ private:
     void UpdateButtons();
 
     std::vector<ListVersion> m_versions;
-    const OwnedItemList& m_now;
-    ItemReader m_readItems;
+    Describer m_describe;
     size_t m_nextCompared = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <filesystem>
 #include <QPushButton>
 
 #include "platform/core/message_box.h"
@@ -157,4 +158,32 @@ TEST_F(EarlierVersionsTest, ACalendarIsRestoredByteForByteAndTheWindowFollows) {
     EXPECT_EQ(ReadBytes(ics), original);
     EXPECT_EQ(List().GetCurrentItem()->m_strTask, "Water the plants");
     EXPECT_FALSE(List().IsModified());
+}
+
+// A task folder lists the versions of its task files, each by its task; Restore puts a removed
+// task's file back, and the window takes it in.
+TEST_F(EarlierVersionsTest, ATaskFolderListsItsTasksVersionsAndBringsARemovedOneBack) {
+    const std::string folder = profile.Dir().File("tasks");
+    std::filesystem::create_directory(folder);
+    for (const auto& [uid, task] : {std::pair{"a", "Water the plants"}, std::pair{"b", "Pay the rent"}})
+        WriteBytes(folder + "/" + uid + ".ics",
+                   std::string("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//someone else//EN\r\nBEGIN:VTODO\r\nUID:") + uid +
+                       "\r\nDTSTAMP:20260101T090000Z\r\nSUMMARY:" + task + "\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+    const std::string rent = ReadBytes(folder + "/b.ics");
+    Start({folder});
+    AppSettings().m_bConfirmDelete = 0;
+    for (int i = 0; i < List().GetShownCount(); ++i)
+        if (List().GetShownItem(i)->m_strTask == "Pay the rent") List().SetCurrentIndex(i);
+    ASSERT_TRUE(app->m_pMainWnd->ExecuteCommand(ID_EDIT_DELETE_ITEM));
+    ASSERT_TRUE(app->m_pMainWnd->ExecuteCommand(ID_FILE_SAVE));
+    ASSERT_FALSE(std::filesystem::exists(folder + "/b.ics"));
+    EarlierVersions([](tarvik::CEarlierVersionsDialog& dialog) {
+        dialog.CompareAll();
+        ASSERT_EQ(Rows(dialog)->count(), 1);
+        EXPECT_TRUE(Rows(dialog)->item(0)->text().endsWith("\"Pay the rent\", removed since"))
+            << Rows(dialog)->item(0)->text().toStdString();
+        ClickOn(Control(dialog, IDC_VERSION_RESTORE));
+    });
+    EXPECT_EQ(ReadBytes(folder + "/b.ics"), rent);
+    EXPECT_EQ(List().GetItemCount(), 2);
 }
