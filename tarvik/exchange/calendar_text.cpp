@@ -48,8 +48,9 @@ std::string NameOf(std::string_view line) {
     if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
     std::string name;
     for (size_t i = 0; i < line.size() && line[i] != ';' && line[i] != ':'; ++i) {
-        if (line[i] == '\r' || line[i] == '\n') {
-            if (line[i] == '\r' && i + 1 < line.size() && line[i + 1] == '\n') ++i;
+        // A line break inside a content line is a fold, with the blank after it; a bare CR is not.
+        if (line[i] == '\r' && i + 1 < line.size() && line[i + 1] == '\n') ++i;
+        if (line[i] == '\n') {
             ++i;  // the blank that folds
             continue;
         }

@@ -48,7 +48,7 @@ TEST(CalendarText, ReplaceChangesOnlyTheTasksOwnLinesOfThatName) {
 }
 
 TEST(CalendarText, AFoldInsideANameOrBlanksAfterItStillNameTheProperty) {
-    VtodoText task("BEGIN:VTODO\r\nPRIO\r\n RITY:0\r\nSUMMARY\t\f :x\r\nEND:VTODO\r\n");
+    VtodoText task("BEGIN:VTODO\r\nPRIO\r\n RITY:0\r\nSUMMARY\t\f\r:x\r\nEND:VTODO\r\n");
     EXPECT_EQ(task.Properties("PRIORITY"), std::vector<std::string>{"PRIORITY:0"});
     task.Replace({"PRIORITY", "SUMMARY"}, "PRIORITY:1\r\n");
     EXPECT_EQ(task.Text(), "BEGIN:VTODO\r\nPRIORITY:1\r\nEND:VTODO\r\n");
