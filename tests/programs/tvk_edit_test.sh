@@ -28,6 +28,9 @@ cp list.tvk before.tvk
 expect 2 new list.tvk
 has err.txt "already exists"
 unchanged list.tvk
+expect 2 new tasks.ics
+has err.txt "a new list is a list file (.tvk)"
+[ -e tasks.ics ] && fail "tvk new wrote tasks.ics"
 
 # Add with every field; wrong fields are told with the program's texts and change nothing.
 expect 0 add list.tvk --task "Buy milk" --note $'two\nlines' --date 5/12/1994 --priority urgent
