@@ -57,7 +57,7 @@ void ShowEarlierVersions(CTarvikDoc& doc, platform::MultiDocTemplate& docTemplat
     const bool folder = form == CalendarStore::Form::Vdir;
     CEarlierVersionsDialog dialog(folder ? VersionsOfFolder(path) : VersionStore().Versions(path),
                                   folder ? DescribeTaskVersion : CEarlierVersionsDialog::AgainstItems(doc.m_allItems, readItems),
-                                  parent);
+                                  parent, calendar);
     const int result = dialog.DoModal();
     if (result != IDC_VERSION_OPEN && result != IDC_VERSION_RESTORE) return;
     const ListVersion& version = dialog.Versions()[static_cast<size_t>(dialog.m_nChosen)];

@@ -32,10 +32,12 @@ CEarlierVersionsDialog::Describer CEarlierVersionsDialog::AgainstItems(
     };
 }
 
-CEarlierVersionsDialog::CEarlierVersionsDialog(std::vector<ListVersion> versions, Describer describe, QWidget* parent)
+CEarlierVersionsDialog::CEarlierVersionsDialog(std::vector<ListVersion> versions, Describer describe, QWidget* parent,
+                                               bool restoresFiles)
     : ModalDialog(IDD_EARLIER_VERSIONS, "dialog_earlier_versions", parent),
       m_versions(std::move(versions)),
-      m_describe(std::move(describe)) {
+      m_describe(std::move(describe)),
+      m_restoresFiles(restoresFiles) {
     OnClicked(IDC_VERSION_OPEN, [this] { Choose(IDC_VERSION_OPEN); });
     OnClicked(IDC_VERSION_RESTORE, [this] { Choose(IDC_VERSION_RESTORE); });
 }
@@ -46,8 +48,10 @@ bool CEarlierVersionsDialog::OnInitDialog() {
     for (const ListVersion& version : m_versions) list->addItem(RowText(version));
     platform::SetControlText(GetDlgItem(IDC_VERSION_NOTE),
                              m_versions.empty() ? QStringLiteral("No earlier version of this list is kept yet.")
-                                                : QStringLiteral("Open shows a version in a window of its own; Restore "
-                                                                 "puts its items into this list as unsaved changes."));
+                                                : m_restoresFiles ? QStringLiteral("Open shows a version in a window of its own; Restore "
+                                                                   "puts its file back, and this list takes it in.")
+                                                  : QStringLiteral("Open shows a version in a window of its own; Restore "
+                                                                   "puts its items into this list as unsaved changes."));
     connect(list, &QListWidget::currentRowChanged, this, [this] { UpdateButtons(); });
     connect(list, &QListWidget::itemActivated, this, [this] { Choose(IDC_VERSION_OPEN); });
     if (!m_versions.empty()) list->setCurrentRow(0);

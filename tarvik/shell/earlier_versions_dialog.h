@@ -21,7 +21,9 @@ public:
     // The description of a list file's version against the items now.
     static Describer AgainstItems(const OwnedItemList& now,
                                   std::function<OwnedItemList(std::string_view bytes)> readItems);
-    CEarlierVersionsDialog(std::vector<ListVersion> versions, Describer describe, QWidget* parent = nullptr);
+    // restoresFiles: Restore puts a calendar's file back rather than the items into the window.
+    CEarlierVersionsDialog(std::vector<ListVersion> versions, Describer describe, QWidget* parent = nullptr,
+                           bool restoresFiles = false);
 
     const std::vector<ListVersion>& Versions() const { return m_versions; }
     // The version chosen when the dialog ended with IDC_VERSION_OPEN or IDC_VERSION_RESTORE.
@@ -41,6 +43,7 @@ private:
 
     std::vector<ListVersion> m_versions;
     Describer m_describe;
+    bool m_restoresFiles;
     size_t m_nextCompared = 0;
 };
 
