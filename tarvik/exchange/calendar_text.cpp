@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <libical/ical.h>
 #include <strings.h>
 
 namespace {
@@ -60,6 +61,20 @@ std::string NameOf(std::string_view line) {
     while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
     if (const size_t dot = name.rfind('.'); dot != std::string::npos) name.erase(0, dot + 1);
     return name;
+}
+
+// The name of a property line as libical reads it, where libical reads the line at all: the
+// values a list shows come from what libical read, so a save must replace exactly those lines.
+std::string PropertyNameOf(std::string_view line) {
+    std::string unfolded = Unfolded(line);
+    if (!unfolded.empty() && unfolded.back() == '\r') unfolded.pop_back();
+    icalproperty* property = icalproperty_new_from_string(unfolded.c_str());
+    if (!property) return NameOf(line);
+    const char* name = icalproperty_get_property_name(property);
+    std::string upper = name ? name : "";
+    icalproperty_free(property);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper.empty() ? NameOf(line) : upper;
 }
 
 // The upper-case component name of a BEGIN or END line, or nothing.
@@ -127,7 +142,8 @@ VtodoText::VtodoText(std::string_view text) : m_lineEnd(LineEndOf(text)) {
     for (std::string_view line : ContentLines(text)) {
         const bool begins = !ComponentOf(line, "BEGIN").empty(), ends = !ComponentOf(line, "END").empty();
         if (ends && depth > 0) --depth;
-        m_lines.push_back({std::string(line), NameOf(line), depth == 1 && !begins && !ends});
+        const bool own = depth == 1 && !begins && !ends;
+        m_lines.push_back({std::string(line), own ? PropertyNameOf(line) : NameOf(line), own});
         if (begins) ++depth;
     }
 }
