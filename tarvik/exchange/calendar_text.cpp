@@ -77,8 +77,10 @@ std::string PropertyNameOf(std::string_view line) {
     return upper.empty() ? NameOf(line) : upper;
 }
 
-// The upper-case component name of a BEGIN or END line, or nothing.
+// The upper-case component name of a BEGIN or END line, or nothing. A group prefix makes it a
+// property of that name, as libical reads it.
 std::string ComponentOf(std::string_view line, std::string_view tag) {
+    if (line.substr(0, line.find_first_of(";:")).find('.') != std::string_view::npos) return {};
     if (NameOf(line) != tag) return {};
     std::string component = Unfolded(line);
     component.erase(0, component.find(':') == std::string::npos ? component.size() : component.find(':') + 1);

@@ -48,10 +48,11 @@ TEST(CalendarText, ReplaceChangesOnlyTheTasksOwnLinesOfThatName) {
 }
 
 TEST(CalendarText, AFoldInsideANameOrBlanksAfterItStillNameTheProperty) {
-    VtodoText task("BEGIN:VTODO\r\nPRIO\r\n RITY:0\r\nSUMMARY\t\f\r:x\r\nEND:VTODO\r\n");
+    VtodoText task("BEGIN:VTODO\r\nPRIO\r\n RITY:0\r\nSUMMARY\t\f\r:x\r\nG.BEGIN:X\r\nSTATUS:x\r\nEND:VTODO\r\n");
     EXPECT_EQ(task.Properties("PRIORITY"), std::vector<std::string>{"PRIORITY:0"});
-    task.Replace({"PRIORITY", "SUMMARY"}, "PRIORITY:1\r\n");
-    EXPECT_EQ(task.Text(), "BEGIN:VTODO\r\nPRIORITY:1\r\nEND:VTODO\r\n");
+    task.Replace({"PRIORITY", "SUMMARY", "STATUS"}, "PRIORITY:1\r\n");
+    // A grouped BEGIN begins nothing: the STATUS after it is still the task's own.
+    EXPECT_EQ(task.Text(), "BEGIN:VTODO\r\nPRIORITY:1\r\nG.BEGIN:X\r\nEND:VTODO\r\n");
 }
 
 TEST(CalendarText, AFileOfBareLineFeedsGetsLineFeedsInNewLines) {
