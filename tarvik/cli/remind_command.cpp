@@ -5,6 +5,7 @@
 #include "tarvik/cli/desktop_notifier.h"
 #include "tarvik/cli/failure_line.h"
 #include "tarvik/cli/list_file.h"
+#include "tarvik/exchange/calendar_store.h"
 #include "tarvik/model/app_profile.h"
 #include "tarvik/model/reminder_memory.h"
 
@@ -40,7 +41,7 @@ std::vector<std::string> RecentLists() {
 }
 
 std::string ListName(const std::string& path) {
-    return path == "-" ? DisplayName(path) : std::filesystem::path(path).filename().string();
+    return path == "-" ? DisplayName(path) : CalendarStore::DisplayNameOf(path);
 }
 
 bool Exists(const std::string& path) {

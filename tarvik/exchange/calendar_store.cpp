@@ -219,10 +219,11 @@ std::optional<CalendarStore::Form> CalendarStore::FormOf(const std::string& path
     return std::nullopt;
 }
 
-std::string CalendarStore::DisplayName() const {
-    std::string path = m_path;
+std::string CalendarStore::DisplayName() const { return DisplayNameOf(m_path); }
+
+std::string CalendarStore::DisplayNameOf(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
-    if (m_form == Form::Vdir) {
+    if (FormOf(path) == Form::Vdir) {
         // Read as a list file is: a FIFO planted at the name is never waited for.
         constexpr size_t kLongestName = 1024;
         try {

@@ -40,6 +40,8 @@ public:
     // A vdir's name for people: its "displayname" file's first line, else the folder's name; an
     // iCalendar file's name.
     std::string DisplayName() const;
+    // The same for any path: a list file's or a calendar's name, a task folder's displayname.
+    static std::string DisplayNameOf(std::string path);
 
     // True when the item differs from what was read for it (or it is new since).
     bool EditedSinceRead(const CTarvikItem& item) const;

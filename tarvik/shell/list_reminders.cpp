@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "tarvik/shell/list_reminders.h"
 
-#include <filesystem>
 
 #include "tarvik/model/app_profile.h"
 #include "tarvik/model/reminder_memory.h"
@@ -34,7 +33,7 @@ void ListReminders::Remind(CTarvikDoc& document) {
     if (RemindedToday(path, today)) return;
     const DueItems due = FindDueItems(document.m_allItems, today);
     if (due.items.empty()) return;
-    const ReminderText text = ReminderFor(std::filesystem::path(path).filename().string(), due);
+    const ReminderText text = ReminderFor(document.GetTitle(), due);
     const quint64 tag = m_nextTag++;
     m_sent[tag] = {path, today};
     m_asked.insert(path);

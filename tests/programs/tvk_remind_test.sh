@@ -39,6 +39,12 @@ expected_lines=$(printf '%s\n' "due.tvk: 2 tasks due today, 1 overdue" "  $(date
     "  $(date +%-m/%d/)  Anna's birthday" "  $(date -d '3 days ago' +%-m/%d/%Y)  Pay the rent")
 [ "$("$tvk" remind --print "$work/due.tvk" "$work/later.tvk")" = "$expected_lines" ] || fail "remind --print: $("$tvk" remind --print "$work/due.tvk")"
 
+# A task folder is named as the window names it: by its displayname.
+"$tvk" export --format vdir "$work/due.tvk" "$work/errands"
+echo "Errands" >"$work/errands/displayname"
+[ "$("$tvk" remind --print "$work/errands" | head -n 1)" = "Errands: 2 tasks due today, 1 overdue" ] ||
+  fail "remind --print of a task folder: $("$tvk" remind --print "$work/errands")"
+
 # With no session bus, or one without a notification service, nothing is shown, nothing fails and
 # nothing is remembered.
 DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" "$tvk" remind "$work/due.tvk" || fail "remind without a bus"
