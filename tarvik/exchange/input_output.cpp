@@ -21,6 +21,7 @@ public:
     ~Descriptor() {
         if (m_owned && m_fd >= 0) ::close(m_fd);
     }
+    Descriptor(Descriptor&& other) noexcept : m_fd(other.m_fd), m_owned(other.m_owned) { other.m_owned = false; }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int fd() const { return m_fd; }
@@ -57,37 +58,41 @@ std::string ReadToEnd(int fd, const struct stat& st, size_t limit) {
 
 }  // namespace
 
-std::string ReadInput(const std::string& path, size_t limit) {
+namespace {
+// The input opened once, for ReadInput and InputBytes alike. A named pipe waits here for its
+// writer, as it does for any program that reads one; opening it a second time would lose a writer
+// that came to the first.
+Descriptor OpenInput(const std::string& path, struct stat& st) {
     const bool standardInput = path == "-";
-    // A named pipe waits here for its writer, as it does for any program that reads one.
-    const Descriptor in(standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY),
-                        !standardInput);
+    Descriptor in(standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY), !standardInput);
     if (in.fd() < 0) ThrowErrno();
-    struct stat st {};
     if (::fstat(in.fd(), &st) != 0) ThrowErrno();
     if (S_ISDIR(st.st_mode)) throw platform::FileException::FromErrno(EISDIR);
     // A device could go on for ever; standard input is read whatever it is.
     if (!standardInput && !S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode))
         throw platform::FileException::FromErrno(EINVAL);
+    return in;
+}
+}  // namespace
+
+std::string ReadInput(const std::string& path, size_t limit) {
+    struct stat st {};
+    const Descriptor in = OpenInput(path, st);
     return ReadToEnd(in.fd(), st, limit);
 }
 
 InputBytes::InputBytes(const std::string& path) {
-    if (path != "-") {
-        const Descriptor in(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK), true);
-        if (in.fd() < 0) ThrowErrno();
-        struct stat st {};
-        if (::fstat(in.fd(), &st) != 0) ThrowErrno();
-        if (S_ISREG(st.st_mode)) {
-            if (st.st_size == 0) return;
-            void* bytes = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, in.fd(), 0);
-            if (bytes == MAP_FAILED) ThrowErrno();
-            m_mapped = bytes;
-            m_view = {static_cast<const char*>(bytes), static_cast<size_t>(st.st_size)};
-            return;
-        }
+    struct stat st {};
+    const Descriptor in = OpenInput(path, st);
+    if (path != "-" && S_ISREG(st.st_mode)) {
+        if (st.st_size == 0) return;
+        void* bytes = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, in.fd(), 0);
+        if (bytes == MAP_FAILED) ThrowErrno();
+        m_mapped = bytes;
+        m_view = {static_cast<const char*>(bytes), static_cast<size_t>(st.st_size)};
+        return;
     }
-    m_read = ReadInput(path);
+    m_read = ReadToEnd(in.fd(), st, std::numeric_limits<size_t>::max());
     m_view = m_read;
 }
 
