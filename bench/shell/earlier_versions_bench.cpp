@@ -71,7 +71,7 @@ void BM_EarlierVersionsDialogOpens(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        tarvik::CEarlierVersionsDialog dialog(VersionStore().Versions(list.list), tarvik::CEarlierVersionsDialog::AgainstItems(list.now, [](std::string_view bytes) { return ReadListItems(bytes); }));
+        tarvik::CEarlierVersionsDialog dialog(VersionStore().Versions(list.list), tarvik::CEarlierVersionsDialog::AgainstListFile(list.now));
         QEventLoop loop;
         FirstPaint paint(dialog, loop);
         dialog.installEventFilter(&paint);
@@ -95,7 +95,7 @@ void BM_CompareEveryVersion(benchmark::State& state) {
     platform::QtServices services("Tarvik");
     ListWithVersions list(static_cast<size_t>(state.range(0)));
     for (auto _ : state) {
-        tarvik::CEarlierVersionsDialog dialog(VersionStore().Versions(list.list), tarvik::CEarlierVersionsDialog::AgainstItems(list.now, [](std::string_view bytes) { return ReadListItems(bytes); }));
+        tarvik::CEarlierVersionsDialog dialog(VersionStore().Versions(list.list), tarvik::CEarlierVersionsDialog::AgainstListFile(list.now));
         dialog.show();
         dialog.CompareAll();
         dialog.hide();

@@ -21,6 +21,10 @@ public:
     // The description of a list file's version against the items now.
     static Describer AgainstItems(const OwnedItemList& now,
                                   std::function<OwnedItemList(std::string_view bytes)> readItems);
+    // The same for the versions of a list file.
+    static Describer AgainstListFile(const OwnedItemList& now) {
+        return AgainstItems(now, [](std::string_view bytes) { return ReadListItems(bytes); });
+    }
     // restoresFiles: Restore puts a calendar's file back rather than the items into the window.
     CEarlierVersionsDialog(std::vector<ListVersion> versions, Describer describe, QWidget* parent = nullptr,
                            bool restoresFiles = false);
