@@ -58,7 +58,7 @@ void ReadListFile(benchmark::State& state) {
     platform::WriteFileAtomically(file.Path(), LargestListBytes(), 0600);
     for (auto _ : state) {
         auto doc = std::make_unique<CTarvikDoc>();
-        if (!platform::ReadDocumentFile(file.Path(), [&](std::string_view bytes) { Load(*doc, bytes); }))
+        if (!platform::ReadDocumentFile(file.Path(), [&](platform::Archive& ar) { doc->Serialize(ar); }))
             state.SkipWithError("read failed");
         DiscardUntimed(state, std::move(doc));
     }

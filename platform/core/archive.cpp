@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/core/archive.h"
 
+#include <cstring>
+
 #include "platform/core/exceptions.h"
 
 #include <algorithm>
@@ -13,10 +15,15 @@ constexpr uint16_t kClassTag = 0x8000;
 constexpr uint32_t kMaxMapCount = 0x7FFE;
 constexpr size_t kMaxClassNameLength = 63;
 constexpr size_t kMaxStringLength = 0xFFFF;
+// Four records of two of the longest texts each: a view's record is always read whole before
+// the window that holds it is reused.
+constexpr size_t kSourceWindow = 512 * 1024;
 }  // namespace
 
 Archive::Archive() : m_mode(Mode::Store) {}
 Archive::Archive(std::span<const uint8_t> bytes) : m_mode(Mode::Load), m_in(bytes) {}
+Archive::Archive(ArchiveSource source, size_t expectedSize)
+    : m_mode(Mode::Load), m_source(std::move(source)), m_expectedFromSource(expectedSize) {}
 
 void Archive::RequireStoring() const {
     if (!IsStoring()) throw ArchiveException(ArchiveException::readOnly);
@@ -77,9 +84,34 @@ void Archive::WriteObjectTag(const ArchiveClass& cls) {
     PutBytes(cls.name.data(), cls.name.size());
 }
 
+// What is left of the window moves to the front of the other one, which the source fills up.
+void Archive::MoveWindow(size_t n) {
+    const size_t left = m_in.size() - m_pos;
+    const int next = 1 - m_window;
+    const size_t size = std::max(kSourceWindow, left + n);
+    if (m_windowSizes[next] < size) {
+        m_windows[next] = std::make_unique_for_overwrite<uint8_t[]>(size);
+        m_windowSizes[next] = size;
+    }
+    uint8_t* window = m_windows[next].get();
+    if (left) std::memcpy(window, m_in.data() + m_pos, left);
+    size_t filled = left;
+    while (filled < size && !m_sourceEnded) {
+        const size_t given = m_source(window + filled, size - filled);
+        filled += given;
+        m_expectedFromSource -= std::min(given, m_expectedFromSource);
+        m_sourceEnded = given == 0;
+    }
+    if (m_sourceEnded) m_expectedFromSource = 0;
+    m_window = next;
+    m_in = std::span<const uint8_t>(window, filled);
+    m_pos = 0;
+}
+
 std::span<const uint8_t> Archive::Take(size_t n) {
     RequireLoading();
-    if (Remaining() < n) throw ArchiveException(ArchiveException::endOfFile);
+    if (m_in.size() - m_pos < n && m_source && !m_sourceEnded) MoveWindow(n);
+    if (m_in.size() - m_pos < n) throw ArchiveException(ArchiveException::endOfFile);
     auto bytes = m_in.subspan(m_pos, n);
     m_pos += n;
     return bytes;

@@ -65,9 +65,8 @@ bool Document::OnOpenDocument(const std::string& path) {
     // Modified while half read, so that nothing offers to keep a half-read document unchanged.
     SetModifiedFlag(true);
     PathCopy recorded{path, {}};
-    auto load = [this, &recorded](std::string_view bytes) {
+    auto load = [this, &recorded](Archive& ar) {
         recorded.Take();
-        Archive ar(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
         Serialize(ar);
     };
     FileRecord record;
@@ -82,8 +81,7 @@ bool Document::OnOpenDocument(const std::string& path) {
 }
 
 bool Document::OnReloadDocument() {
-    auto load = [this](std::string_view bytes) {
-        Archive ar(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    auto load = [this](Archive& ar) {
         DeleteContents();
         Serialize(ar);
     };

@@ -103,20 +103,19 @@ void ReportFileFailure(const std::string& path, std::exception_ptr failure, File
 }
 
 namespace {
-void LoadWholeFile(const std::string& path, const std::function<void(std::string_view bytes)>& load, FileRecord* record) {
-    struct stat after {};
-    const FileBytes bytes = ReadWholeFileBytes(path, after);
-    if (record) *record = RecordOf(after, bytes.View());
-    load(bytes.View());
+void LoadWholeFile(const std::string& path, const std::function<void(Archive& ar)>& load, FileRecord* record) {
+    ReadFileInPieces(path, [&](const ReadMore& more, size_t sizeAtOpening) {
+        Archive ar(more, sizeAtOpening);
+        load(ar);
+    }, record);
 }
 }  // namespace
 
-bool ReadDocumentFile(const std::string& path, const std::function<void(std::string_view bytes)>& load,
-                      FileRecord* record) {
+bool ReadDocumentFile(const std::string& path, const std::function<void(Archive& ar)>& load, FileRecord* record) {
     return RunReportingFailure(path, FileOperation::Reading, [&] { LoadWholeFile(path, load, record); });
 }
 
-std::exception_ptr TryReadDocumentFile(const std::string& path, const std::function<void(std::string_view bytes)>& load,
+std::exception_ptr TryReadDocumentFile(const std::string& path, const std::function<void(Archive& ar)>& load,
                                        FileRecord* record) {
     return RunWaiting([&] { LoadWholeFile(path, load, record); });
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <sys/types.h>
 
+#include "platform/core/archive.h"
 #include "platform/core/file_io.h"
 #include "platform/core/file_record.h"
 
@@ -38,12 +39,12 @@ unsigned FailureMessageId(std::exception_ptr failure, FileOperation operation);
 // Shows that message with the path for %1 and the exclamation icon.
 void ReportFileFailure(const std::string& path, std::exception_ptr failure, FileOperation operation);
 
-// Reads the whole file and hands its bytes to load; record, when given, gets the file's record.
+// Hands load an archive that reads the whole file; record, when given, gets the file's record.
 // False after a failure, which is reported.
-bool ReadDocumentFile(const std::string& path, const std::function<void(std::string_view bytes)>& load,
+bool ReadDocumentFile(const std::string& path, const std::function<void(Archive& ar)>& load,
                       FileRecord* record = nullptr);
 // The same without the report: the failure, or null after success.
-std::exception_ptr TryReadDocumentFile(const std::string& path, const std::function<void(std::string_view bytes)>& load,
+std::exception_ptr TryReadDocumentFile(const std::string& path, const std::function<void(Archive& ar)>& load,
                                        FileRecord* record = nullptr);
 
 // Asks store for the bytes, then replaces the file atomically: on failure the old file is

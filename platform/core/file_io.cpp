@@ -9,11 +9,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <new>
-#include <sys/mman.h>
 #include <unistd.h>
-#include <utility>
 
+#include "platform/core/content_hash.h"
 #include "platform/core/file_system.h"
 #include "platform/core/temporary_file.h"
 
@@ -141,47 +139,28 @@ std::string ReadFileStart(const std::string& path, size_t maxBytes, FileRecord* 
     return bytes;
 }
 
-FileBytes::FileBytes(FileBytes&& other) noexcept
-    : m_data(std::exchange(other.m_data, nullptr)),
-      m_size(std::exchange(other.m_size, 0)),
-      m_capacity(std::exchange(other.m_capacity, 0)) {}
-
-FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
-    std::swap(m_data, other.m_data);
-    std::swap(m_size, other.m_size);
-    std::swap(m_capacity, other.m_capacity);
-    return *this;
-}
-
-FileBytes::~FileBytes() {
-    if (m_data) ::munmap(m_data, m_capacity);
-}
-
-void FileBytes::Reserve(size_t capacity) {
-    capacity = std::max<size_t>(capacity, 1);
-    void* data = m_data ? ::mremap(m_data, m_capacity, capacity, MREMAP_MAYMOVE)
-                        : ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (data == MAP_FAILED) throw std::bad_alloc();
-    m_data = static_cast<char*>(data);
-    m_capacity = capacity;
-}
-
-FileBytes ReadWholeFileBytes(const std::string& path, struct stat& after) {
+void ReadFileInPieces(const std::string& path, const std::function<void(const ReadMore& more, size_t sizeAtOpening)>& consume,
+                      FileRecord* record) {
     TemporaryFile file(OpenForReading(path), {});
-    RefuseAllButRegular(file.fd(), after);
-    FileBytes bytes;
-    // One byte more than the size, so that the end is seen without growing when the size held.
-    bytes.Reserve(static_cast<size_t>(after.st_size) + 1);
-    for (;;) {
-        if (bytes.m_size == bytes.m_capacity) bytes.Reserve(bytes.m_capacity * 2);
-        ssize_t n = Files().Read(file.fd(), bytes.m_data + bytes.m_size, bytes.m_capacity - bytes.m_size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ThrowErrno();
-        if (n == 0) break;
-        bytes.m_size += static_cast<size_t>(n);
+    struct stat st {};
+    RefuseAllButRegular(file.fd(), st);
+    ContentHash hash;
+    const ReadMore more = [&](uint8_t* into, size_t size) -> size_t {
+        for (;;) {
+            const ssize_t n = Files().Read(file.fd(), into, size);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) ThrowErrno();
+            hash.Add(std::string_view(reinterpret_cast<const char*>(into), static_cast<size_t>(n)));
+            return static_cast<size_t>(n);
+        }
+    };
+    consume(more, static_cast<size_t>(st.st_size));
+    if (!record) return;
+    uint8_t rest[65536];
+    while (more(rest, sizeof rest) != 0) {
     }
-    StatAfterReading(file.fd(), after);
-    return bytes;
+    StatAfterReading(file.fd(), st);
+    *record = RecordOf(st, hash.Value());
 }
 
 void WriteFileAtomically(const std::string& requestedPath, std::string_view bytes, mode_t newFileMode,

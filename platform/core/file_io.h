@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Reading a whole file and replacing one atomically; failures throw FileException.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 #include <sys/types.h>
 
 #include "platform/core/exceptions.h"
@@ -42,26 +42,13 @@ std::string ReadWholeFile(const std::string& path, FileRecord* record = nullptr)
 // Its first maxBytes bytes, or all of it when it is shorter.
 std::string ReadFileStart(const std::string& path, size_t maxBytes, FileRecord* record = nullptr);
 
-// A file's bytes in memory mapped for them alone: filled in one go rather than page by page as
-// heap memory is, and given back whole.
-class FileBytes {
-public:
-    FileBytes() = default;
-    FileBytes(FileBytes&& other) noexcept;
-    FileBytes& operator=(FileBytes&& other) noexcept;
-    ~FileBytes();
-    std::string_view View() const { return {m_data, m_size}; }
-
-private:
-    friend FileBytes ReadWholeFileBytes(const std::string& path, struct stat& after);
-    void Reserve(size_t capacity);  // keeps what was read; throws std::bad_alloc
-    char* m_data = nullptr;
-    size_t m_size = 0;
-    size_t m_capacity = 0;
-};
-// The whole contents of a regular file, and its status taken after reading; for large files,
-// which ReadWholeFile would read through the heap.
-FileBytes ReadWholeFileBytes(const std::string& path, struct stat& after);
+// Reads a regular file piece by piece, for readers that need no memory of its size: consume gets
+// a reader that fills up to size bytes at into and says how many (0 at the end), and the size the
+// file had at opening. What consume leaves is read after it, so that record, when given, gets the
+// hash of every byte and the status taken after reading.
+using ReadMore = std::function<size_t(uint8_t* into, size_t size)>;
+void ReadFileInPieces(const std::string& path, const std::function<void(const ReadMore& more, size_t sizeAtOpening)>& consume,
+                      FileRecord* record = nullptr);
 
 // True for a path no file can have: as long as PATH_MAX, which counts the terminating NUL, or longer.
 bool ExceedsPathMax(std::string_view path);

@@ -38,9 +38,11 @@ bool HashRest(int fd, uint64_t& hash) {
 
 }  // namespace
 
-FileRecord RecordOf(const struct stat& st, std::string_view bytes) {
+FileRecord RecordOf(const struct stat& st, std::string_view bytes) { return RecordOf(st, HashOf(bytes)); }
+
+FileRecord RecordOf(const struct stat& st, uint64_t hash) {
     FileRecord record = StatusOf(st);
-    record.hash = HashOf(bytes);
+    record.hash = hash;
     return record;
 }
 

@@ -21,6 +21,8 @@ struct FileRecord {
 
 // The record of a file with this status that holds these bytes.
 FileRecord RecordOf(const struct stat& st, std::string_view bytes);
+// The same with the bytes' hash already worked out.
+FileRecord RecordOf(const struct stat& st, uint64_t hash);
 
 enum class FileChange {
     None,     // the same file with the same bytes (a touch alone changes nothing)

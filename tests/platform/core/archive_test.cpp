@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <string>
 
 using platform::Archive;
 using platform::ArchiveClass;
@@ -134,4 +137,43 @@ TEST(Archive, WrongDirectionIsRefused) {
     EXPECT_EQ(CauseOf([&] { out.ReadWord(); }), ArchiveException::writeOnly);
     Archive in(Bytes{0, 0});
     EXPECT_EQ(CauseOf([&] { in.WriteWord(1); }), ArchiveException::readOnly);
+}
+
+// Read through a source in pieces of any size, a stream several windows long reads as the same
+// bytes in memory do, and a record's views are intact once the whole record has been read.
+TEST(Archive, ASourceReadsAsTheBytesInMemoryAcrossItsWindows) {
+    std::vector<std::string> texts;
+    size_t length = 0;
+    for (size_t total = 0; total < 3 * 1024 * 1024; total += texts.back().size()) {
+        length = (length * 7919 + 40503) % 65536;  // from empty to the longest, in no order
+        texts.push_back(std::string(length, static_cast<char>('a' + texts.size() % 26)));
+    }
+    texts.push_back("");
+    Archive out;
+    for (size_t i = 0; i + 1 < texts.size(); i += 2) {
+        out.WriteString(texts[i]);
+        out.WriteString(texts[i + 1]);
+        out.WriteDWord(static_cast<uint32_t>(i));
+    }
+    const Bytes& bytes = out.Bytes();
+    for (const size_t piece : {size_t{7}, size_t{65536}, bytes.size()}) {
+        SCOPED_TRACE("pieces of " + std::to_string(piece));
+        size_t at = 0;
+        Archive in([&](uint8_t* into, size_t size) {
+            const size_t n = std::min({size, piece, bytes.size() - at});
+            std::memcpy(into, bytes.data() + at, n);
+            at += n;
+            return n;
+        }, bytes.size());
+        EXPECT_EQ(in.Remaining(), bytes.size());
+        for (size_t i = 0; i + 1 < texts.size(); i += 2) {
+            const std::string_view first = in.ReadStringView();
+            const std::string_view second = in.ReadStringView();
+            ASSERT_EQ(in.ReadDWord(), i);
+            ASSERT_EQ(first, texts[i]);
+            ASSERT_EQ(second, texts[i + 1]);
+        }
+        EXPECT_EQ(in.Remaining(), 0u);
+        EXPECT_EQ(CauseOf([&] { in.ReadWord(); }), ArchiveException::endOfFile);
+    }
 }

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/core/content_hash.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/file_io.h"
 #include "platform/core/file_system.h"
@@ -425,9 +426,9 @@ TEST_F(DocumentFiles, ReadFailuresAndFormatErrors) {
     EXPECT_EQ(boxes.Ids(), std::vector<unsigned>{msg::ErrorRead});
 }
 
-// A writer may lengthen the file after its size was taken: all it holds by the end is read, and
-// the status given back is the one taken after reading.
-TEST_F(DocumentFiles, AWholeFileIsReadWhateverSizeItHadAtOpening) {
+// A writer may lengthen the file after its size was taken: all it holds by the end is read and
+// hashed, what the reader left included, and the record is of the status taken after reading.
+TEST_F(DocumentFiles, AFileReadInPiecesIsRecordedWholeWhateverSizeItHadAtOpening) {
     class FirstSizeFiles : public platform::FileSystem {
     public:
         explicit FirstSizeFiles(off_t size) : m_size(size) { platform::SetFileSystem(this); }
@@ -442,18 +443,31 @@ TEST_F(DocumentFiles, AWholeFileIsReadWhateverSizeItHadAtOpening) {
         off_t m_size;
         bool m_told = false;
     };
-    struct Case { size_t size; off_t sizeAtOpening; };
-    for (const Case c : {Case{0, 0}, Case{5, 5}, Case{5, 0}, Case{200000, 1}, Case{200000, 70000}}) {
-        SCOPED_TRACE(std::to_string(c.size) + " bytes, " + std::to_string(c.sizeAtOpening) + " at opening");
+    struct Case { size_t size; off_t sizeAtOpening; size_t taken; };
+    for (const Case c : {Case{0, 0, 0}, Case{5, 5, 5}, Case{5, 0, 5}, Case{200000, 1, 200000}, Case{200000, 70000, 3}}) {
+        SCOPED_TRACE(std::to_string(c.size) + " bytes, " + std::to_string(c.sizeAtOpening) + " at opening, " +
+                     std::to_string(c.taken) + " taken");
         std::string bytes(c.size, '\0');
         for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 13);
         const std::string path = dir.File("list.tvk");
         WriteBytes(path, bytes);
         FirstSizeFiles files(c.sizeAtOpening);
-        struct stat after {};
-        const platform::FileBytes read = platform::ReadWholeFileBytes(path, after);
-        EXPECT_EQ(read.View(), bytes);
-        EXPECT_EQ(after.st_size, static_cast<off_t>(c.size));
+        std::string taken;
+        size_t told = 0;
+        platform::FileRecord record;
+        platform::ReadFileInPieces(path, [&](const platform::ReadMore& more, size_t sizeAtOpening) {
+            told = sizeAtOpening;
+            uint8_t piece[4096];
+            while (taken.size() < c.taken) {
+                const size_t n = more(piece, std::min(sizeof piece, c.taken - taken.size()));
+                if (n == 0) break;
+                taken.append(reinterpret_cast<const char*>(piece), n);
+            }
+        }, &record);
+        EXPECT_EQ(told, static_cast<size_t>(c.sizeAtOpening));
+        EXPECT_EQ(taken, bytes.substr(0, c.taken));
+        EXPECT_EQ(record.size, static_cast<off_t>(c.size));
+        EXPECT_EQ(record.hash, platform::HashOf(bytes));
     }
 }
 

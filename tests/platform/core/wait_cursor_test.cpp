@@ -46,6 +46,6 @@ TEST(WaitCursor, TheHourglassIsRestoredOnEveryWayOutAndBeforeAFailureIsShown) {
 
     CursorAwareBoxes boxes(cursor);
     cursor.log.clear();
-    EXPECT_FALSE(platform::ReadDocumentFile("/nonexistent/list.tvk", [](std::string_view) {}));
+    EXPECT_FALSE(platform::ReadDocumentFile("/nonexistent/list.tvk", [](platform::Archive&) {}));
     EXPECT_EQ(cursor.log, (std::vector<std::string>{"hourglass", "restore", "box"}));
 }
