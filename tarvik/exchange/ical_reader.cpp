@@ -143,9 +143,12 @@ bool LooksLikeContentLine(std::string_view line) {
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.'; });
 }
 
-}  // namespace
-
-std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreadable) {
+// Reads the text whole into calendars, or with byVtodo each VTODO of a calendar on its own parser,
+// handed over as it ends, and the calendar's VTIMEZONEs on one of a VCALENDAR that holds them
+// alone, closed as its first VTODO begins. A line sets the state of the parser it is added to
+// from that line alone, and a component is made from its own lines alone, so that the pieces are
+// what the whole read makes of them.
+bool Read(std::string_view text, bool tellUnreadable, VtodoSink* byVtodo, std::vector<IcalComponent>& calendars) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // some Windows programs start with one
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     if (const auto bad = platform::FirstMalformedUtf8(text)) Fail(LineOfOffset(text, *bad), "not valid UTF-8");
@@ -156,20 +159,36 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreada
     LineSource source{text};
     icalparser_set_gen_data(parser.get(), &source);
 
+    enum class Piece { Calendar, Vtodo, Zone };
+    std::unique_ptr<icalparser, ParserDeleter> vtodoParser, zoneParser;
+    if (byVtodo) vtodoParser.reset(icalparser_new()), zoneParser.reset(icalparser_new());
+    Piece piece = Piece::Calendar;  // what the current child of the calendar goes to
+    IcalComponent zones;            // the current calendar's VTIMEZONEs, once closed
+    std::optional<TimezoneFault> zoneFault;
+
     struct Open {
         std::string name;
         size_t line;
     };
     std::vector<Open> open;
-    std::vector<IcalComponent> calendars;
     std::vector<size_t> zoneLines;  // where each VTIMEZONE of the current calendar begins
-    size_t lineStart = 1, contentLines = 0, todos = 0, unreadable = 0, zoneChangesLeft = kMaxZoneChanges;
+    size_t lineStart = 1, contentLines = 0, todos = 0, unreadable = 0, zoneChangesLeft = kMaxZoneChanges,
+           calendarsRead = 0;
     std::string firstUnreadable;
     // Until a calendar has begun, the text may be any file (a link to a secret one): none of it
     // is quoted.
     bool calendarBegun = false;
     auto notICalendar = [&](std::string_view content) {
         return calendarBegun ? "not iCalendar: " + Quoted(content) : std::string("not iCalendar");
+    };
+    const auto failAtZone = [&](const TimezoneFault& fault, size_t line) {
+        Fail(fault.zone < zoneLines.size() ? zoneLines[fault.zone] : line, fault.problem);
+    };
+    // Before anything converts a time, which would expand the zones.
+    const auto closeZones = [&] {
+        char end[] = "END:VCALENDAR";
+        zones.reset(icalparser_add_line(zoneParser.get(), end));
+        zoneFault = FindTimezoneFault(zones.get(), zoneChangesLeft);
     };
     for (;;) {
         char* raw = icalparser_get_line(parser.get(), LineSource::Next);
@@ -189,6 +208,7 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreada
         if (++contentLines > kMaxContentLines)
             Fail(line, "more than " + std::to_string(kMaxContentLines) + " content lines, more than a list comes from");
 
+        const size_t depth = open.size();
         const LineParts parts = SplitContentLine(content);
         const bool begins = IsName(parts.name, "BEGIN"), ends = IsName(parts.name, "END");
         // BEGIN and END take no parameters and always a name; libical would begin or end a
@@ -219,27 +239,68 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreada
         if (parts.parameters > kMaxParameters)
             Fail(line, "more than " + std::to_string(kMaxParameters) + " parameters on one content line");
 
-        icalcomponent* done = icalparser_add_line(parser.get(), raw);
-        if (icalparser_get_state(parser.get()) == ICALPARSER_ERROR) {
+        icalparser* target = parser.get();
+        if (byVtodo) {
+            if (begins && depth == 0) {
+                char begin[] = "BEGIN:VCALENDAR";
+                icalparser_add_line(zoneParser.get(), begin);
+            } else if (begins && depth == 1) {
+                piece = component == "VTODO" ? Piece::Vtodo : component == "VTIMEZONE" ? Piece::Zone : Piece::Calendar;
+                if (piece == Piece::Zone && zones) return false;
+                if (piece == Piece::Vtodo && !zones) closeZones();
+            } else if (ends && depth == 1 && !zones) {
+                closeZones();
+            }
+            if (piece == Piece::Vtodo) target = vtodoParser.get();
+            if (piece == Piece::Zone) target = zoneParser.get();
+        }
+        const Piece lineIsOf = piece;
+        if (ends && depth == 2) piece = Piece::Calendar;
+
+        IcalComponent done(icalparser_add_line(target, raw));
+        if (icalparser_get_state(target) == ICALPARSER_ERROR) {
             // A property libical cannot read (an empty value, a newer name, a group prefix, a
             // value other readers take) leaves the rest readable; a line of no shape does not.
-            if (!LooksLikeContentLine(content)) {
-                if (done) icalcomponent_free(done);
-                Fail(line, "not valid iCalendar: " + Quoted(content));
-            }
+            if (!LooksLikeContentLine(content)) Fail(line, "not valid iCalendar: " + Quoted(content));
             if (unreadable++ == 0) firstUnreadable = "line " + std::to_string(line) + ": " + Quoted(content);
         }
         if (!done) continue;
-        calendars.emplace_back(done);
-        // Before anything converts a time, which would expand the zones.
-        if (const auto fault = FindTimezoneFault(done, zoneChangesLeft))
-            Fail(fault->zone < zoneLines.size() ? zoneLines[fault->zone] : line, fault->problem);
+        if (lineIsOf == Piece::Vtodo) {
+            if (zoneFault) continue;  // told at the calendar's end, where the whole read tells it
+            icalcomponent_add_component(zones.get(), done.get());
+            byVtodo->Vtodo(done.get());
+            icalcomponent_remove_component(zones.get(), done.get());
+            continue;
+        }
+        ++calendarsRead;
+        if (byVtodo) {
+            if (zoneFault) failAtZone(*zoneFault, line);
+            byVtodo->Calendar(done.get());
+            zones.reset();
+        } else {
+            // Before anything converts a time, which would expand the zones.
+            if (const auto fault = FindTimezoneFault(done.get(), zoneChangesLeft)) failAtZone(*fault, line);
+            calendars.push_back(std::move(done));
+        }
         zoneLines.clear();
     }
     if (!open.empty()) Fail(open.back().line, "BEGIN:" + open.back().name + " is never ended");
-    if (calendars.empty()) throw IcalReadError("not iCalendar: no BEGIN:VCALENDAR");
+    if (calendarsRead == 0) throw IcalReadError("not iCalendar: no BEGIN:VCALENDAR");
     if (unreadable > 0 && tellUnreadable)
         NoticeWarning(std::to_string(unreadable) + (unreadable == 1 ? " property" : " properties") +
                       " that cannot be read left out, the first on " + firstUnreadable);
+    return true;
+}
+
+}  // namespace
+
+std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreadable) {
+    std::vector<IcalComponent> calendars;
+    Read(text, tellUnreadable, nullptr, calendars);
     return calendars;
+}
+
+bool ReadIcalendarByVtodo(std::string_view text, VtodoSink& sink) {
+    std::vector<IcalComponent> unused;
+    return Read(text, true, &sink, unused);
 }

@@ -88,15 +88,16 @@ void VtodoGatherer::Add(icalcomponent* calendar, bool byNumber) {
          c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
         const icalcomponent_kind kind = icalcomponent_isa(c);
         if (kind == ICAL_VTIMEZONE_COMPONENT) continue;  // gives meaning to TZIDs, holds no task
-        if (kind != ICAL_VTODO_COMPONENT) {
-            ++m_skipped;
-            continue;
-        }
-        if (m_items.size() == kMaxListItems)
-            throw IcalReadError("more than " + std::to_string(kMaxListItems) + " tasks, the most a list file holds");
-        m_items.push_back(ItemFromVtodo(c, byNumber ? "item " + std::to_string(m_items.size() + 1) : "", m_adjustments));
-        CountLeftOut(c, m_lost);
+        if (kind == ICAL_VTODO_COMPONENT) AddVtodo(c, byNumber);
+        else ++m_skipped;
     }
+}
+
+void VtodoGatherer::AddVtodo(icalcomponent* vtodo, bool byNumber) {
+    if (m_items.size() == kMaxListItems)
+        throw IcalReadError("more than " + std::to_string(kMaxListItems) + " tasks, the most a list file holds");
+    m_items.push_back(ItemFromVtodo(vtodo, byNumber ? "item " + std::to_string(m_items.size() + 1) : "", m_adjustments));
+    CountLeftOut(vtodo, m_lost);
 }
 
 OwnedItemList VtodoGatherer::TakeItems() {
@@ -131,9 +132,22 @@ void WarnAboutImport(const VtodoGatherer& gatherer) {
                     (gatherer.Skipped() == 1 ? " component that is not a task" : " components that are not tasks"));
 }
 
-OwnedItemList ItemsFromIcs(std::string_view text) {
+namespace {
+struct GatheringSink : VtodoSink {
+    VtodoGatherer& gatherer;
+    explicit GatheringSink(VtodoGatherer& into) : gatherer(into) {}
+    void Vtodo(icalcomponent* vtodo) override { gatherer.AddVtodo(vtodo); }
+    void Calendar(icalcomponent* calendar) override { gatherer.Add(calendar); }
+};
+}  // namespace
+
+OwnedItemList ItemsFromIcs(std::string_view text, IcsReading reading) {
     VtodoGatherer gatherer;
-    for (const auto& calendar : ReadIcalendar(text)) gatherer.Add(calendar.get());
+    GatheringSink sink(gatherer);
+    if (reading == IcsReading::Whole || !ReadIcalendarByVtodo(text, sink)) {
+        gatherer = VtodoGatherer();
+        for (const auto& calendar : ReadIcalendar(text)) gatherer.Add(calendar.get());
+    }
     OwnedItemList items = gatherer.TakeItems();
     if (items.empty() && !gatherer.SawEmptyList()) throw IcalReadError("holds no task (VTODO), nothing to import");
     WarnAboutImport(gatherer);
