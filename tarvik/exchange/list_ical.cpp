@@ -57,18 +57,16 @@ std::string ListToIcs(const ItemList& items, time_t stamp) {
 
 namespace {
 
-bool HasTimeOfDay(icalcomponent* vtodo, icalproperty_kind kind) {
-    icalproperty* property = icalcomponent_get_first_property(vtodo, kind);
+bool HasTimeOfDay(icalproperty* property) {
     return property && !icalvalue_get_datetimedate(icalproperty_get_value(property)).is_date;
 }
 
-void CountLeftOut(icalcomponent* vtodo, VtodoGatherer::LeftOut& lost) {
-    const auto has = [&](icalproperty_kind kind) { return icalcomponent_get_first_property(vtodo, kind) != nullptr; };
-    lost.rules += has(ICAL_RRULE_PROPERTY) || has(ICAL_RDATE_PROPERTY);
+void CountLeftOut(icalcomponent* vtodo, const VtodoProperties& properties, VtodoGatherer::LeftOut& lost) {
+    lost.rules += properties.rule || properties.recurrenceDate;
     lost.alarms += static_cast<size_t>(icalcomponent_count_components(vtodo, ICAL_VALARM_COMPONENT));
-    lost.categories += has(ICAL_CATEGORIES_PROPERTY);
-    lost.locations += has(ICAL_LOCATION_PROPERTY);
-    lost.timesOfDay += HasTimeOfDay(vtodo, ICAL_DUE_PROPERTY) || HasTimeOfDay(vtodo, ICAL_DTSTART_PROPERTY);
+    lost.categories += properties.categories != nullptr;
+    lost.locations += properties.location != nullptr;
+    lost.timesOfDay += HasTimeOfDay(properties.due) || HasTimeOfDay(properties.start);
 }
 
 std::string Counted(size_t count, const char* one, const char* many) {
@@ -96,8 +94,10 @@ void VtodoGatherer::Add(icalcomponent* calendar, bool byNumber) {
 void VtodoGatherer::AddVtodo(icalcomponent* vtodo, bool byNumber) {
     if (m_items.size() == kMaxListItems)
         throw IcalReadError("more than " + std::to_string(kMaxListItems) + " tasks, the most a list file holds");
-    m_items.push_back(ItemFromVtodo(vtodo, byNumber ? "item " + std::to_string(m_items.size() + 1) : "", m_adjustments));
-    CountLeftOut(vtodo, m_lost);
+    const VtodoProperties properties = PropertiesOf(vtodo);
+    m_items.push_back(
+        ItemFromVtodo(vtodo, properties, byNumber ? "item " + std::to_string(m_items.size() + 1) : "", m_adjustments));
+    CountLeftOut(vtodo, properties, m_lost);
 }
 
 OwnedItemList VtodoGatherer::TakeItems() {
