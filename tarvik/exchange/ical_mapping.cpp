@@ -7,6 +7,7 @@
 #include "tarvik/exchange/ical_zones.h"
 #include "tarvik/model/packed_date.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -86,6 +87,7 @@ std::optional<std::string> FromHex(std::string_view hex) {
         return -1;
     };
     std::string out;
+    out.reserve(hex.size() / 2);
     for (size_t i = 0; i < hex.size(); i += 2) {
         const int high = digit(hex[i]), low = digit(hex[i + 1]);
         if (high < 0 || low < 0) return std::nullopt;
@@ -193,12 +195,17 @@ std::string ListText(const char* utf8, const char* exactHex, size_t& replaced) {
         auto exact = FromHex(exactHex);
         if (exact && Trimmed(ReadableText(*exact)) == Trimmed(readable)) return std::move(*exact);
     }
-    const std::string bytes = platform::Utf8ToCp1252Replacing(readable, &replaced);
+    std::string bytes = platform::Utf8ToCp1252Replacing(readable, &replaced);
+    if (bytes.find('\n') == std::string::npos) return bytes;
     std::string text;
-    text.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) text += '\r';
-        text += bytes[i];
+    text.reserve(bytes.size() + bytes.size() / 8);
+    for (size_t start = 0; start < bytes.size();) {
+        const size_t newline = std::min(bytes.find('\n', start), bytes.size());
+        text.append(bytes, start, newline - start);
+        if (newline == bytes.size()) break;
+        if (newline == 0 || bytes[newline - 1] != '\r') text += '\r';
+        text += '\n';
+        start = newline + 1;
     }
     return text;
 }

@@ -116,23 +116,33 @@ std::string Quoted(std::string_view line) {
     throw IcalReadError("line " + std::to_string(line) + ": " + problem);
 }
 
-size_t LineOfOffset(std::string_view text, size_t offset) {
-    return 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(offset), '\n'));
-}
+// What one pass over the text's lines finds: the line of the first byte that is not UTF-8, of the
+// first NUL, and where the first content line begins that is, folded lines joined, longer than
+// libical reads in good time.
+struct LineFaults {
+    size_t malformed = 0, nul = 0, tooLong = 0;  // 0: none
+};
 
-// Refuses a content line, folded lines joined, longer than libical reads in good time.
-void CheckContentLineLengths(std::string_view text) {
+LineFaults FindLineFaults(std::string_view text) {
+    LineFaults faults;
     size_t line = 0, contentLength = 0, contentStart = 1;
     for (size_t start = 0; start < text.size();) {
         const size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
+        const std::string_view piece = text.substr(start, end - start);
         ++line;
-        const bool continues = text[start] == ' ' || text[start] == '\t';
+        // No UTF-8 sequence holds a line feed: each line's bytes are UTF-8 or not on their own.
+        if (platform::FirstMalformedUtf8(piece)) {
+            faults.malformed = line;
+            return faults;
+        }
+        if (!faults.nul && piece.find('\0') != std::string_view::npos) faults.nul = line;
+        const bool continues = piece[0] == ' ' || piece[0] == '\t';
         if (!continues) contentLength = 0, contentStart = line;
-        contentLength += end - start;
-        if (contentLength > kMaxContentLineBytes)
-            Fail(contentStart, "a content line longer than " + std::to_string(kMaxContentLineBytes / 1024) + " KiB");
+        contentLength += piece.size();
+        if (!faults.tooLong && contentLength > kMaxContentLineBytes) faults.tooLong = contentStart;
         start = end;
     }
+    return faults;
 }
 
 // NAME *(";" PARAMETER) ":" VALUE, the name perhaps with a group prefix.
@@ -151,10 +161,12 @@ bool LooksLikeContentLine(std::string_view line) {
 bool Read(std::string_view text, bool tellUnreadable, VtodoSink* byVtodo, std::vector<IcalComponent>& calendars) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // some Windows programs start with one
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    if (const auto bad = platform::FirstMalformedUtf8(text)) Fail(LineOfOffset(text, *bad), "not valid UTF-8");
+    const LineFaults faults = FindLineFaults(text);
+    if (faults.malformed) Fail(faults.malformed, "not valid UTF-8");
+    if (faults.tooLong)
+        Fail(faults.tooLong, "a content line longer than " + std::to_string(kMaxContentLineBytes / 1024) + " KiB");
     // libical reads a line as a C string and would drop the rest of it unseen.
-    const size_t nul = text.find('\0'), nulLine = nul == std::string_view::npos ? 0 : LineOfOffset(text, nul);
-    CheckContentLineLengths(text);
+    const size_t nulLine = faults.nul;
     std::unique_ptr<icalparser, ParserDeleter> parser(icalparser_new());
     LineSource source{text};
     icalparser_set_gen_data(parser.get(), &source);
