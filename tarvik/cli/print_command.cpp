@@ -11,6 +11,7 @@
 #include "platform/core/archive.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/message_box.h"
+#include "platform/core/program_folder.h"
 
 #include <cerrno>
 #include <csignal>
@@ -63,17 +64,6 @@ std::string ShownItemsArchive(const CTarvikDoc& doc) {
         doc.GetShownItem(i)->Serialize(out);
     }
     return std::string(out.Bytes().begin(), out.Bytes().end());
-}
-
-// Beside tvk in the build tree; installed, in the libexec folder.
-std::string PrintProgramPath() {
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    std::string folder = n > 0 ? std::string(self, static_cast<size_t>(n)) : std::string();
-    folder = folder.substr(0, folder.rfind('/') + 1);
-    const std::string beside = folder + "tarvik-print";
-    if (access(beside.c_str(), X_OK) == 0) return beside;
-    return folder + TVK_PRINT_PROGRAM_FROM_BINDIR "/tarvik-print";
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -143,7 +133,7 @@ int RunPrint(const Arguments& args) {
     if (const int status = LoadShownList(args, path, doc); status != EXIT_STATUS_OK) return status;
     doc.SetPathName(path);
 
-    std::vector<std::string> words{PrintProgramPath(), "--title", platform::Utf8ToCp1252ForDisplay(doc.GetTitle())};
+    std::vector<std::string> words{ProgramPart("tarvik-print", TVK_PRINT_PROGRAM_FROM_BINDIR), "--title", platform::Utf8ToCp1252ForDisplay(doc.GetTitle())};
     if (const auto item = args.Value("item")) {
         words.push_back("--item");
         words.push_back(std::to_string(ItemNumber(*item, doc.GetShownCount())));

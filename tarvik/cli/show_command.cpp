@@ -4,26 +4,14 @@
 #include "tarvik/cli/cli_command.h"
 #include "tarvik/cli/failure_line.h"
 #include "tarvik/cli/format_option.h"
-#include "tarvik/cli/item_row.h"
 #include "tarvik/cli/list_file.h"
-#include "tarvik/exchange/list_json.h"
 #include "tarvik/cli/search_options.h"
 #include "tarvik/cli/shown_list.h"
+#include "tarvik/cli/shown_output.h"
 #include "tarvik/cli/version_choice.h"
-#include "tarvik/model/rank_order.h"
 
-#include "platform/core/message_box.h"
-#include "tarvik/resources/tarvik_strings.h"
-
-#include <algorithm>
-#include <cstdio>
-#include <numeric>
 #include <optional>
 #include <unordered_map>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -70,56 +58,6 @@ std::vector<std::string_view> ShowValueOptions() {
     return options;
 }
 
-// Left to the end of the process: freeing a long list item by item takes longer than showing it.
-template <class T>
-T& KeptUntilExit() {
-    T* kept = new T;
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_ignore_object(kept);  // so that the leak checker knows it is meant
-#endif
-    return *kept;
-}
-
-// The shown items in their shown order and, for --numbered, each one's place in the file from 1.
-struct ShownItems {
-    std::vector<ItemView> items;
-    std::vector<uint32_t> numbers;
-    size_t total = 0;  // items in the file
-};
-
-bool WriteOut(std::string_view text) { return std::fwrite(text.data(), 1, text.size(), stdout) == text.size(); }
-
-// The shown items' rows on standard output, in pieces so that a long list needs little memory
-// beyond its items.
-bool WriteShownRows(const ShownItems& shown) {
-    const int width = static_cast<int>(std::to_string(shown.total).size());
-    constexpr size_t kPieceSize = 64 * 1024;
-    std::string rows;
-    rows.reserve(kPieceSize);
-    bool written = true;
-    for (size_t i = 0; i < shown.items.size(); ++i) {
-        const ItemView& item = shown.items[i];
-        const size_t used = rows.size();
-        rows.resize(used + ItemRowRoom(item) + 32);
-        char* out = rows.data() + used;
-        if (!shown.numbers.empty()) out += std::snprintf(out, 32, "%*u ", width, shown.numbers[i]);
-        out = PutItemRow(item, out);
-        *out++ = '\n';
-        rows.resize(static_cast<size_t>(out - rows.data()));
-        if (rows.size() >= kPieceSize) {
-            written = written && WriteOut(rows);
-            rows.clear();
-        }
-    }
-    return written && WriteOut(rows) && std::fflush(stdout) == 0;
-}
-
-bool WriteShownJson(const ShownItems& shown) {
-    bool written = true;
-    WriteItemsJson(shown.items, [&](std::string_view piece) { written = written && WriteOut(piece); });
-    return written && std::fflush(stdout) == 0;
-}
-
 // Narrows the shown list to its due items; false, having said so, when none is due.
 bool KeepDueItems(const std::string& path, CTarvikDoc& doc) {
     doc.m_shownItems = FindDueItems(doc.m_shownItems, Today()).items;
@@ -136,41 +74,6 @@ bool ReadShownList(const Arguments& args, CTarvikDoc& doc) {
     if (!number) return ReadListFile(args.Positional(0), doc);
     const std::optional<ListVersion> version = ChosenVersion(args.Positional(0), *number);
     return version && ReadVersion(*version, doc);
-}
-
-// Without a search, --due, --version or a sort by task, which need the items themselves, the
-// rows are made from the file's bytes as they are.
-bool ShowsFileAsItIs(const Arguments& args, const CTarvikDoc& doc) {
-    const auto sort = args.Value("sort");
-    return doc.m_bShowAll && !args.Has("due") && !args.Value("version") && (!sort || *sort != "task");
-}
-
-int ShowFileAsItIs(const Arguments& args, ShownItems& shown) {
-    ListToShow& list = KeptUntilExit<ListToShow>();
-    if (!ReadListToShow(args.Positional(0), list)) return EXIT_STATUS_FAILURE;
-    shown.total = list.items.size();
-    if (list.items.empty()) {
-        platform::ShowMessage(IDS_NO_ITEMS_FOUND);
-        return EXIT_STATUS_NO_MATCH;
-    }
-    const auto sort = args.Value("sort");
-    if (!sort && !args.Has("numbered")) {
-        shown.items = std::move(list.items);
-        return EXIT_STATUS_OK;
-    }
-    std::vector<uint32_t> order(list.items.size());
-    if (sort) {
-        const auto rank = *sort == "date" ? DateRank : PriorityRank;
-        for (size_t i = 0; i < list.items.size(); ++i) order[i] = rank(list.items[i]);
-        order = OrderByRank(order);
-    } else {
-        std::iota(order.begin(), order.end(), 0u);
-    }
-    shown.items.reserve(order.size());
-    for (uint32_t i : order) shown.items.push_back(list.items[i]);
-    if (args.Has("numbered"))
-        for (uint32_t i : order) shown.numbers.push_back(i + 1);
-    return EXIT_STATUS_OK;
 }
 
 int ShowDocument(const Arguments& args, CTarvikDoc& doc, ShownItems& shown) {
@@ -199,7 +102,7 @@ int RunShow(const Arguments& args) {
     if (json && args.Has("numbered")) throw UsageError("tvk show: --numbered is for rows, not for --format json");
     if (!SetSearchCriteria(args, doc)) return EXIT_STATUS_FAILURE;
     ShownItems& shown = KeptUntilExit<ShownItems>();
-    const int status = ShowsFileAsItIs(args, doc) ? ShowFileAsItIs(args, shown) : ShowDocument(args, doc, shown);
+    const int status = ShowDocument(args, doc, shown);
     if (status != EXIT_STATUS_OK) return status;
     const bool written = json ? WriteShownJson(shown) : WriteShownRows(shown);
     return written ? EXIT_STATUS_OK : EXIT_STATUS_FAILURE;

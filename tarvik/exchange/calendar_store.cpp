@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr std::string_view kSuffix = ".ics";
-
 struct ParsedTask {
     size_t piece;
     std::string uid;
@@ -179,7 +177,7 @@ std::vector<std::string> TaskFileNames(const std::string& folder) {
     std::vector<std::string> names;
     while (const dirent* entry = ::readdir(dir.get())) {
         const std::string_view name = entry->d_name;
-        if (name.starts_with(".") || !name.ends_with(kSuffix) || entry->d_type == DT_DIR) continue;
+        if (name.starts_with(".") || !name.ends_with(CalendarStore::kTaskFileSuffix) || entry->d_type == DT_DIR) continue;
         names.emplace_back(name);
     }
     std::sort(names.begin(), names.end());
@@ -210,14 +208,6 @@ size_t PlaceForNewTask(const std::vector<CalendarPiece>& pieces) {
 }
 
 }  // namespace
-
-std::optional<CalendarStore::Form> CalendarStore::FormOf(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return Form::Vdir;
-    if (path.size() > kSuffix.size() && strcasecmp(path.c_str() + path.size() - kSuffix.size(), kSuffix.data()) == 0)
-        return Form::IcsFile;
-    return std::nullopt;
-}
 
 std::string CalendarStore::DisplayName() const { return DisplayNameOf(m_path); }
 
@@ -310,7 +300,7 @@ void CalendarStore::Register(const CTarvikItem& item, time_t now) {
     const std::string uid = RandomUuid();
     if (m_form == Form::Vdir) {
         const std::string text = CalendarHead(std::nullopt) + NewTaskText(item, uid, now, "\r\n") + std::string(kCalendarEnd);
-        StoredFile file{m_path + "/" + uid + std::string(kSuffix), {}, CutAtTasks(text), {item.m_identity}, false, {}};
+        StoredFile file{m_path + "/" + uid + std::string(CalendarStore::kTaskFileSuffix), {}, CutAtTasks(text), {item.m_identity}, false, {}};
         const auto task = std::find_if(file.pieces.begin(), file.pieces.end(), [](const auto& p) { return p.isTask; });
         m_entries.emplace(item.m_identity, Entry{m_files.size(), static_cast<size_t>(task - file.pieces.begin()), uid,
                                                  ItemValues(item), true, {}});
@@ -473,7 +463,7 @@ OwnedItemList CalendarStore::ContinueSeries(const ItemList& items, time_t now) {
         entry.endsSeries = true;
         if (m_form == Form::Vdir) {
             m_entries.emplace(identity, Entry{m_files.size(), place, uid, ItemValues(*occurrence), true, {}});
-            m_files.push_back(StoredFile{m_path + "/" + uid + std::string(kSuffix), {}, std::move(pieces), {identity}, false, {}});
+            m_files.push_back(StoredFile{m_path + "/" + uid + std::string(CalendarStore::kTaskFileSuffix), {}, std::move(pieces), {identity}, false, {}});
         } else {
             StoredFile& calendar = m_files.front();
             const size_t at = PlaceForNewTask(calendar.pieces);

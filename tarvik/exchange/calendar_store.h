@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -28,6 +29,7 @@ public:
     // The form of the list at path: a folder is a vdir, a name ending in ".ics" an iCalendar file;
     // nothing for anything else (a list file).
     static std::optional<Form> FormOf(const std::string& path);
+    static constexpr std::string_view kTaskFileSuffix = ".ics";
 
     // Reads the list at path and returns its items: those tvk wrote in their X-TARVIK-ORDER, the
     // others after them in the order of the file (of the file names in a vdir). A file of a vdir

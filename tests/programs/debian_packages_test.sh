@@ -25,7 +25,8 @@ has_files() {
 has_files "$tarvik" ./usr/bin/tarvik ./usr/bin/tvk ./usr/share/applications/org.tarvik.Tarvik.desktop \
   ./usr/share/dbus-1/services/org.tarvik.Tarvik.service ./usr/share/metainfo/org.tarvik.Tarvik.metainfo.xml \
   ./usr/share/mime/packages/tarvik-mime.xml ./usr/share/icons/hicolor/scalable/apps/org.tarvik.Tarvik.svg \
-  ./usr/share/man/man1/tarvik.1.gz ./usr/share/doc/tarvik/copyright
+  ./usr/share/man/man1/tarvik.1.gz ./usr/share/doc/tarvik/copyright \
+  "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/tarvik/tvk-commands.so"
 has_files "$oculix" ./usr/bin/oculix "./usr/libexec/xscreensaver/oculix -> ../../bin/oculix" \
   ./usr/share/xscreensaver/config/oculix.xml ./usr/share/applications/org.tarvik.Oculix.desktop \
   ./usr/share/metainfo/org.tarvik.Oculix.metainfo.xml ./usr/share/doc/oculix/copyright
@@ -39,7 +40,7 @@ depends_on() {
     printf '%s\n' "$deps" | grep -qE "(^|, )$package( |,|$)" || fail "no dependency on $package: $deps"
   done
 }
-depends_on "$tarvik" libqt6widgets6 libqt6printsupport6 libqt6dbus6 libqt6network6 'libicu[0-9]+' libsystemd0 libc6
+depends_on "$tarvik" libqt6widgets6 libqt6printsupport6 libqt6dbus6 libqt6network6 'libicu[0-9]+' 'libical[0-9]+' libsystemd0 libc6
 depends_on "$oculix" libqt6widgets6 'libsodium[0-9]+' libx11-6 libc6
 [ "$(dpkg-deb -f "$tarvik" Recommends)" = qt6-wayland ] || fail "tarvik does not recommend qt6-wayland"
 [ "$(dpkg-deb -f "$oculix" Suggests)" = xscreensaver ] || fail "oculix does not suggest xscreensaver"
@@ -59,5 +60,6 @@ dpkg --root="$root" --log="$work/dpkg.log" --force-depends $as_user -i "$tarvik"
   { cat "$work/dpkg.out"; fail "dpkg --root -i"; }
 dpkg --root="$root" -s tarvik oculix | grep -c '^Status: install ok installed$' | grep -qx 2 || fail "not installed"
 "$root/usr/bin/tarvik" --version | grep -qx 'Tarvik [0-9]*\.[0-9]*' || fail "tarvik --version"
+"$root/usr/bin/tvk" --version | grep -q '^tvk ' || fail "tvk --version, from its installed commands"
 "$root/usr/libexec/xscreensaver/oculix" --version | grep -q '^Oculix ' || fail "oculix through XScreenSaver's link"
 grep -qx 'Exec=/usr/bin/tarvik -e' "$root/usr/share/dbus-1/services/org.tarvik.Tarvik.service" || fail "service Exec"
