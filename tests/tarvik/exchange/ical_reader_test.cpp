@@ -99,6 +99,21 @@ TEST(IcalReader, NulByteAndMalformedTagsAreRefused) {
               "line 5: END:VTODO does not end BEGIN:VCALENDAR of line 1");
 }
 
+// The text's bytes are checked before its lines are read: a byte that is not UTF-8 anywhere is
+// told first, then a content line too long, then the rest in the order of the lines.
+TEST(IcalReader, FaultsOfTheBytesAreToldInTheirOrderWhereverTheyAre) {
+    const std::string tooLong = "X-A:" + std::string(270'000, 'a') + "\r\n";
+    const struct {
+        std::string inside, refusal;
+    } cases[] = {
+        {tooLong + "X-B:\xC3\r\n", "line 4: not valid UTF-8"},
+        {std::string("X-B:a\0b\r\n", 9) + tooLong, "line 4: a content line longer than 256 KiB"},
+        {"X-A:" + std::string(140'000, 'a') + "\r\n " + std::string(140'000, 'a') + "\r\n",
+         "line 3: a content line longer than 256 KiB"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RefusalOf(Calendar(c.inside)), c.refusal) << c.refusal;
+}
+
 std::string Vtodo(const std::string& summary) {
     return "BEGIN:VTODO\r\nSUMMARY:" + summary + "\r\nDUE;TZID=Z:20270101T120000\r\nEND:VTODO\r\n";
 }
