@@ -102,14 +102,23 @@ void ReportFileFailure(const std::string& path, std::exception_ptr failure, File
     if (id != 0) ShowMessageText(FormatString(id, PathForMessage(path)), MessageButtons::Ok, MessageIcon::Exclamation, id);
 }
 
+namespace {
+void LoadWholeFile(const std::string& path, const std::function<void(std::string_view bytes)>& load, FileRecord* record) {
+    struct stat after {};
+    const FileBytes bytes = ReadWholeFileBytes(path, after);
+    if (record) *record = RecordOf(after, bytes.View());
+    load(bytes.View());
+}
+}  // namespace
+
 bool ReadDocumentFile(const std::string& path, const std::function<void(std::string_view bytes)>& load,
                       FileRecord* record) {
-    return RunReportingFailure(path, FileOperation::Reading, [&] { load(ReadWholeFile(path, record)); });
+    return RunReportingFailure(path, FileOperation::Reading, [&] { LoadWholeFile(path, load, record); });
 }
 
 std::exception_ptr TryReadDocumentFile(const std::string& path, const std::function<void(std::string_view bytes)>& load,
                                        FileRecord* record) {
-    return RunWaiting([&] { load(ReadWholeFile(path, record)); });
+    return RunWaiting([&] { LoadWholeFile(path, load, record); });
 }
 
 bool WriteDocumentFile(const std::string& path, const std::function<std::string()>& store, mode_t newFileMode,

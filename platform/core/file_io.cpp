@@ -9,7 +9,10 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <new>
+#include <sys/mman.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/core/file_system.h"
 #include "platform/core/temporary_file.h"
@@ -97,30 +100,87 @@ bool ExceedsPathMax(std::string_view path) { return path.size() >= PATH_MAX; }
 
 std::string ReadWholeFile(const std::string& path, FileRecord* record) { return ReadFileStart(path, SIZE_MAX, record); }
 
-std::string ReadFileStart(const std::string& path, size_t maxBytes, FileRecord* record) {
-    // Non-blocking so that a named pipe cannot hang the program at open.
+namespace {
+// Non-blocking so that a named pipe cannot hang the program at open.
+int OpenForReading(const std::string& path) {
     int fd = Files().Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
     if (fd < 0) ThrowErrno();
-    TemporaryFile guard(fd, {});
-    struct stat st {};
+    return fd;
+}
+
+void RefuseAllButRegular(int fd, struct stat& st) {
     if (Files().Stat(fd, &st) != 0) ThrowErrno();
     if (S_ISDIR(st.st_mode)) throw FileException::FromErrno(EISDIR);
     if (!S_ISREG(st.st_mode)) throw FileException::FromErrno(EINVAL);
+}
+
+// Taken after reading: a writer at work meanwhile leaves a status that no longer matches.
+void StatAfterReading(int fd, struct stat& st) {
+    if (Files().Stat(fd, &st) != 0) ThrowErrno();
+}
+}  // namespace
+
+std::string ReadFileStart(const std::string& path, size_t maxBytes, FileRecord* record) {
+    TemporaryFile file(OpenForReading(path), {});
+    struct stat st {};
+    RefuseAllButRegular(file.fd(), st);
     std::string bytes;
     bytes.reserve(std::min(static_cast<size_t>(st.st_size), maxBytes));
     char buffer[65536];
     while (bytes.size() < maxBytes) {
-        ssize_t n = Files().Read(fd, buffer, std::min(sizeof buffer, maxBytes - bytes.size()));
+        ssize_t n = Files().Read(file.fd(), buffer, std::min(sizeof buffer, maxBytes - bytes.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) ThrowErrno();
         if (n == 0) break;
         bytes.append(buffer, static_cast<size_t>(n));
     }
-    // Taken after reading: a writer at work meanwhile leaves a record that no longer matches.
     if (record) {
-        if (Files().Stat(fd, &st) != 0) ThrowErrno();
+        StatAfterReading(file.fd(), st);
         *record = RecordOf(st, bytes);
     }
+    return bytes;
+}
+
+FileBytes::FileBytes(FileBytes&& other) noexcept
+    : m_data(std::exchange(other.m_data, nullptr)),
+      m_size(std::exchange(other.m_size, 0)),
+      m_capacity(std::exchange(other.m_capacity, 0)) {}
+
+FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
+    std::swap(m_data, other.m_data);
+    std::swap(m_size, other.m_size);
+    std::swap(m_capacity, other.m_capacity);
+    return *this;
+}
+
+FileBytes::~FileBytes() {
+    if (m_data) ::munmap(m_data, m_capacity);
+}
+
+void FileBytes::Reserve(size_t capacity) {
+    capacity = std::max<size_t>(capacity, 1);
+    void* data = m_data ? ::mremap(m_data, m_capacity, capacity, MREMAP_MAYMOVE)
+                        : ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (data == MAP_FAILED) throw std::bad_alloc();
+    m_data = static_cast<char*>(data);
+    m_capacity = capacity;
+}
+
+FileBytes ReadWholeFileBytes(const std::string& path, struct stat& after) {
+    TemporaryFile file(OpenForReading(path), {});
+    RefuseAllButRegular(file.fd(), after);
+    FileBytes bytes;
+    // One byte more than the size, so that the end is seen without growing when the size held.
+    bytes.Reserve(static_cast<size_t>(after.st_size) + 1);
+    for (;;) {
+        if (bytes.m_size == bytes.m_capacity) bytes.Reserve(bytes.m_capacity * 2);
+        ssize_t n = Files().Read(file.fd(), bytes.m_data + bytes.m_size, bytes.m_capacity - bytes.m_size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ThrowErrno();
+        if (n == 0) break;
+        bytes.m_size += static_cast<size_t>(n);
+    }
+    StatAfterReading(file.fd(), after);
     return bytes;
 }
 

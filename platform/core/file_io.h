@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include "platform/core/exceptions.h"
@@ -40,6 +41,27 @@ std::string SaveTargetOf(const std::string& path);
 std::string ReadWholeFile(const std::string& path, FileRecord* record = nullptr);
 // Its first maxBytes bytes, or all of it when it is shorter.
 std::string ReadFileStart(const std::string& path, size_t maxBytes, FileRecord* record = nullptr);
+
+// A file's bytes in memory mapped for them alone: filled in one go rather than page by page as
+// heap memory is, and given back whole.
+class FileBytes {
+public:
+    FileBytes() = default;
+    FileBytes(FileBytes&& other) noexcept;
+    FileBytes& operator=(FileBytes&& other) noexcept;
+    ~FileBytes();
+    std::string_view View() const { return {m_data, m_size}; }
+
+private:
+    friend FileBytes ReadWholeFileBytes(const std::string& path, struct stat& after);
+    void Reserve(size_t capacity);  // keeps what was read; throws std::bad_alloc
+    char* m_data = nullptr;
+    size_t m_size = 0;
+    size_t m_capacity = 0;
+};
+// The whole contents of a regular file, and its status taken after reading; for large files,
+// which ReadWholeFile would read through the heap.
+FileBytes ReadWholeFileBytes(const std::string& path, struct stat& after);
 
 // True for a path no file can have: as long as PATH_MAX, which counts the terminating NUL, or longer.
 bool ExceedsPathMax(std::string_view path);

@@ -66,19 +66,23 @@ void PainterDC::UseFont(const FontDesc& desc) {
         std::string bytes(256, '\0');
         for (int b = 0; b < 256; ++b) bytes[b] = static_cast<char>(b);
         const QList<quint32> glyphs = font.raw.glyphIndexesForString(ToQString(bytes));
-        const QList<QPointF> advances = font.raw.advancesForGlyphIndexes(glyphs);
-        for (qsizetype b = 0; b < 256 && b < glyphs.size() && b < advances.size(); ++b) {
-            font.glyph[b] = glyphs[b];
-            font.advance[b] = advances[b].x();
-        }
+        for (qsizetype b = 0; b < 256 && b < glyphs.size(); ++b) font.glyph[b] = glyphs[b];
         m_fonts.push_back(std::move(font));
     }
     m_metrics = QFontMetrics(m_fonts[m_current].font, m_painter.device());
 }
 
+qreal PainterDC::Font::Advance(unsigned char b) const {
+    if (!measured[b]) {
+        advance[b] = raw.advancesForGlyphIndexes(QList<quint32>{glyph[b]}).value(0).x();
+        measured.set(b);
+    }
+    return advance[b];
+}
+
 qreal PainterDC::Advance(std::string_view text) const {
     qreal width = 0;
-    for (char c : text) width += m_fonts[m_current].advance[static_cast<unsigned char>(c)];
+    for (char c : text) width += m_fonts[m_current].Advance(static_cast<unsigned char>(c));
     return width;
 }
 
@@ -96,7 +100,7 @@ void PainterDC::DrawRun(int x, int y, std::string_view text) {
         const auto b = static_cast<unsigned char>(c);
         glyphs.push_back(font.glyph[b]);
         positions.push_back(QPointF(pen, 0));
-        pen += font.advance[b];
+        pen += font.Advance(b);
     }
     if (GetBkMode() == BkMode::Opaque)
         m_painter.fillRect(QRect(x, y, qRound(pen), m_metrics.height()), ToQColor(GetBkColor()));

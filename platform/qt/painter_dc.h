@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QTransform>
 #include <array>
+#include <bitset>
 #include <vector>
 
 #include "platform/core/device_context.h"
@@ -63,7 +64,11 @@ private:
         QFont font;
         QRawFont raw;
         std::array<quint32, 256> glyph{};
-        std::array<qreal, 256> advance{};
+        // A byte's advance is measured when it is first drawn or measured: a window shows a few
+        // dozen letters of a font, and measuring a glyph loads it from the font file.
+        qreal Advance(unsigned char b) const;
+        mutable std::array<qreal, 256> advance{};
+        mutable std::bitset<256> measured;
     };
     // Views select the same few fonts for every row; making them each time would be the cost.
     std::vector<Font> m_fonts;

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/core/exceptions.h"
 #include "platform/core/file_io.h"
@@ -422,6 +423,38 @@ TEST_F(DocumentFiles, ReadFailuresAndFormatErrors) {
     ScriptedMessageBoxes boxes;
     EXPECT_FALSE(doc.OnOpenDocument(path));
     EXPECT_EQ(boxes.Ids(), std::vector<unsigned>{msg::ErrorRead});
+}
+
+// A writer may lengthen the file after its size was taken: all it holds by the end is read, and
+// the status given back is the one taken after reading.
+TEST_F(DocumentFiles, AWholeFileIsReadWhateverSizeItHadAtOpening) {
+    class FirstSizeFiles : public platform::FileSystem {
+    public:
+        explicit FirstSizeFiles(off_t size) : m_size(size) { platform::SetFileSystem(this); }
+        ~FirstSizeFiles() override { platform::SetFileSystem(nullptr); }
+        int Stat(int fd, struct stat* st) override {
+            const int rc = FileSystem::Stat(fd, st);
+            if (rc == 0 && !std::exchange(m_told, true)) st->st_size = m_size;
+            return rc;
+        }
+
+    private:
+        off_t m_size;
+        bool m_told = false;
+    };
+    struct Case { size_t size; off_t sizeAtOpening; };
+    for (const Case c : {Case{0, 0}, Case{5, 5}, Case{5, 0}, Case{200000, 1}, Case{200000, 70000}}) {
+        SCOPED_TRACE(std::to_string(c.size) + " bytes, " + std::to_string(c.sizeAtOpening) + " at opening");
+        std::string bytes(c.size, '\0');
+        for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 13);
+        const std::string path = dir.File("list.tvk");
+        WriteBytes(path, bytes);
+        FirstSizeFiles files(c.sizeAtOpening);
+        struct stat after {};
+        const platform::FileBytes read = platform::ReadWholeFileBytes(path, after);
+        EXPECT_EQ(read.View(), bytes);
+        EXPECT_EQ(after.st_size, static_cast<off_t>(c.size));
+    }
 }
 
 TEST_F(DocumentFiles, AStoreThatThrowsWritesNothing) {
