@@ -43,6 +43,16 @@ constexpr std::array<Utf8Form, 256> kUtf8Forms = [] {
     return forms;
 }();
 
+// How many bytes from pos are ASCII: runs of it, most of any text, go eight bytes at a time.
+size_t AsciiLength(std::string_view text, size_t pos) {
+    const size_t start = pos;
+    uint64_t eight;
+    while (text.size() - pos >= 8 && (std::memcpy(&eight, text.data() + pos, 8), (eight & 0x8080808080808080u) == 0))
+        pos += 8;
+    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
+    return pos - start;
+}
+
 }  // namespace
 
 std::optional<char32_t> DecodeUtf8(std::string_view s, size_t& pos) {
@@ -155,24 +165,28 @@ std::optional<std::string> CodePointsToCp1252(std::u32string_view codePoints, Cp
 std::string Utf8ToCp1252ForDisplay(std::string_view utf8) { return EscapeCp1252Controls(Utf8ToCp1252Replacing(utf8)); }
 
 std::string Utf8ToCp1252Replacing(std::string_view utf8, size_t* replaced) {
-    std::string out;
-    out.reserve(utf8.size());
+    std::string out(utf8.size(), '\0');  // no character takes more bytes than in UTF-8
+    char* put = out.data();
     for (size_t pos = 0; pos < utf8.size();) {
+        const size_t ascii = AsciiLength(utf8, pos);
+        std::memcpy(put, utf8.data() + pos, ascii);
+        put += ascii;
+        pos += ascii;
+        if (pos == utf8.size()) break;
         const auto cp = DecodeUtf8(utf8, pos);
         if (!cp) ++pos;
         const auto byte = cp ? CodePointToCp1252(*cp) : std::nullopt;
-        out += byte ? static_cast<char>(*byte) : '?';
+        *put++ = byte ? static_cast<char>(*byte) : '?';
         if (!byte && replaced) ++*replaced;
     }
+    out.resize(static_cast<size_t>(put - out.data()));
     return out;
 }
 
 std::optional<size_t> FirstMalformedUtf8(std::string_view utf8) {
     for (size_t pos = 0; pos < utf8.size();) {
-        if (static_cast<unsigned char>(utf8[pos]) < 0x80) {  // most text: no need to decode
-            ++pos;
-            continue;
-        }
+        pos += AsciiLength(utf8, pos);  // most text: no need to decode
+        if (pos == utf8.size()) break;
         const size_t start = pos;
         if (!DecodeUtf8(utf8, pos)) return start;
     }

@@ -64,7 +64,7 @@ void MapTasks(const std::vector<TaskSource>& sources, bool nameItems, ParsedFile
     parsed.tasks.resize(sources.size());
     ForEachIndex(sources.size(), [&](size_t i) {
         const std::string name = nameItems ? "item " + std::to_string(sources[i].number) : "";
-        ImportedVtodo imported = ItemFromVtodo(sources[i].vtodo, name, adjustments[i]);
+        ImportedVtodo imported = ItemFromVtodo(sources[i].vtodo, PropertiesOf(sources[i].vtodo), name, adjustments[i]);
         const char* uid = icalcomponent_get_uid(sources[i].vtodo);
         parsed.tasks[i] = {sources[i].piece, uid ? uid : "", std::move(imported.item), imported.order};
     });
@@ -99,7 +99,7 @@ bool ReadTasksApart(size_t textSize, bool nameItems, ParsedFile& parsed) {
                 throw IcalReadError("not one task");
             if (icalcomponent_get_first_property(vtodo, ICAL_RECURRENCEID_PROPERTY)) return;
             const std::string name = nameItems ? "item " + std::to_string(i + 1) : "";
-            ImportedVtodo imported = ItemFromVtodo(vtodo, name, adjustments[i]);
+            ImportedVtodo imported = ItemFromVtodo(vtodo, PropertiesOf(vtodo), name, adjustments[i]);
             const char* uid = icalcomponent_get_uid(vtodo);
             read[i] = ParsedTask{i + 1, uid ? uid : "", std::move(imported.item), imported.order};
         });

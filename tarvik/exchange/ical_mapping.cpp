@@ -7,6 +7,7 @@
 #include "tarvik/exchange/ical_zones.h"
 #include "tarvik/model/packed_date.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -86,6 +87,7 @@ std::optional<std::string> FromHex(std::string_view hex) {
         return -1;
     };
     std::string out;
+    out.reserve(hex.size() / 2);
     for (size_t i = 0; i < hex.size(); i += 2) {
         const int high = digit(hex[i]), low = digit(hex[i + 1]);
         if (high < 0 || low < 0) return std::nullopt;
@@ -94,11 +96,10 @@ std::optional<std::string> FromHex(std::string_view hex) {
     return out;
 }
 
-std::optional<long> FindXNumber(icalcomponent* vtodo, const char* name, long low, long high) {
-    const auto text = FindXProperty(vtodo, name);
-    if (!text || text->empty()) return std::nullopt;
+std::optional<long> XNumber(const char* text, long low, long high) {
+    if (!text || !*text) return std::nullopt;
     char* end = nullptr;
-    const long value = std::strtol(text->c_str(), &end, 10);
+    const long value = std::strtol(text, &end, 10);
     if (*end != '\0' || value < low || value > high) return std::nullopt;
     return value;
 }
@@ -142,13 +143,11 @@ bool IsRealDay(const icaltimetype& time) {
 
 // The local calendar day of a DUE or DTSTART: a DATE as it is, a time with a zone (UTC or a TZID)
 // moved into local time, a floating time taken as local. A day that no calendar has is no date.
-std::optional<PackedDate> DateOf(icalcomponent* vtodo, icalproperty_kind kind, const std::string& who,
+std::optional<PackedDate> DateOf(icalcomponent* vtodo, icalproperty* property, const char* name, const std::string& who,
                                  ImportAdjustments& adjustments) {
-    icalproperty* property = icalcomponent_get_first_property(vtodo, kind);
     if (!property) return std::nullopt;
-    icaltimetype time = kind == ICAL_DUE_PROPERTY ? icalcomponent_get_due(vtodo) : icalcomponent_get_dtstart(vtodo);
+    icaltimetype time = icalproperty_get_datetime_with_component(property, vtodo);
     if (icaltime_is_null_time(time)) return std::nullopt;
-    const char* name = kind == ICAL_DUE_PROPERTY ? "DUE" : "DTSTART";
     if (!IsRealDay(time)) {
         char day[24];
         std::snprintf(day, sizeof day, "%04d%02d%02d", time.year, time.month, time.day);
@@ -181,28 +180,32 @@ int16_t PriorityFromIcal(int priority) {
 }
 
 // A cancelled task is done with as far as a list can tell; it stays cancelled where it is stored.
-bool IsCompleted(icalcomponent* vtodo) {
-    const icalproperty_status status = icalcomponent_get_status(vtodo);
+bool IsCompleted(const VtodoProperties& properties) {
+    const icalproperty_status status = properties.status ? icalproperty_get_status(properties.status) : ICAL_STATUS_NONE;
     if (status == ICAL_STATUS_COMPLETED || status == ICAL_STATUS_CANCELLED) return true;
-    if (icalcomponent_get_first_property(vtodo, ICAL_COMPLETED_PROPERTY)) return true;
-    icalproperty* percent = icalcomponent_get_first_property(vtodo, ICAL_PERCENTCOMPLETE_PROPERTY);
-    return percent && icalproperty_get_percentcomplete(percent) == 100;
+    if (properties.completed) return true;
+    return properties.percentComplete && icalproperty_get_percentcomplete(properties.percentComplete) == 100;
 }
 
 // A list's text from SUMMARY or DESCRIPTION, or the exact bytes tvk kept beside it while the
 // readable text is still the one they give.
-std::string ListText(const char* utf8, const std::optional<std::string>& exactHex, size_t& replaced) {
-    const std::string readable = utf8 ? utf8 : "";
+std::string ListText(const char* utf8, const char* exactHex, size_t& replaced) {
+    const std::string_view readable = utf8 ? utf8 : "";
     if (exactHex) {
-        const auto exact = FromHex(*exactHex);
-        if (exact && Trimmed(ReadableText(*exact)) == Trimmed(readable)) return *exact;
+        auto exact = FromHex(exactHex);
+        if (exact && Trimmed(ReadableText(*exact)) == Trimmed(readable)) return std::move(*exact);
     }
-    const std::string bytes = platform::Utf8ToCp1252Replacing(readable, &replaced);
+    std::string bytes = platform::Utf8ToCp1252Replacing(readable, &replaced);
+    if (bytes.find('\n') == std::string::npos) return bytes;
     std::string text;
-    text.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) text += '\r';
-        text += bytes[i];
+    text.reserve(bytes.size() + bytes.size() / 8);
+    for (size_t start = 0; start < bytes.size();) {
+        const size_t newline = std::min(bytes.find('\n', start), bytes.size());
+        text.append(bytes, start, newline - start);
+        if (newline == bytes.size()) break;
+        if (newline == 0 || bytes[newline - 1] != '\r') text += '\r';
+        text += '\n';
+        start = newline + 1;
     }
     return text;
 }
@@ -306,35 +309,75 @@ IcalComponent ItemToVtodo(const CTarvikItem& item, const std::string& uid, size_
     return IcalComponent(vtodo);
 }
 
-ImportedVtodo ItemFromVtodo(icalcomponent* vtodo, const std::string& itemName, ImportAdjustments& adjustments) {
+VtodoProperties PropertiesOf(icalcomponent* vtodo) {
+    VtodoProperties found;
+    const auto first = [](auto& slot, auto value) {
+        if (!slot) slot = value;
+    };
+    for (icalproperty* p = icalcomponent_get_first_property(vtodo, ICAL_ANY_PROPERTY); p;
+         p = icalcomponent_get_next_property(vtodo, ICAL_ANY_PROPERTY)) {
+        switch (icalproperty_isa(p)) {
+        case ICAL_SUMMARY_PROPERTY: first(found.summary, p); break;
+        case ICAL_DESCRIPTION_PROPERTY: first(found.description, p); break;
+        case ICAL_DUE_PROPERTY: first(found.due, p); break;
+        case ICAL_DTSTART_PROPERTY: first(found.start, p); break;
+        case ICAL_PRIORITY_PROPERTY: first(found.priority, p); break;
+        case ICAL_STATUS_PROPERTY: first(found.status, p); break;
+        case ICAL_COMPLETED_PROPERTY: first(found.completed, p); break;
+        case ICAL_PERCENTCOMPLETE_PROPERTY: first(found.percentComplete, p); break;
+        case ICAL_RRULE_PROPERTY: first(found.rule, p); break;
+        case ICAL_RDATE_PROPERTY: first(found.recurrenceDate, p); break;
+        case ICAL_CATEGORIES_PROPERTY: first(found.categories, p); break;
+        case ICAL_LOCATION_PROPERTY: first(found.location, p); break;
+        case ICAL_X_PROPERTY: {
+            const char* name = icalproperty_get_x_name(p);
+            if (!name) break;
+            const char* value = icalproperty_get_x(p);
+            value = value ? value : "";
+            const struct {
+                const char* name;
+                const char** slot;
+            } ours[] = {{kOrder, &found.order},         {kDate, &found.date},
+                        {kPriority, &found.storedPriority}, {kCompleted, &found.storedCompleted},
+                        {kTaskBytes, &found.taskBytes}, {kNoteBytes, &found.noteBytes}};
+            for (const auto& x : ours)
+                if (strcasecmp(name, x.name) == 0) first(*x.slot, value);
+            break;
+        }
+        default: break;
+        }
+    }
+    return found;
+}
+
+ImportedVtodo ItemFromVtodo(icalcomponent* vtodo, const VtodoProperties& properties, const std::string& itemName,
+                            ImportAdjustments& adjustments) {
     ImportedVtodo imported;
-    imported.order = FindXNumber(vtodo, kOrder, 1, LONG_MAX);
+    imported.order = XNumber(properties.order, 1, LONG_MAX);
     const bool ours = imported.order.has_value();
     auto item = std::make_unique<CTarvikItem>();
 
-    item->m_strTask = ListText(icalcomponent_get_summary(vtodo), FindXProperty(vtodo, kTaskBytes), adjustments.replacedCharacters);
-    item->m_strNote =
-        ListText(icalcomponent_get_description(vtodo), FindXProperty(vtodo, kNoteBytes), adjustments.replacedCharacters);
+    const char* summary = properties.summary ? icalproperty_get_summary(properties.summary) : nullptr;
+    const char* description = properties.description ? icalproperty_get_description(properties.description) : nullptr;
+    item->m_strTask = ListText(summary, properties.taskBytes, adjustments.replacedCharacters);
+    item->m_strNote = ListText(description, properties.noteBytes, adjustments.replacedCharacters);
     const std::string of = itemName.empty() ? "" : " of " + itemName;
     CutText(item->m_strTask, ours ? kMaxStoredText : kMaxTask, "the task" + of, adjustments);
     CutText(item->m_strNote, ours ? kMaxStoredText : kMaxNote, "the note" + of, adjustments);
 
     const std::string who = itemName.empty() ? "" : itemName + ": ";
-    std::optional<PackedDate> date = DateOf(vtodo, ICAL_DUE_PROPERTY, who, adjustments);
-    if (!date) {
-        if (const auto parts = FindXProperty(vtodo, kDate)) date = DateFromPartsText(*parts);
-    }
-    if (!date && !ours) date = DateOf(vtodo, ICAL_DTSTART_PROPERTY, who, adjustments);
+    std::optional<PackedDate> date = DateOf(vtodo, properties.due, "DUE", who, adjustments);
+    if (!date && properties.date) date = DateFromPartsText(properties.date);
+    if (!date && !ours) date = DateOf(vtodo, properties.start, "DTSTART", who, adjustments);
     item->m_date = date.value_or(DATE_UNSET);
 
-    icalproperty* priority = icalcomponent_get_first_property(vtodo, ICAL_PRIORITY_PROPERTY);
-    const int icalPriority = priority ? icalproperty_get_priority(priority) : 0;
-    const auto storedPriority = FindXNumber(vtodo, kPriority, INT16_MIN, INT16_MAX);
+    const int icalPriority = properties.priority ? icalproperty_get_priority(properties.priority) : 0;
+    const auto storedPriority = XNumber(properties.storedPriority, INT16_MIN, INT16_MAX);
     item->m_nPriority = icalPriority == 0 && storedPriority ? static_cast<int16_t>(*storedPriority)
                                                             : PriorityFromIcal(icalPriority);
 
-    const auto storedCompleted = FindXNumber(vtodo, kCompleted, INT16_MIN, INT16_MAX);
-    item->m_bCompleted = !IsCompleted(vtodo)                           ? 0
+    const auto storedCompleted = XNumber(properties.storedCompleted, INT16_MIN, INT16_MAX);
+    item->m_bCompleted = !IsCompleted(properties)                   ? 0
                          : storedCompleted && *storedCompleted != 0 ? static_cast<int16_t>(*storedCompleted)
                                                                       : 1;
     imported.item = std::move(item);

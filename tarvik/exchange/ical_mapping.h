@@ -61,6 +61,19 @@ struct ImportedVtodo {
 // Tells the adjustments as warnings about the current subject.
 void WarnAboutAdjustments(const ImportAdjustments& adjustments);
 
+// The first of each property of a VTODO that an import reads, found in one walk over them.
+struct VtodoProperties {
+    icalproperty *summary = nullptr, *description = nullptr, *due = nullptr, *start = nullptr, *priority = nullptr,
+                 *status = nullptr, *completed = nullptr, *percentComplete = nullptr, *rule = nullptr,
+                 *recurrenceDate = nullptr, *categories = nullptr, *location = nullptr;
+    // The values of tvk's own X- properties, nullptr where there is none: the place, the date, the
+    // priority, the mark, the task's and the note's bytes.
+    const char *order = nullptr, *date = nullptr, *storedPriority = nullptr, *storedCompleted = nullptr,
+               *taskBytes = nullptr, *noteBytes = nullptr;
+};
+VtodoProperties PropertiesOf(icalcomponent* vtodo);
+
 // The item of a VTODO (inside its VCALENDAR, whose VTIMEZONEs give the TZIDs their meaning);
 // itemName ("item 7") names it in the warnings, or nothing where the subject (its file) does.
-ImportedVtodo ItemFromVtodo(icalcomponent* vtodo, const std::string& itemName, ImportAdjustments& adjustments);
+ImportedVtodo ItemFromVtodo(icalcomponent* vtodo, const VtodoProperties& properties, const std::string& itemName,
+                            ImportAdjustments& adjustments);

@@ -116,23 +116,33 @@ std::string Quoted(std::string_view line) {
     throw IcalReadError("line " + std::to_string(line) + ": " + problem);
 }
 
-size_t LineOfOffset(std::string_view text, size_t offset) {
-    return 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(offset), '\n'));
-}
+// What one pass over the text's lines finds: the line of the first byte that is not UTF-8, of the
+// first NUL, and where the first content line begins that is, folded lines joined, longer than
+// libical reads in good time.
+struct LineFaults {
+    size_t malformed = 0, nul = 0, tooLong = 0;  // 0: none
+};
 
-// Refuses a content line, folded lines joined, longer than libical reads in good time.
-void CheckContentLineLengths(std::string_view text) {
+LineFaults FindLineFaults(std::string_view text) {
+    LineFaults faults;
     size_t line = 0, contentLength = 0, contentStart = 1;
     for (size_t start = 0; start < text.size();) {
         const size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
+        const std::string_view piece = text.substr(start, end - start);
         ++line;
-        const bool continues = text[start] == ' ' || text[start] == '\t';
+        // No UTF-8 sequence holds a line feed: each line's bytes are UTF-8 or not on their own.
+        if (platform::FirstMalformedUtf8(piece)) {
+            faults.malformed = line;
+            return faults;
+        }
+        if (!faults.nul && piece.find('\0') != std::string_view::npos) faults.nul = line;
+        const bool continues = piece[0] == ' ' || piece[0] == '\t';
         if (!continues) contentLength = 0, contentStart = line;
-        contentLength += end - start;
-        if (contentLength > kMaxContentLineBytes)
-            Fail(contentStart, "a content line longer than " + std::to_string(kMaxContentLineBytes / 1024) + " KiB");
+        contentLength += piece.size();
+        if (!faults.tooLong && contentLength > kMaxContentLineBytes) faults.tooLong = contentStart;
         start = end;
     }
+    return faults;
 }
 
 // NAME *(";" PARAMETER) ":" VALUE, the name perhaps with a group prefix.
@@ -143,33 +153,54 @@ bool LooksLikeContentLine(std::string_view line) {
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.'; });
 }
 
-}  // namespace
-
-std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreadable) {
+// Reads the text whole into calendars, or with byVtodo each VTODO of a calendar on its own parser,
+// handed over as it ends, and the calendar's VTIMEZONEs on one of a VCALENDAR that holds them
+// alone, closed as its first VTODO begins. A line sets the state of the parser it is added to
+// from that line alone, and a component is made from its own lines alone, so that the pieces are
+// what the whole read makes of them.
+bool Read(std::string_view text, bool tellUnreadable, VtodoSink* byVtodo, std::vector<IcalComponent>& calendars) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // some Windows programs start with one
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    if (const auto bad = platform::FirstMalformedUtf8(text)) Fail(LineOfOffset(text, *bad), "not valid UTF-8");
+    const LineFaults faults = FindLineFaults(text);
+    if (faults.malformed) Fail(faults.malformed, "not valid UTF-8");
+    if (faults.tooLong)
+        Fail(faults.tooLong, "a content line longer than " + std::to_string(kMaxContentLineBytes / 1024) + " KiB");
     // libical reads a line as a C string and would drop the rest of it unseen.
-    const size_t nul = text.find('\0'), nulLine = nul == std::string_view::npos ? 0 : LineOfOffset(text, nul);
-    CheckContentLineLengths(text);
+    const size_t nulLine = faults.nul;
     std::unique_ptr<icalparser, ParserDeleter> parser(icalparser_new());
     LineSource source{text};
     icalparser_set_gen_data(parser.get(), &source);
+
+    enum class Piece { Calendar, Vtodo, Zone };
+    std::unique_ptr<icalparser, ParserDeleter> vtodoParser, zoneParser;
+    if (byVtodo) vtodoParser.reset(icalparser_new()), zoneParser.reset(icalparser_new());
+    Piece piece = Piece::Calendar;  // what the current child of the calendar goes to
+    IcalComponent zones;            // the current calendar's VTIMEZONEs, once closed
+    std::optional<TimezoneFault> zoneFault;
 
     struct Open {
         std::string name;
         size_t line;
     };
     std::vector<Open> open;
-    std::vector<IcalComponent> calendars;
     std::vector<size_t> zoneLines;  // where each VTIMEZONE of the current calendar begins
-    size_t lineStart = 1, contentLines = 0, todos = 0, unreadable = 0, zoneChangesLeft = kMaxZoneChanges;
+    size_t lineStart = 1, contentLines = 0, todos = 0, unreadable = 0, zoneChangesLeft = kMaxZoneChanges,
+           calendarsRead = 0;
     std::string firstUnreadable;
     // Until a calendar has begun, the text may be any file (a link to a secret one): none of it
     // is quoted.
     bool calendarBegun = false;
     auto notICalendar = [&](std::string_view content) {
         return calendarBegun ? "not iCalendar: " + Quoted(content) : std::string("not iCalendar");
+    };
+    const auto failAtZone = [&](const TimezoneFault& fault, size_t line) {
+        Fail(fault.zone < zoneLines.size() ? zoneLines[fault.zone] : line, fault.problem);
+    };
+    // Before anything converts a time, which would expand the zones.
+    const auto closeZones = [&] {
+        char end[] = "END:VCALENDAR";
+        zones.reset(icalparser_add_line(zoneParser.get(), end));
+        zoneFault = FindTimezoneFault(zones.get(), zoneChangesLeft);
     };
     for (;;) {
         char* raw = icalparser_get_line(parser.get(), LineSource::Next);
@@ -189,6 +220,7 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreada
         if (++contentLines > kMaxContentLines)
             Fail(line, "more than " + std::to_string(kMaxContentLines) + " content lines, more than a list comes from");
 
+        const size_t depth = open.size();
         const LineParts parts = SplitContentLine(content);
         const bool begins = IsName(parts.name, "BEGIN"), ends = IsName(parts.name, "END");
         // BEGIN and END take no parameters and always a name; libical would begin or end a
@@ -219,27 +251,68 @@ std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreada
         if (parts.parameters > kMaxParameters)
             Fail(line, "more than " + std::to_string(kMaxParameters) + " parameters on one content line");
 
-        icalcomponent* done = icalparser_add_line(parser.get(), raw);
-        if (icalparser_get_state(parser.get()) == ICALPARSER_ERROR) {
+        icalparser* target = parser.get();
+        if (byVtodo) {
+            if (begins && depth == 0) {
+                char begin[] = "BEGIN:VCALENDAR";
+                icalparser_add_line(zoneParser.get(), begin);
+            } else if (begins && depth == 1) {
+                piece = component == "VTODO" ? Piece::Vtodo : component == "VTIMEZONE" ? Piece::Zone : Piece::Calendar;
+                if (piece == Piece::Zone && zones) return false;
+                if (piece == Piece::Vtodo && !zones) closeZones();
+            } else if (ends && depth == 1 && !zones) {
+                closeZones();
+            }
+            if (piece == Piece::Vtodo) target = vtodoParser.get();
+            if (piece == Piece::Zone) target = zoneParser.get();
+        }
+        const Piece lineIsOf = piece;
+        if (ends && depth == 2) piece = Piece::Calendar;
+
+        IcalComponent done(icalparser_add_line(target, raw));
+        if (icalparser_get_state(target) == ICALPARSER_ERROR) {
             // A property libical cannot read (an empty value, a newer name, a group prefix, a
             // value other readers take) leaves the rest readable; a line of no shape does not.
-            if (!LooksLikeContentLine(content)) {
-                if (done) icalcomponent_free(done);
-                Fail(line, "not valid iCalendar: " + Quoted(content));
-            }
+            if (!LooksLikeContentLine(content)) Fail(line, "not valid iCalendar: " + Quoted(content));
             if (unreadable++ == 0) firstUnreadable = "line " + std::to_string(line) + ": " + Quoted(content);
         }
         if (!done) continue;
-        calendars.emplace_back(done);
-        // Before anything converts a time, which would expand the zones.
-        if (const auto fault = FindTimezoneFault(done, zoneChangesLeft))
-            Fail(fault->zone < zoneLines.size() ? zoneLines[fault->zone] : line, fault->problem);
+        if (lineIsOf == Piece::Vtodo) {
+            if (zoneFault) continue;  // told at the calendar's end, where the whole read tells it
+            icalcomponent_add_component(zones.get(), done.get());
+            byVtodo->Vtodo(done.get());
+            icalcomponent_remove_component(zones.get(), done.get());
+            continue;
+        }
+        ++calendarsRead;
+        if (byVtodo) {
+            if (zoneFault) failAtZone(*zoneFault, line);
+            byVtodo->Calendar(done.get());
+            zones.reset();
+        } else {
+            // Before anything converts a time, which would expand the zones.
+            if (const auto fault = FindTimezoneFault(done.get(), zoneChangesLeft)) failAtZone(*fault, line);
+            calendars.push_back(std::move(done));
+        }
         zoneLines.clear();
     }
     if (!open.empty()) Fail(open.back().line, "BEGIN:" + open.back().name + " is never ended");
-    if (calendars.empty()) throw IcalReadError("not iCalendar: no BEGIN:VCALENDAR");
+    if (calendarsRead == 0) throw IcalReadError("not iCalendar: no BEGIN:VCALENDAR");
     if (unreadable > 0 && tellUnreadable)
         NoticeWarning(std::to_string(unreadable) + (unreadable == 1 ? " property" : " properties") +
                       " that cannot be read left out, the first on " + firstUnreadable);
+    return true;
+}
+
+}  // namespace
+
+std::vector<IcalComponent> ReadIcalendar(std::string_view text, bool tellUnreadable) {
+    std::vector<IcalComponent> calendars;
+    Read(text, tellUnreadable, nullptr, calendars);
     return calendars;
+}
+
+bool ReadIcalendarByVtodo(std::string_view text, VtodoSink& sink) {
+    std::vector<IcalComponent> unused;
+    return Read(text, true, &sink, unused);
 }

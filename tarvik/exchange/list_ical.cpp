@@ -57,18 +57,16 @@ std::string ListToIcs(const ItemList& items, time_t stamp) {
 
 namespace {
 
-bool HasTimeOfDay(icalcomponent* vtodo, icalproperty_kind kind) {
-    icalproperty* property = icalcomponent_get_first_property(vtodo, kind);
+bool HasTimeOfDay(icalproperty* property) {
     return property && !icalvalue_get_datetimedate(icalproperty_get_value(property)).is_date;
 }
 
-void CountLeftOut(icalcomponent* vtodo, VtodoGatherer::LeftOut& lost) {
-    const auto has = [&](icalproperty_kind kind) { return icalcomponent_get_first_property(vtodo, kind) != nullptr; };
-    lost.rules += has(ICAL_RRULE_PROPERTY) || has(ICAL_RDATE_PROPERTY);
+void CountLeftOut(icalcomponent* vtodo, const VtodoProperties& properties, VtodoGatherer::LeftOut& lost) {
+    lost.rules += properties.rule || properties.recurrenceDate;
     lost.alarms += static_cast<size_t>(icalcomponent_count_components(vtodo, ICAL_VALARM_COMPONENT));
-    lost.categories += has(ICAL_CATEGORIES_PROPERTY);
-    lost.locations += has(ICAL_LOCATION_PROPERTY);
-    lost.timesOfDay += HasTimeOfDay(vtodo, ICAL_DUE_PROPERTY) || HasTimeOfDay(vtodo, ICAL_DTSTART_PROPERTY);
+    lost.categories += properties.categories != nullptr;
+    lost.locations += properties.location != nullptr;
+    lost.timesOfDay += HasTimeOfDay(properties.due) || HasTimeOfDay(properties.start);
 }
 
 std::string Counted(size_t count, const char* one, const char* many) {
@@ -88,15 +86,18 @@ void VtodoGatherer::Add(icalcomponent* calendar, bool byNumber) {
          c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
         const icalcomponent_kind kind = icalcomponent_isa(c);
         if (kind == ICAL_VTIMEZONE_COMPONENT) continue;  // gives meaning to TZIDs, holds no task
-        if (kind != ICAL_VTODO_COMPONENT) {
-            ++m_skipped;
-            continue;
-        }
-        if (m_items.size() == kMaxListItems)
-            throw IcalReadError("more than " + std::to_string(kMaxListItems) + " tasks, the most a list file holds");
-        m_items.push_back(ItemFromVtodo(c, byNumber ? "item " + std::to_string(m_items.size() + 1) : "", m_adjustments));
-        CountLeftOut(c, m_lost);
+        if (kind == ICAL_VTODO_COMPONENT) AddVtodo(c, byNumber);
+        else ++m_skipped;
     }
+}
+
+void VtodoGatherer::AddVtodo(icalcomponent* vtodo, bool byNumber) {
+    if (m_items.size() == kMaxListItems)
+        throw IcalReadError("more than " + std::to_string(kMaxListItems) + " tasks, the most a list file holds");
+    const VtodoProperties properties = PropertiesOf(vtodo);
+    m_items.push_back(
+        ItemFromVtodo(vtodo, properties, byNumber ? "item " + std::to_string(m_items.size() + 1) : "", m_adjustments));
+    CountLeftOut(vtodo, properties, m_lost);
 }
 
 OwnedItemList VtodoGatherer::TakeItems() {
@@ -131,9 +132,22 @@ void WarnAboutImport(const VtodoGatherer& gatherer) {
                     (gatherer.Skipped() == 1 ? " component that is not a task" : " components that are not tasks"));
 }
 
-OwnedItemList ItemsFromIcs(std::string_view text) {
+namespace {
+struct GatheringSink : VtodoSink {
+    VtodoGatherer& gatherer;
+    explicit GatheringSink(VtodoGatherer& into) : gatherer(into) {}
+    void Vtodo(icalcomponent* vtodo) override { gatherer.AddVtodo(vtodo); }
+    void Calendar(icalcomponent* calendar) override { gatherer.Add(calendar); }
+};
+}  // namespace
+
+OwnedItemList ItemsFromIcs(std::string_view text, IcsReading reading) {
     VtodoGatherer gatherer;
-    for (const auto& calendar : ReadIcalendar(text)) gatherer.Add(calendar.get());
+    GatheringSink sink(gatherer);
+    if (reading == IcsReading::Whole || !ReadIcalendarByVtodo(text, sink)) {
+        gatherer = VtodoGatherer();
+        for (const auto& calendar : ReadIcalendar(text)) gatherer.Add(calendar.get());
+    }
     OwnedItemList items = gatherer.TakeItems();
     if (items.empty() && !gatherer.SawEmptyList()) throw IcalReadError("holds no task (VTODO), nothing to import");
     WarnAboutImport(gatherer);

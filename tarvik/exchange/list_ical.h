@@ -29,6 +29,8 @@ public:
     // Takes the VTODOs of a calendar; IcalReadError past the most a list holds. Warnings name
     // each item by its number, or not at all where the subject (its file) names it.
     void Add(icalcomponent* calendar, bool byNumber = true);
+    // Takes one VTODO, inside its VCALENDAR.
+    void AddVtodo(icalcomponent* vtodo, bool byNumber = true);
     // Tells what was adjusted so far as warnings about the current subject.
     void TellAdjustments();
     // True when a calendar said it holds an empty list (tvk's export of one).
@@ -55,4 +57,6 @@ void WarnAboutImport(const VtodoGatherer& gatherer);
 
 // The items of an iCalendar text, the warnings told; IcalReadError for text that is not
 // iCalendar, holds no VTODO (unless it is tvk's export of an empty list) or more than a list holds.
-OwnedItemList ItemsFromIcs(std::string_view text);
+// VTODO by VTODO keeps libical's memory small; Whole reads the same, all calendars in one tree.
+enum class IcsReading { VtodoByVtodo, Whole };
+OwnedItemList ItemsFromIcs(std::string_view text, IcsReading reading = IcsReading::VtodoByVtodo);

@@ -79,6 +79,24 @@ TEST(Cp1252, MalformedUtf8IsRefusedAtItsOffset) {
     }
 }
 
+TEST(Cp1252, ReplacingAndTheUtf8CheckSeeACharacterAtAnyPlaceOfAnAsciiRun) {
+    const struct {
+        const char *utf8, *cp1252;
+        size_t replaced;
+        bool malformed;
+    } characters[] = {{"\xC3\xA9", "\xE9", 0, false}, {"\xC5\x82", "?", 1, false}, {"\x80", "?", 1, true}};
+    for (const auto& c : characters)
+        for (size_t at = 0; at < 20; ++at) {
+            std::string utf8(20, 'a'), cp1252(20, 'a');
+            utf8.replace(at, 1, c.utf8);
+            cp1252.replace(at, 1, c.cp1252);
+            size_t replaced = 0;
+            EXPECT_EQ(Utf8ToCp1252Replacing(utf8, &replaced), cp1252) << at;
+            EXPECT_EQ(replaced, c.replaced) << at;
+            EXPECT_EQ(FirstMalformedUtf8(utf8), c.malformed ? std::optional<size_t>(at) : std::nullopt) << at;
+        }
+}
+
 TEST(Cp1252, FileNamesForDisplayKeepWhatTheCodePageHoldsAndMarkTheRest) {
     struct Case { const char* utf8; const char* want; };
     const Case cases[] = {

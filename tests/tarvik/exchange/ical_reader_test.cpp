@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -96,6 +97,67 @@ TEST(IcalReader, NulByteAndMalformedTagsAreRefused) {
     // libical ends a name at a ";" or ":" outside quotes and not after a backslash, less its blanks.
     EXPECT_EQ(RefusalOf(Calendar("BEGIN:VTODO\r\nEND\v:VTODO\r\nEND:VTODO\r\n")),
               "line 5: END:VTODO does not end BEGIN:VCALENDAR of line 1");
+}
+
+// The text's bytes are checked before its lines are read: a byte that is not UTF-8 anywhere is
+// told first, then a content line too long, then the rest in the order of the lines.
+TEST(IcalReader, FaultsOfTheBytesAreToldInTheirOrderWhereverTheyAre) {
+    const std::string tooLong = "X-A:" + std::string(270'000, 'a') + "\r\n";
+    const struct {
+        std::string inside, refusal;
+    } cases[] = {
+        {tooLong + "X-B:\xC3\r\n", "line 4: not valid UTF-8"},
+        {std::string("X-B:a\0b\r\n", 9) + tooLong, "line 4: a content line longer than 256 KiB"},
+        {"X-A:" + std::string(140'000, 'a') + "\r\n " + std::string(140'000, 'a') + "\r\n",
+         "line 3: a content line longer than 256 KiB"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RefusalOf(Calendar(c.inside)), c.refusal) << c.refusal;
+}
+
+std::string Vtodo(const std::string& summary) {
+    return "BEGIN:VTODO\r\nSUMMARY:" + summary + "\r\nDUE;TZID=Z:20270101T120000\r\nEND:VTODO\r\n";
+}
+
+// What a read VTODO by VTODO hands over: each VTODO's summary with its time's zone, and each
+// calendar's count of components.
+struct Handed : VtodoSink {
+    std::vector<std::string> seen;
+    void Vtodo(icalcomponent* vtodo) override {
+        const icaltimetype due = icalcomponent_get_due(vtodo);
+        const char* zone = due.zone ? icaltimezone_get_tzid(const_cast<icaltimezone*>(due.zone)) : nullptr;
+        seen.push_back(std::string(icalcomponent_get_summary(vtodo)) + (zone ? " in " + std::string(zone) : ""));
+    }
+    void Calendar(icalcomponent* calendar) override {
+        seen.push_back("calendar of " + std::to_string(icalcomponent_count_components(calendar, ICAL_ANY_COMPONENT)));
+    }
+};
+
+TEST(IcalReader, ByVtodoHandsEachVtodoWithItsCalendarsZones) {
+    const std::string zone = Zone("Z", "FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU");
+    Handed handed;
+    EXPECT_TRUE(ReadIcalendarByVtodo("BEGIN:VCALENDAR\r\n" + zone + Vtodo("a") + "BEGIN:VEVENT\r\nEND:VEVENT\r\n" +
+                                         Vtodo("b") + "END:VCALENDAR\r\nBEGIN:VCALENDAR\r\n" + Vtodo("c") + "END:VCALENDAR\r\n",
+                                     handed));
+    EXPECT_EQ(handed.seen, (std::vector<std::string>{"a in Z", "b in Z", "calendar of 1", "c", "calendar of 0"}));
+    // A zone after a task could give its time a meaning it was handed over without.
+    Handed late;
+    EXPECT_FALSE(ReadIcalendarByVtodo("BEGIN:VCALENDAR\r\n" + Vtodo("a") + zone + "END:VCALENDAR\r\n", late));
+}
+
+TEST(IcalReader, ByVtodoRefusesAsTheWholeRead) {
+    const std::string bad = Zone("Z", "FREQ=DAILY");
+    const struct {
+        std::string text, refusal;
+    } cases[] = {
+        {Calendar(bad + Vtodo("a")), "line 3: time zone \"Z\": a rule finer than real zones use: FREQ=DAILY"},
+        // The zone is told at the calendar's end, as the whole read tells it: a fault before wins.
+        {Calendar(bad + Vtodo("a") + "X\r\n"), "line 16: not valid iCalendar: \"X\""},
+    };
+    for (const auto& c : cases) {
+        Handed handed;
+        EXPECT_EQ(test_support::RefusalMessage<IcalReadError>([&] { ReadIcalendarByVtodo(c.text, handed); }), c.refusal);
+        EXPECT_EQ(RefusalOf(c.text), c.refusal);
+    }
 }
 
 // The local day, in New York, of a time in a zone of Windows' shape, past libical's last year too.
