@@ -59,7 +59,7 @@ void PainterDC::UseFont(const FontDesc& desc) {
     const auto known = std::find_if(m_fonts.begin(), m_fonts.end(), [&](const Font& f) { return f.desc == desc; });
     m_current = static_cast<size_t>(known - m_fonts.begin());
     if (known == m_fonts.end()) {
-        Font font{desc, ToQFont(desc, m_painter.device()), {}, {}, {}};
+        Font font{desc, ToQFont(desc, m_painter.device()), {}, {}, {}, {}};
         // Unshaped, as the tables below are, a picture's text replays where the glyph runs go.
         font.font.setStyleStrategy(QFont::StyleStrategy(font.font.styleStrategy() | QFont::PreferNoShaping));
         font.raw = QRawFont::fromFont(font.font);

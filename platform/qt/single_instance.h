@@ -3,12 +3,12 @@
 #pragma once
 // One running copy per user: a lock file decides which copy runs, and the running copy listens on
 // a local socket for the requests of later copies. Both live in the user's runtime folder.
-#include <QLocalServer>
 #include <QObject>
+#include <QString>
 #include <memory>
 #include <string>
 
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace platform {
 
@@ -41,14 +41,16 @@ private:
 // is checked. A request is the bytes a peer sends before it closes: a well-formed open request
 // asks to open a file; an empty one, or an activate request with the desktop's token, asks the
 // running copy to come to the front; anything else, an oversized request or one from another
-// user is dropped.
+// user is dropped. A plain Unix socket, as Qt's network library would cost every start the
+// loading of it and of the libraries it needs.
 class InstanceServer : public QObject {
     Q_OBJECT
 public:
     explicit InstanceServer(QObject* parent = nullptr);
+    ~InstanceServer() override;  // the socket goes with it
     // Call only while holding the instance lock: a stale socket of a dead copy is removed first.
     bool Listen(const QString& socketPath);
-    QString SocketPath() const { return m_server.fullServerName(); }
+    QString SocketPath() const { return m_path; }
 
 signals:
     void OpenRequested(const std::string& path);
@@ -57,8 +59,11 @@ signals:
 private:
     void Accept();
     void Finish(const QByteArray& request);
+    void Close();
 
-    QLocalServer m_server;
+    QString m_path;
+    int m_fd = -1;
+    QSocketNotifier* m_notifier = nullptr;
 };
 
 // Sends one request to the running copy and waits until it was delivered. False when no copy

@@ -40,7 +40,7 @@ depends_on() {
     printf '%s\n' "$deps" | grep -qE "(^|, )$package( |,|$)" || fail "no dependency on $package: $deps"
   done
 }
-depends_on "$tarvik" libqt6widgets6 libqt6printsupport6 libqt6dbus6 libqt6network6 'libicu[0-9]+' 'libical[0-9]+' libsystemd0 libc6
+depends_on "$tarvik" libqt6widgets6 libqt6printsupport6 libqt6dbus6 'libicu[0-9]+' 'libical[0-9]+' libsystemd0 libc6
 depends_on "$oculix" libqt6widgets6 'libsodium[0-9]+' libx11-6 libc6
 [ "$(dpkg-deb -f "$tarvik" Recommends)" = qt6-wayland ] || fail "tarvik does not recommend qt6-wayland"
 [ "$(dpkg-deb -f "$oculix" Suggests)" = xscreensaver ] || fail "oculix does not suggest xscreensaver"

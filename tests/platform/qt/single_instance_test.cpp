@@ -9,8 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "platform/core/shell_open_request.h"
@@ -103,6 +106,28 @@ TEST_F(InstanceServerTest, AnEmptyOrActivateRequestAsksToComeToTheFrontWithItsTo
     ASSERT_EQ(activations.count(), 2);
     EXPECT_EQ(activations[0][0].value<std::string>(), "");
     EXPECT_EQ(activations[1][0].value<std::string>(), "host-42-tarvik_TIME1234");
+}
+
+// A peer may send its request in several writes with pauses between: what counts is all it sent
+// before it closed.
+TEST_F(InstanceServerTest, ARequestSentInPiecesIsTakenWhole) {
+    QSignalSpy opens(&server, &InstanceServer::OpenRequested);
+    const int peer = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(server.SocketPath());
+    std::copy(path.begin(), path.end(), address.sun_path);
+    ASSERT_EQ(connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string request = FormatOpenRequest("/tmp/in pieces.tvk");
+    for (size_t at = 0; at < request.size(); at += 5) {
+        ASSERT_GT(send(peer, request.data() + at, std::min<size_t>(5, request.size() - at), 0), 0);
+        QTest::qWait(5);
+    }
+    EXPECT_EQ(opens.count(), 0) << "nothing is done before the peer closes";
+    close(peer);
+    QTest::qWait(50);
+    ASSERT_EQ(opens.count(), 1);
+    EXPECT_EQ(opens[0][0].value<std::string>(), "/tmp/in pieces.tvk");
 }
 
 TEST(InstanceServer, AFolderAtTheSocketPathCannotBeListenedOn) {
