@@ -167,8 +167,8 @@ TEST_F(VdirStore, ASaveWritesOnlyTheChangedItemsFileAndOneForEachNewItem) {
 }
 
 TEST_F(VdirStore, ADeletedItemsFileGoesUnlessAnotherProgramChangedIt) {
-    WriteBytes(folder.File("bread.ics"), Calendar(kOtherTask + kOtherTask.substr(0, 0)) + "\r\n");
-    std::erase_if(items, [](const auto& item) { return true; });
+    WriteBytes(folder.File("bread.ics"), Calendar(kOtherTask) + "\r\n");
+    items.clear();
     const auto saved = store.Save({}, kNow);
     EXPECT_EQ(saved.filesRemoved, 1u);
     EXPECT_EQ(saved.keptFiles, std::vector<std::string>{folder.File("bread.ics")});
