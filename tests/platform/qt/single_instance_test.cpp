@@ -79,6 +79,17 @@ protected:
         return opened;
     }
 
+    // A peer connected to the server by hand, to send as it likes.
+    int ConnectedPeer() {
+        const int peer = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(server.SocketPath());
+        std::copy(path.begin(), path.end(), address.sun_path);
+        EXPECT_EQ(connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        return peer;
+    }
+
     InstanceServer server;
 };
 
@@ -112,12 +123,7 @@ TEST_F(InstanceServerTest, AnEmptyOrActivateRequestAsksToComeToTheFrontWithItsTo
 // before it closed.
 TEST_F(InstanceServerTest, ARequestSentInPiecesIsTakenWhole) {
     QSignalSpy opens(&server, &InstanceServer::OpenRequested);
-    const int peer = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(server.SocketPath());
-    std::copy(path.begin(), path.end(), address.sun_path);
-    ASSERT_EQ(connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const int peer = ConnectedPeer();
     const std::string request = FormatOpenRequest("/tmp/in pieces.tvk");
     for (size_t at = 0; at < request.size(); at += 5) {
         ASSERT_GT(send(peer, request.data() + at, std::min<size_t>(5, request.size() - at), 0), 0);
@@ -128,6 +134,24 @@ TEST_F(InstanceServerTest, ARequestSentInPiecesIsTakenWhole) {
     QTest::qWait(50);
     ASSERT_EQ(opens.count(), 1);
     EXPECT_EQ(opens[0][0].value<std::string>(), "/tmp/in pieces.tvk");
+}
+
+// A peer that sends a request and never closes holds up no one, and what it sent is never acted on.
+TEST_F(InstanceServerTest, APeerThatNeverClosesIsCutOffWithoutBeingHeard) {
+    const int silent = ConnectedPeer();
+    const timeval notForEver{1, 0};
+    setsockopt(silent, SOL_SOCKET, SO_RCVTIMEO, &notForEver, sizeof notForEver);
+    const std::string held = FormatOpenRequest("/tmp/held.tvk");
+    ASSERT_EQ(write(silent, held.data(), held.size()), static_cast<ssize_t>(held.size()));
+
+    EXPECT_EQ(Deliver({FormatOpenRequest("/tmp/after.tvk")}), std::vector<std::string>{"/tmp/after.tvk"});
+    QSignalSpy opens(&server, &InstanceServer::OpenRequested);
+    QTest::qWait(3500);
+    char byte;
+    EXPECT_EQ(read(silent, &byte, 1), 0) << "cut off";
+    close(silent);
+    QTest::qWait(50);
+    EXPECT_EQ(opens.count(), 0);
 }
 
 TEST(InstanceServer, AFolderAtTheSocketPathCannotBeListenedOn) {
