@@ -3,7 +3,7 @@
 # tvk against what another user can plant: links, FIFOs, leftovers.
 if(TARGET tvk)
   foreach(_check planted_temporary_links fifos stale_temporaries links_out_of_the_folder control_characters
-                 output_is_input foreign_runtime_folder second_list_in_one_folder)
+                 output_is_input foreign_runtime_folder second_list_in_one_folder list_cut_short_while_read)
     add_test(NAME tvk.hostile.${_check}
              COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/tvk_hostile_test.py $<TARGET_FILE:tvk>
                      ${PROJECT_SOURCE_DIR}/tests/fixtures ${_check})

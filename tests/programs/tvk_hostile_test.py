@@ -8,6 +8,7 @@ contents that hold terminal controls.
 Usage: tvk_hostile_test.py TVK FIXTURES CHECK. Prints every expectation that does not hold; exit
 status 1 when there is one, 77 when the check cannot run here.
 """
+import json
 import os
 import pathlib
 import pwd
@@ -340,6 +341,25 @@ def check_second_list_in_one_folder():
         fault(f"piped exports: {[r.returncode for r in runs]}, {[r.stderr for r in runs]}")
 
 
+# A list that another program cuts short in place while tvk shows it (tvk maps what it reads) is a
+# failure told in one line, not a crash.
+def check_list_cut_short_while_read():
+    items = [{"task": "task number %d of a long list" % i, "note": "", "date": {"month": 1, "day": 1 + i % 28,
+              "year": 2027}, "completed": 0, "priority": 0} for i in range(5000)]
+    (WORK / "long.json").write_text(json.dumps({"items": items}))
+    listed = WORK / "long.tvk"
+    made = tvk("import", "--format", "json", WORK / "long.json", listed)
+    if made.returncode != 0:
+        return fault(f"the long list was not made: {made.stderr.decode()}")
+    shown = subprocess.Popen([TVK, "show", listed], cwd=WORK, env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    shown.stdout.read(1)  # the rows have begun, from the items read: tvk waits on the full pipe
+    os.truncate(listed, 0)
+    shown.stdout.read()
+    told = shown.stderr.read().decode()
+    if shown.wait(timeout=30) != 2 or told != "tvk: a file it was reading was cut short by another program\n":
+        fault(f"a list cut short while shown: status {shown.returncode}, {told!r}")
+
+
 CHECKS = {
     "planted_temporary_links": check_planted_temporary_links,
     "fifos": check_fifos,
@@ -349,6 +369,7 @@ CHECKS = {
     "output_is_input": check_output_is_input,
     "foreign_runtime_folder": check_foreign_runtime_folder,
     "second_list_in_one_folder": check_second_list_in_one_folder,
+    "list_cut_short_while_read": check_list_cut_short_while_read,
 }
 
 try:
