@@ -5,12 +5,10 @@
 // from the page cache first, and warm), a save after one task changed, and a task file that
 // another program renames over its old one until the window has painted it (the watcher's wait
 // for further changes, 200 ms, is part of it).
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -19,17 +17,15 @@
 #include <unistd.h>
 
 #include "bench/model/list_generator.h"
+#include "bench/shell/bench_application.h"
 #include "platform/core/file_io.h"
 #include "platform/core/status_note.h"
 #include "platform/core/string_table.h"
 #include "platform/qt/doc_template.h"
 #include "platform/qt/document_watcher.h"
-#include "platform/qt/qt_services.h"
 #include "tarvik/exchange/list_ical.h"
 #include "tarvik/exchange/vdir.h"
 #include "tarvik/model/tarvik_doc.h"
-#include "tarvik/resources/command_strings.h"
-#include "tarvik/resources/tarvik_strings.h"
 #include "tarvik/shell/list_window.h"
 #include "tarvik/shell/main_frame.h"
 #include "tarvik/views/tarvik_list_view.h"
@@ -89,8 +85,7 @@ const Lists& TheLists() {
 // The program's main window with its list template and watcher, for one benchmark.
 struct Window {
     const Lists& lists = TheLists();
-    std::unique_ptr<QApplication> application;
-    std::unique_ptr<platform::QtServices> services;
+    std::unique_ptr<BenchApplication> application;
     std::unique_ptr<platform::MultiDocTemplate> docTemplate;
     std::unique_ptr<CMainFrame> frame;
     QEventLoop* loop = nullptr;
@@ -98,17 +93,8 @@ struct Window {
     QTimer* giveUp = nullptr;
 
     Window() {
-        setenv("XDG_CONFIG_HOME", (lists.root / "config").c_str(), 1);
-        setenv("XDG_STATE_HOME", (lists.root / "state").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (lists.root / "runtime").c_str(), 1);
-        if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "bench_shell";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QApplication>(argc, argv);
-        RegisterTarvikStrings();
-        tarvik::RegisterCommandStrings();
-        services = std::make_unique<platform::QtServices>("Tarvik");
+        UseScratchFolders(lists.root);
+        application = std::make_unique<BenchApplication>();
         docTemplate = tarvik::CreateListTemplate();
         frame = std::make_unique<CMainFrame>();
         frame->LoadFrame();
@@ -116,16 +102,16 @@ struct Window {
         frame->resize(1000, 700);
         frame->show();
         new platform::DocumentWatcher(*docTemplate);
-        loop = new QEventLoop(application.get());
+        loop = new QEventLoop(qApp);
         paint = std::make_unique<ListPainted>(*loop);
-        application->installEventFilter(paint.get());
-        giveUp = new QTimer(application.get());
+        qApp->installEventFilter(paint.get());
+        giveUp = new QTimer(qApp);
         giveUp->setSingleShot(true);
         QObject::connect(giveUp, &QTimer::timeout, loop, &QEventLoop::quit);
         QCoreApplication::processEvents();
     }
     ~Window() {
-        application->removeEventFilter(paint.get());
+        qApp->removeEventFilter(paint.get());
         CloseAll();
         frame.reset();
         docTemplate.reset();

@@ -3,20 +3,16 @@
 // The Earlier Versions dialog of a list with 200 versions: from the command until the dialog has
 // painted its rows, the store read included; and, apart, comparing every version with the list,
 // which the open dialog does one version at a time while the event loop is idle.
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
 #include "bench/model/list_generator.h"
-#include "platform/qt/qt_services.h"
+#include "bench/shell/bench_application.h"
 #include "tarvik/model/version_store.h"
-#include "tarvik/resources/command_strings.h"
-#include "tarvik/resources/tarvik_strings.h"
 #include "tarvik/shell/earlier_versions_dialog.h"
 
 namespace {
@@ -43,9 +39,7 @@ private:
 struct ListWithVersions {
     explicit ListWithVersions(size_t items)
         : folder(std::filesystem::temp_directory_path() / ("tarvik-versions-" + std::to_string(getpid()))) {
-        std::filesystem::create_directories(folder / "config");
-        setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-        setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
+        UseScratchFolders(folder);
         list = (folder / "list.tvk").string();
         const std::string bytes[] = {LargeListFileBytes(items, 1994), LargeListFileBytes(items, 2027)};
         for (int i = 0; i < kVersions; ++i) VersionStore().KeepBytes(list, bytes[i % 2], "Tarvik");
@@ -59,15 +53,8 @@ struct ListWithVersions {
 };
 
 void BM_EarlierVersionsDialogOpens(benchmark::State& state) {
-    if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    int argc = 1;
-    char name[] = "bench_shell";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
-    RegisterTarvikStrings();
-    tarvik::RegisterCommandStrings();
-    platform::QtServices services("Tarvik");
     ListWithVersions list(static_cast<size_t>(state.range(0)));
+    BenchApplication application;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -86,14 +73,8 @@ void BM_EarlierVersionsDialogOpens(benchmark::State& state) {
 BENCHMARK(BM_EarlierVersionsDialogOpens)->ArgName("items")->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_CompareEveryVersion(benchmark::State& state) {
-    if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    int argc = 1;
-    char name[] = "bench_shell";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
-    RegisterTarvikStrings();
-    platform::QtServices services("Tarvik");
     ListWithVersions list(static_cast<size_t>(state.range(0)));
+    BenchApplication application;
     for (auto _ : state) {
         tarvik::CEarlierVersionsDialog dialog(VersionStore().Versions(list.list), tarvik::CEarlierVersionsDialog::AgainstListFile(list.now));
         dialog.show();

@@ -3,26 +3,22 @@
 // Another program renames a new version over the largest list while it is open, unmodified, in
 // a list window: the time from the rename until the window has painted the list read again. The
 // watcher's wait for further changes (200 ms) is part of it.
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
 #include "bench/model/list_generator.h"
+#include "bench/shell/bench_application.h"
 #include "platform/core/string_table.h"
 #include "platform/qt/doc_template.h"
 #include "platform/qt/document_watcher.h"
-#include "platform/qt/qt_services.h"
 #include "tarvik/model/tarvik_doc.h"
-#include "tarvik/resources/command_strings.h"
 #include "tarvik/resources/resource_ids.h"
-#include "tarvik/resources/tarvik_strings.h"
 #include "tarvik/shell/list_window.h"
 #include "tarvik/shell/main_frame.h"
 #include "tarvik/views/tarvik_list_view.h"
@@ -51,19 +47,8 @@ private:
 void BM_OutsideRenameToRefreshedWindow(benchmark::State& state) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("tarvik-outside-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder / "config");
-    std::filesystem::create_directories(folder / "runtime");
-    std::filesystem::permissions(folder / "runtime", std::filesystem::perms::owner_all);
-    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (folder / "runtime").c_str(), 1);
-    if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    int argc = 1;
-    char name[] = "bench_shell";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
-    RegisterTarvikStrings();
-    tarvik::RegisterCommandStrings();
-    platform::QtServices services("Tarvik");
+    UseScratchFolders(folder);
+    BenchApplication application;
 
     const std::string list = (folder / "largest.tvk").string();
     const std::string versions[] = {LargeListFileBytes(kLargestList, 1994), LargeListFileBytes(kLargestList, 2026)};
@@ -84,7 +69,7 @@ void BM_OutsideRenameToRefreshedWindow(benchmark::State& state) {
 
         QEventLoop loop;
         PaintAfterReload paint(loop);
-        application.installEventFilter(&paint);
+        qApp->installEventFilter(&paint);
         QObject::connect(watcher, &platform::DocumentWatcher::StatusMessage, [&] { paint.reloaded = true; });
         QTimer giveUp;
         giveUp.setSingleShot(true);
@@ -103,7 +88,7 @@ void BM_OutsideRenameToRefreshedWindow(benchmark::State& state) {
             if (!paint.reloaded) state.SkipWithError("the window did not follow the change");
             state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
         }
-        application.removeEventFilter(&paint);
+        qApp->removeEventFilter(&paint);
         docTemplate.CloseAllDocuments();
     }
     std::filesystem::remove_all(folder);

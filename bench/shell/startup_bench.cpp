@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "bench/model/list_generator.h"
+#include "bench/shell/bench_application.h"
 #include "platform/qt/qt_services.h"
 #include "tarvik/resources/command_strings.h"
 #include "tarvik/resources/tarvik_strings.h"
@@ -76,13 +77,8 @@ struct Workspace {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / ("tarvik-start-" + std::to_string(getpid()));
     std::string list = (folder / "largest.tvk").string();
     Workspace() {
-        std::filesystem::create_directories(folder / "config");
-        std::filesystem::create_directories(folder / "runtime");
-        std::filesystem::permissions(folder / "runtime", std::filesystem::perms::owner_all);
+        UseScratchFolders(folder);
         std::ofstream(list, std::ios::binary) << LargeListFileBytes(kLargestList);
-        setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (folder / "runtime").c_str(), 1);
-        if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     ~Workspace() { std::filesystem::remove_all(folder); }
 };
