@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
 #include <unordered_set>
@@ -157,23 +158,29 @@ ParsedFile ReadCalendarFile(const std::string& path, bool nameItems) {
     return parsed;
 }
 
-// The status of a file, for telling cheaply whether it may have changed since.
-std::optional<platform::FileRecord> StatusOf(const std::string& path) {
+// The status of a file of the folder open as folder (AT_FDCWD: a path), for telling cheaply
+// whether it may have changed since.
+std::optional<platform::FileRecord> StatusIn(int folder, std::string_view name) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (::fstatat(folder, std::string(name).c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     platform::FileRecord record = platform::RecordOf(st, {});
     record.hash = 0;
     return record;
 }
+
+std::optional<platform::FileRecord> StatusOf(const std::string& path) { return StatusIn(AT_FDCWD, path); }
+
+// A task file's name in its folder.
+std::string_view NameIn(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
 bool SameStatus(const platform::FileRecord& a, const platform::FileRecord& b) {
     return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modifiedNs == b.modifiedNs;
 }
 
 // The .ics files of a vdir, in name order; hidden files (temporaries among them) do not count.
-std::vector<std::string> TaskFileNames(const std::string& folder) {
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-    if (!dir) throw platform::FileException::FromErrno(errno);
+using Folder = std::unique_ptr<DIR, int (*)(DIR*)>;
+
+std::vector<std::string> TaskFileNames(const Folder& dir) {
     std::vector<std::string> names;
     while (const dirent* entry = ::readdir(dir.get())) {
         const std::string_view name = entry->d_name;
@@ -182,6 +189,12 @@ std::vector<std::string> TaskFileNames(const std::string& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::vector<std::string> TaskFileNames(const std::string& folder) {
+    const Folder dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir) throw platform::FileException::FromErrno(errno);
+    return TaskFileNames(dir);
 }
 
 std::string Joined(const std::vector<CalendarPiece>& pieces) {
@@ -293,7 +306,7 @@ OwnedItemList CalendarStore::Open(const std::string& path) {
 
 bool CalendarStore::EditedSinceRead(const CTarvikItem& item) const {
     const auto found = m_entries.find(item.m_identity);
-    return found == m_entries.end() || found->second.mustWrite || !(ItemValues(item) == found->second.asRead);
+    return found == m_entries.end() || found->second.mustWrite || !found->second.asRead.Matches(item);
 }
 
 void CalendarStore::Register(const CTarvikItem& item, time_t now) {
@@ -349,11 +362,11 @@ CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t
         bool force = false;
     };
     std::map<size_t, Plan> plans;
-    std::unordered_set<uint64_t> present;
+    ++m_saves;
     for (const CTarvikItem* item : items) {
-        present.insert(item->m_identity);
         Entry& entry = m_entries.at(item->m_identity);
-        const bool changed = !(ItemValues(*item) == entry.asRead);
+        entry.lastSave = m_saves;
+        const bool changed = !entry.asRead.Matches(*item);
         if ((!changed && !entry.mustWrite) || entry.piece == kNoPiece) continue;
         StoredFile& file = m_files[entry.file];
         if (!file.onDisk && !entry.mustWrite) continue;  // removed by another program: asked about first
@@ -370,7 +383,7 @@ CalendarStore::SaveResult CalendarStore::SaveFiles(const ItemList& items, time_t
         plan.force = plan.force || entry.mustWrite || overwrite.count(item);
     }
     for (const auto& [identity, entry] : m_entries)
-        if (!present.count(identity)) plans[entry.file].dropped.push_back(identity);
+        if (entry.lastSave != m_saves) plans[entry.file].dropped.push_back(identity);
 
     SaveResult result;
     for (auto& [index, plan] : plans) {
@@ -498,13 +511,13 @@ void CalendarStore::Reread(size_t index, const std::unordered_map<uint64_t, CTar
         Entry& entry = m_entries.at(identity);
         const auto found = items.find(identity);
         CTarvikItem* item = found == items.end() ? nullptr : found->second;
-        const bool edited = item && !(ItemValues(*item) == entry.asRead);
+        const bool edited = item && !entry.asRead.Matches(*item);
         const auto task = byUid.find(entry.uid);
         if (task != byUid.end() && !matched[task->second]) {
             matched[task->second] = true;
             ParsedTask& theirs = parsed.tasks[task->second];
             entry.piece = theirs.piece;
-            if (item && !(ItemValues(*theirs.item) == entry.asRead))
+            if (item && !entry.asRead.Matches(*theirs.item))
                 changes.push_back({DiskChange::Changed, file.path, item, std::move(theirs.item), edited});
             continue;
         }
@@ -566,44 +579,47 @@ std::vector<CalendarStore::DiskChange> CalendarStore::ChangesOnDisk(const ItemLi
         Reread(0, byIdentity, changes);
         return changes;
     }
-    std::unordered_set<std::string> onDisk;
-    try {
-        for (const std::string& name : TaskFileNames(m_path)) onDisk.insert(m_path + "/" + name);
-    } catch (const platform::FileException&) {
-        return changes;  // the folder itself is gone or unreadable: whoever follows it tells
-    }
-    std::unordered_set<std::string> known;
+    // By name, each file looked at through the folder rather than by its whole path.
+    const Folder dir(::opendir(m_path.c_str()), ::closedir);
+    if (!dir) return changes;  // the folder itself is gone or unreadable: whoever follows it tells
+    const std::vector<std::string> names = TaskFileNames(dir);
+    const int folder = ::dirfd(dir.get());
+    const std::unordered_set<std::string_view> onDisk(names.begin(), names.end());
+    std::unordered_set<std::string_view> known;
     for (size_t i = 0; i < m_files.size(); ++i) {
         StoredFile& file = m_files[i];
         if (file.path.empty()) continue;
-        known.insert(file.path);
-        const bool pending = std::any_of(file.items.begin(), file.items.end(),
-                                         [&](uint64_t identity) { return m_entries.at(identity).mustWrite; });
-        if (!onDisk.count(file.path)) {
+        const std::string_view name = NameIn(file.path);
+        known.insert(name);
+        if (!onDisk.count(name)) {
             if (!file.onDisk) continue;
             file.onDisk = false;
             for (uint64_t identity : file.items) {
                 const auto found = byIdentity.find(identity);
                 if (found == byIdentity.end()) continue;
-                const bool edited = !(ItemValues(*found->second) == m_entries.at(identity).asRead);
+                const bool edited = !m_entries.at(identity).asRead.Matches(*found->second);
                 changes.push_back({DiskChange::Removed, file.path, found->second, nullptr, edited});
             }
             continue;
         }
-        if (!file.onDisk && pending) continue;  // ours, not written yet
-        const auto status = StatusOf(file.path);
+        // Ours, not written yet.
+        if (!file.onDisk && std::any_of(file.items.begin(), file.items.end(),
+                                        [&](uint64_t identity) { return m_entries.at(identity).mustWrite; }))
+            continue;
+        const auto status = StatusIn(folder, name);
         if (file.onDisk && status && SameStatus(*status, file.seen)) continue;
         Reread(i, byIdentity, changes);
     }
-    for (const std::string& path : onDisk) {
-        if (known.count(path)) continue;
+    for (const std::string& name : names) {
+        if (known.count(name)) continue;
+        const std::string path = m_path + "/" + name;
         const auto other = m_otherFiles.find(path);
-        const auto status = StatusOf(path);
+        const auto status = StatusIn(folder, name);
         // Told about once, until it changes; a FIFO or a device is not looked at again.
         if (other != m_otherFiles.end() && (!status || SameStatus(*status, other->second))) continue;
         ReadArrival(path, changes);
     }
-    std::erase_if(m_otherFiles, [&](const auto& other) { return !onDisk.count(other.first); });
+    std::erase_if(m_otherFiles, [&](const auto& other) { return !onDisk.count(NameIn(other.first)); });
     return changes;
 }
 

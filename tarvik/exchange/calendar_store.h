@@ -109,6 +109,7 @@ private:
         bool mustWrite = false;  // new, or removed on disk and kept by the user
         std::string detached;    // the task's text after another program removed it from the file
         bool endsSeries = false; // completed, its series goes on in a new task: loses its rule
+        uint64_t lastSave = 0;   // the last save that was handed its item, to find those deleted
     };
     static constexpr size_t kNoPiece = SIZE_MAX;
     // A task that another program added, until it is taken in.
@@ -127,6 +128,7 @@ private:
 
     Form m_form = Form::IcsFile;
     std::string m_path;
+    uint64_t m_saves = 0;  // saves so far, each marking the entries of the items it was handed
     std::vector<StoredFile> m_files;
     std::unordered_map<uint64_t, Entry> m_entries;  // by item identity
     // Files of a vdir that hold no item (unreadable, or without a task), by path, with when they

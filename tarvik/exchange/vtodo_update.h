@@ -16,6 +16,11 @@ struct ItemValues {
         : task(item.m_strTask), note(item.m_strNote), date(item.m_date), completed(item.m_bCompleted),
           priority(item.m_nPriority) {}
     bool operator==(const ItemValues&) const = default;
+    // The same as comparing with ItemValues(item), without copying its texts.
+    bool Matches(const CTarvikItem& item) const {
+        return date == item.m_date && completed == item.m_bCompleted && priority == item.m_nPriority &&
+               task == item.m_strTask && note == item.m_strNote;
+    }
     void CopyTo(CTarvikItem& item) const {
         item.m_strTask = task, item.m_strNote = note, item.m_date = date;
         item.m_bCompleted = completed, item.m_nPriority = priority;
