@@ -36,10 +36,11 @@ std::optional<Arguments> ArgumentsShownAsItIs(int argc, char** argv) {
     }
 }
 
-// A pipe is read once, so only a regular file is tried here.
+// Only a regular list file is shown here: a pipe can be read only once, and a folder or an .ics
+// file is a calendar.
 bool IsRegularListFile(const std::string& path) {
     struct stat st {};
-    return path != "-" && !CalendarStore::FormOf(path) && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return path != "-" && !CalendarStore::NamesIcsFile(path) && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // The items in the order asked for, with their places in the file for --numbered.

@@ -29,6 +29,8 @@ public:
     // The form of the list at path: a folder is a vdir, a name ending in ".ics" an iCalendar file;
     // nothing for anything else (a list file).
     static std::optional<Form> FormOf(const std::string& path);
+    // Whether the name ends in ".ics", whatever the file is.
+    static bool NamesIcsFile(const std::string& path);
     static constexpr std::string_view kTaskFileSuffix = ".ics";
 
     // Reads the list at path and returns its items: those tvk wrote in their X-TARVIK-ORDER, the

@@ -9,7 +9,11 @@
 std::optional<CalendarStore::Form> CalendarStore::FormOf(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return Form::Vdir;
-    if (path.size() > kTaskFileSuffix.size() && strcasecmp(path.c_str() + path.size() - kTaskFileSuffix.size(), kTaskFileSuffix.data()) == 0)
-        return Form::IcsFile;
+    if (NamesIcsFile(path)) return Form::IcsFile;
     return std::nullopt;
+}
+
+bool CalendarStore::NamesIcsFile(const std::string& path) {
+    return path.size() > kTaskFileSuffix.size() &&
+           strcasecmp(path.c_str() + path.size() - kTaskFileSuffix.size(), kTaskFileSuffix.data()) == 0;
 }
