@@ -150,7 +150,7 @@ void ReadFileInPieces(const std::string& path, const std::function<void(const Re
             const ssize_t n = Files().Read(file.fd(), into, size);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) ThrowErrno();
-            hash.Add(std::string_view(reinterpret_cast<const char*>(into), static_cast<size_t>(n)));
+            if (record) hash.Add(std::string_view(reinterpret_cast<const char*>(into), static_cast<size_t>(n)));
             return static_cast<size_t>(n);
         }
     };
