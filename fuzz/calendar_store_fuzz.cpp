@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     std::multiset<std::string> have, want;
     const auto key = [](const CTarvikItem& item) {
-        return item.m_strTask + '\n' + item.m_strNote + '\n' + std::to_string(item.m_date) + '\n' +
+        return std::string(item.m_strTask) + '\n' + std::string(item.m_strNote) + '\n' + std::to_string(item.m_date) + '\n' +
                std::to_string(item.m_bCompleted) + '\n' + std::to_string(item.m_nPriority);
     };
     for (const auto& item : items) have.insert(key(*item));

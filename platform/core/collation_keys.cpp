@@ -66,7 +66,7 @@ void MultikeySort(KeyRef* a, size_t n, size_t depth, int budget) {
 
 }  // namespace
 
-CollationKeys::CollationKeys(std::span<const std::string* const> texts) {
+CollationKeys::CollationKeys(std::span<const std::string_view> texts) {
     const size_t threads = std::clamp<size_t>(texts.size() / kTextsPerThread, 1, kMaxThreads);
     const size_t chunkSize = (texts.size() + threads - 1) / threads;
     std::vector<std::vector<size_t>> ends(threads);
@@ -75,10 +75,9 @@ CollationKeys::CollationKeys(std::span<const std::string* const> texts) {
         const size_t first = std::min(texts.size(), c * chunkSize), last = std::min(texts.size(), first + chunkSize);
         ends[c].reserve(last - first);
         for (size_t i = first; i < last; ++i) {
-            // The texts lie scattered; fetching ahead (the string, then its characters) saves the waits.
-            if (i + 16 < last) __builtin_prefetch(texts[i + 16]);
-            if (i + 8 < last) __builtin_prefetch(texts[i + 8]->data());
-            collator.AppendSortKey(*texts[i], m_buffers[c]);
+            // The texts lie scattered; fetching ahead saves the waits.
+            if (i + 8 < last) __builtin_prefetch(texts[i + 8].data());
+            collator.AppendSortKey(texts[i], m_buffers[c]);
             ends[c].push_back(m_buffers[c].size());
         }
     };

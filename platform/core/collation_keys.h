@@ -14,7 +14,7 @@ namespace platform {
 class CollationKeys {
 public:
     // The keys of UserCollator() for each text, in the same order.
-    explicit CollationKeys(std::span<const std::string* const> texts);
+    explicit CollationKeys(std::span<const std::string_view> texts);
     CollationKeys(const CollationKeys&) = delete;
     CollationKeys& operator=(const CollationKeys&) = delete;
 

@@ -210,7 +210,7 @@ std::string ListText(const char* utf8, const char* exactHex, size_t& replaced) {
     return text;
 }
 
-void CutText(std::string& text, size_t limit, const std::string& what, ImportAdjustments& adjustments) {
+void CutText(ItemText& text, size_t limit, const std::string& what, ImportAdjustments& adjustments) {
     if (text.size() <= limit) return;
     // A line break is two characters; half of one would be a damaged note.
     const size_t cut = text[limit - 1] == '\r' ? limit - 1 : limit;

@@ -26,7 +26,7 @@ struct ItemValues {
         item.m_bCompleted = completed, item.m_nPriority = priority;
     }
 
-    std::string task, note;
+    ItemText task, note;
     PackedDate date;
     int16_t completed, priority;
 };

@@ -56,8 +56,10 @@ void CTarvikDoc::Serialize(platform::Archive& ar) {
         return;
     }
     OwnedItemList loaded;
+    // The texts take at most what is left of the file.
+    auto arena = std::make_shared<platform::TextArena>(ar.Remaining());
     ReadListItems(ar, [&](size_t most) { loaded.reserve(most); },
-                  [&](const ItemView& item) { loaded.push_back(std::make_unique<CTarvikItem>(item)); });
+                  [&](const ItemView& item) { loaded.push_back(std::make_unique<CTarvikItem>(item, arena)); });
     m_shownItems.clear();
     m_allItems.swap(loaded);
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 constexpr int16_t SORT_BY_DATE = 0;
@@ -153,8 +154,7 @@ public:
     // The search filter (tarvik_doc_filter.cpp): rebuilds m_shownItems from m_allItems, or keeps
     // it and says so when no item passes. m_nCurrent is the caller's to set.
     void ApplyFilter();
-    static bool TextMatches(const std::string& text, const std::string& pattern, bool bCaseSensitive,
-                            bool bWholeWord);
+    static bool TextMatches(std::string_view text, std::string_view pattern, bool bCaseSensitive, bool bWholeWord);
 
     // Search criteria.
     int16_t m_bShowAll;

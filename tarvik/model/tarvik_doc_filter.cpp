@@ -107,11 +107,11 @@ DueItems DueItemsOf(const List& items, PackedDate today) {
 DueItems FindDueItems(const ItemList& items, PackedDate today) { return DueItemsOf(items, today); }
 DueItems FindDueItems(const OwnedItemList& items, PackedDate today) { return DueItemsOf(items, today); }
 
-bool CTarvikDoc::TextMatches(const std::string& text, const std::string& pattern, bool bCaseSensitive,
+bool CTarvikDoc::TextMatches(std::string_view text, std::string_view pattern, bool bCaseSensitive,
                              bool bWholeWord) {
     if (pattern.empty()) return true;
     const size_t found = bCaseSensitive ? text.find(pattern) : FindIgnoringCase(text, pattern);
-    if (found == std::string::npos) return false;
+    if (found == std::string_view::npos) return false;
     if (!bWholeWord) return true;
     const size_t end = found + pattern.size();
     if (found > 0 && platform::IsCharAlphaNumeric(static_cast<unsigned char>(text[found - 1]))) return false;

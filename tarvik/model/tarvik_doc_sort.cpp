@@ -82,9 +82,12 @@ void SortByRank(List& list, RankOf rankOf) {
 
 template <class List>
 void SortByTask(List& list) {
-    std::vector<const std::string*> tasks;
+    std::vector<std::string_view> tasks;
     tasks.reserve(list.size());
-    for (const auto& element : list) tasks.push_back(&ItemPointer(element)->m_strTask);
+    for (size_t i = 0; i < list.size(); ++i) {
+        Prefetch(list, i);
+        tasks.push_back(ItemPointer(list[i])->m_strTask);
+    }
     const platform::CollationKeys keys(tasks);
     ApplyOrder(list, keys.SortedOrder());
 }

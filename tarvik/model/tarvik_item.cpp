@@ -14,7 +14,10 @@ uint64_t NewItemIdentity() {
 
 CTarvikItem::CTarvikItem() : CTarvikItem(Today()) {}
 CTarvikItem::CTarvikItem(PackedDate date) : m_date(date) {}
-CTarvikItem::CTarvikItem(const ItemView& read) : m_date(read.date) { Assign(read); }
+CTarvikItem::CTarvikItem(const ItemView& read, std::shared_ptr<platform::TextArena> arena)
+    : m_textArena(std::move(arena)), m_date(read.date) {
+    Assign(read);
+}
 
 void CTarvikItem::Assign(const ItemView& read) {
     m_strTask = read.task;

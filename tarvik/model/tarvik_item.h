@@ -7,8 +7,10 @@
 #include "tarvik/model/packed_date.h"
 
 #include "platform/core/archive.h"
+#include "platform/core/text_arena.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 constexpr int16_t PRIORITY_NONE = -1;
@@ -19,6 +21,26 @@ constexpr int16_t PRIORITY_OPTIONAL = 2;
 // A number no item of this run had before.
 uint64_t NewItemIdentity();
 
+// An item's task or note. The texts of a list read from a file live in one arena for the list;
+// texts of other items, and copies, live on the heap.
+using ItemText = std::pmr::string;
+
+// Keeps the arena of an item's texts as long as the item lives. A copy of an item has texts of
+// its own, so it holds no arena; an item assigned to keeps its own, where its texts stay.
+class ItemTextArena {
+public:
+    ItemTextArena() = default;
+    explicit ItemTextArena(std::shared_ptr<platform::TextArena> arena) : m_arena(std::move(arena)) {}
+    ItemTextArena(const ItemTextArena&) {}
+    ItemTextArena& operator=(const ItemTextArena&) { return *this; }
+    std::pmr::memory_resource* Resource() const {
+        return m_arena ? m_arena.get() : std::pmr::get_default_resource();
+    }
+
+private:
+    std::shared_ptr<platform::TextArena> m_arena;
+};
+
 class CTarvikItem {
 public:
     // How the class is named and versioned in list files.
@@ -28,8 +50,8 @@ public:
     CTarvikItem();
     // The same defaults with the given date, for items whose date is known (or about to be read).
     explicit CTarvikItem(PackedDate date);
-    // An item with the fields read, its texts copied.
-    explicit CTarvikItem(const ItemView& read);
+    // An item with the fields read, its texts copied (into arena when one is given).
+    explicit CTarvikItem(const ItemView& read, std::shared_ptr<platform::TextArena> arena = nullptr);
     virtual ~CTarvikItem() = default;
 
     // 0, 1 and 2 are kept; anything else becomes PRIORITY_NONE.
@@ -45,8 +67,12 @@ public:
     // never given twice in a run, unlike an address; a copy is the same item.
     uint64_t m_identity = NewItemIdentity();
 
-    std::string m_strTask;
-    std::string m_strNote;
+private:
+    ItemTextArena m_textArena;  // before the texts, so that it goes after them
+
+public:
+    ItemText m_strTask{m_textArena.Resource()};
+    ItemText m_strNote{m_textArena.Resource()};
     PackedDate m_date;
     int16_t m_bCompleted = 0;
     int16_t m_nPriority = PRIORITY_IMPORTANT;

@@ -9,7 +9,7 @@
 namespace {
 
 std::string WholeItem(const CTarvikItem& item) {
-    std::string key = item.m_strTask;
+    std::string key(item.m_strTask);
     key += '\0';
     key += item.m_strNote;
     key += '\0';
@@ -59,7 +59,7 @@ ItemChanges ChangesBetween(const OwnedItemList& versionList, const OwnedItemList
             onlyNow.push_back(item);
         }
     ItemChanges changes;
-    for (const auto& [task, n] : Surplus(onlyInVersion, onlyNow, [](const CTarvikItem& i) { return i.m_strTask; })) {
+    for (const auto& [task, n] : Surplus(onlyInVersion, onlyNow, [](const CTarvikItem& i) { return std::string(i.m_strTask); })) {
         (void)task;
         if (n > 0) changes.removed += n;
         else changes.added -= n;

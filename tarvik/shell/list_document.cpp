@@ -31,7 +31,7 @@ void ReportUnreadable(const std::string& path, const std::string& problem) {
 // "Keep your version" keeps both sides' work where it can: the other program's changes to what the
 // list does not show stay, and only the values the user changed are written over it.
 bool UserKeepsTheirOwn(const CalendarStore::DiskChange& change) {
-    const std::string task = "\"" + change.item->m_strTask + "\"";
+    const std::string task = "\"" + std::string(change.item->m_strTask) + "\"";
     const std::string question =
         change.kind == CalendarStore::DiskChange::Removed
             ? "Another program removed the task " + task + ", which you have changed.\n\nKeep it?"

@@ -115,12 +115,12 @@ bool CTarvikItemView::StoreChanges(CTarvikItem& item, bool& changed) {
         changed = true;
         resort |= sortKey == SORT_BY_DATE;
     }
-    if (m_strTask != item.m_strTask) {
+    if (item.m_strTask != std::string_view(m_strTask)) {
         item.m_strTask = m_strTask;
         changed = true;
         resort |= sortKey == SORT_BY_TASK;
     }
-    if (m_strNote != item.m_strNote) {
+    if (item.m_strNote != std::string_view(m_strNote)) {
         item.m_strNote = m_strNote;
         changed = true;
     }

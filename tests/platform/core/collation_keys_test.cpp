@@ -23,9 +23,8 @@ std::vector<uint32_t> StableOrderByCompare(const std::vector<std::string>& texts
 }
 
 std::vector<uint32_t> SortedOrderOf(const std::vector<std::string>& texts) {
-    std::vector<const std::string*> pointers;
-    for (const auto& t : texts) pointers.push_back(&t);
-    return CollationKeys(pointers).SortedOrder();
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    return CollationKeys(views).SortedOrder();
 }
 
 // Texts made of a few words, so that many share long beginnings and some are equal.
@@ -58,8 +57,8 @@ TEST(CollationKeys, ManyEqualTextsKeepTheirOrder) {
 
 TEST(CollationKeys, KeysAreThoseOfTheUserCollator) {
     const std::vector<std::string> texts = {"b", "a"};
-    std::vector<const std::string*> pointers = {&texts[0], &texts[1]};
-    CollationKeys keys(pointers);
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    CollationKeys keys(views);
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_EQ(keys[0], platform::UserCollator().SortKey("b"));
     EXPECT_EQ(keys[1], platform::UserCollator().SortKey("a"));
@@ -70,15 +69,14 @@ TEST(CollationKeys, KeysAreThoseOfTheUserCollator) {
 TEST(CollationKeys, AFailedAllocationIsThrownToTheCaller) {
     std::mt19937 random(11);
     const auto texts = WordTexts(16384, random);  // keys on four threads
-    std::vector<const std::string*> pointers;
-    for (const auto& t : texts) pointers.push_back(&t);
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
     const auto expected = StableOrderByCompare(texts);
     for (long failing = 1;; ++failing) {
         std::vector<uint32_t> order;
         bool failed = false;
         test_support::FailAllocation(failing);
         try {
-            order = CollationKeys(pointers).SortedOrder();
+            order = CollationKeys(views).SortedOrder();
         } catch (const std::bad_alloc&) {
             failed = true;
         }

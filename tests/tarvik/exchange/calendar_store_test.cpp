@@ -128,7 +128,7 @@ protected:
         WriteBytes(folder.File("displayname"), "Household\n");
         items = store.Open(folder.Path().string());
     }
-    CTarvikItem* Task(const std::string& task) {
+    CTarvikItem* Task(std::string_view task) {
         for (const auto& item : items)
             if (item->m_strTask == task) return item.get();
         return nullptr;

@@ -41,7 +41,7 @@ TEST(ListJson, NulByteIsRefusedAndEscapedNulKept) {
     const auto items = ItemsFromJson(R"({"items": [{"task": "a\u0000b", "note": "", "date": {"month": null, "day": null,)"
                                      R"( "year": null}, "completed": 0, "priority": 0}]})");
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0]->m_strTask, std::string("a\0b", 3));
+    EXPECT_EQ(items[0]->m_strTask, std::string_view("a\0b", 3));
 }
 
 }  // namespace

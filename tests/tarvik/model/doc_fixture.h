@@ -99,23 +99,23 @@ protected:
     void ShowOnly(const std::vector<std::string>& tasks) {
         doc.m_bShowAll = 0;
         std::erase_if(doc.m_shownItems, [&](CTarvikItem* i) {
-            return std::find(tasks.begin(), tasks.end(), i->m_strTask) == tasks.end();
+            return std::find(tasks.begin(), tasks.end(), std::string_view(i->m_strTask)) == tasks.end();
         });
     }
     std::vector<std::string> Shown() const { return TasksOf(doc.m_shownItems); }
     std::vector<std::string> All() const {
         std::vector<std::string> tasks;
-        for (const auto& i : doc.m_allItems) tasks.push_back(i->m_strTask);
+        for (const auto& i : doc.m_allItems) tasks.emplace_back(i->m_strTask);
         return tasks;
     }
     static std::vector<std::string> TasksOf(const ItemList& list) {
         std::vector<std::string> tasks;
-        for (const auto* i : list) tasks.push_back(i->m_strTask);
+        for (const auto* i : list) tasks.emplace_back(i->m_strTask);
         return tasks;
     }
     std::string CurrentTask() const {
         const CTarvikItem* item = doc.GetCurrentItem();
-        return item ? item->m_strTask : "(none)";
+        return item ? std::string(item->m_strTask) : "(none)";
     }
 
     // Runs a command through the route the way a menu would; false when nothing handled it.

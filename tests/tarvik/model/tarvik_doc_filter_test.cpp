@@ -32,7 +32,7 @@ protected:
     }
     std::vector<std::string> Shown() const {
         std::vector<std::string> tasks;
-        for (const auto* item : doc.m_shownItems) tasks.push_back(item->m_strTask);
+        for (const auto* item : doc.m_shownItems) tasks.emplace_back(item->m_strTask);
         return tasks;
     }
     // Items dated from 29 April to 9 May 1994, named by their day.

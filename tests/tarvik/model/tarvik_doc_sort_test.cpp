@@ -30,7 +30,7 @@ void Fill(CTarvikDoc& doc, const std::vector<Spec>& specs) {
 template <class List>
 std::vector<std::string> Tasks(const List& list) {
     std::vector<std::string> tasks;
-    for (const auto& item : list) tasks.push_back(item->m_strTask);
+    for (const auto& item : list) tasks.emplace_back(item->m_strTask);
     return tasks;
 }
 

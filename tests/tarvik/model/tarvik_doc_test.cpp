@@ -131,7 +131,7 @@ TEST(TarvikDoc, ReadsTheFieldsOfTheExampleItems) {
     EXPECT_EQ(doc.m_allItems[1]->m_bCompleted, 1);
 
     ASSERT_EQ(LoadCause(doc, ReadFixture("task_255.tvk")), -1);
-    EXPECT_EQ(doc.m_allItems[0]->m_strTask, std::string(254, 't') + "T");
+    EXPECT_EQ(std::string_view(doc.m_allItems[0]->m_strTask), std::string(254, 't') + "T");
     ASSERT_EQ(LoadCause(doc, ReadFixture("note_300.tvk")), -1);
     EXPECT_EQ(doc.m_allItems[0]->m_strNote.size(), 300u);
 }

@@ -46,7 +46,7 @@ protected:
         ListState state{All(), Shown(), {}, CurrentTask(), doc.IsModified(), doc.IsAutoSort(), doc.m_bShowAll != 0,
                         doc.GetSortKey()};
         for (const auto& item : doc.m_allItems)
-            if (item->m_bCompleted) state.completed.push_back(item->m_strTask);
+            if (item->m_bCompleted) state.completed.emplace_back(item->m_strTask);
         return state;
     }
     // Types into the current item as the form does: the change, then the record of it.

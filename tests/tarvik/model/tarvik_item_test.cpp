@@ -3,6 +3,7 @@
 #include "tarvik/model/tarvik_item.h"
 
 #include "platform/core/clock.h"
+#include "tarvik/model/tarvik_doc.h"
 
 #include <gtest/gtest.h>
 
@@ -65,4 +66,37 @@ TEST(TarvikItem, ReadingKeepsOddValuesAndAnyBytes) {
     platform::Archive out;
     item.Serialize(out);
     EXPECT_EQ(out.Bytes(), body);
+}
+
+// Items read from a list share one arena for their texts. An item outlives the document that read
+// it (an Undo step or a reload keeps it), a copy owns its texts, and texts that grow after the
+// read stay readable.
+TEST(TarvikItem, ReadTextsLiveAsLongAsTheirItems) {
+    const std::string task(40, 't'), note(300, 'n');  // too long to be held inside a string
+    std::unique_ptr<CTarvikItem> kept;
+    CTarvikItem copy;
+    {
+        CTarvikDoc written;
+        for (char c : {'0', '1'}) {
+            written.m_allItems.push_back(std::make_unique<CTarvikItem>());
+            written.m_allItems.back()->m_strTask = task + c;
+            written.m_allItems.back()->m_strNote = note;
+        }
+        platform::Archive out;
+        written.Serialize(out);
+        CTarvikDoc read;
+        platform::Archive in(out.Bytes());
+        read.Serialize(in);
+        ASSERT_EQ(read.GetItemCount(), 2);
+        copy = *read.m_allItems[0];
+        kept = std::move(read.m_allItems[1]);
+    }
+    auto text = [](const ItemText& t) { return std::string(t); };
+    EXPECT_EQ(text(copy.m_strTask), task + '0');
+    EXPECT_EQ(text(kept->m_strTask), task + '1');
+    kept->m_strNote.append(1000, 'x');
+    const CTarvikItem copyOfKept = *kept;
+    kept.reset();  // the arena goes with the last item read into it
+    EXPECT_EQ(text(copyOfKept.m_strNote), note + std::string(1000, 'x'));
+    EXPECT_EQ(text(copyOfKept.m_strTask), task + '1');
 }

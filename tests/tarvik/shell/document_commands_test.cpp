@@ -47,12 +47,12 @@ protected:
     void Run(unsigned command) { ASSERT_TRUE(platform::CommandRoute{&doc}.Execute(command)); }
     std::vector<std::string> Shown() const {
         std::vector<std::string> tasks;
-        for (const CTarvikItem* item : doc.m_shownItems) tasks.push_back(item->m_strTask);
+        for (const CTarvikItem* item : doc.m_shownItems) tasks.emplace_back(item->m_strTask);
         return tasks;
     }
     std::vector<std::string> All() const {
         std::vector<std::string> tasks;
-        for (const auto& item : doc.m_allItems) tasks.push_back(item->m_strTask);
+        for (const auto& item : doc.m_allItems) tasks.emplace_back(item->m_strTask);
         return tasks;
     }
 

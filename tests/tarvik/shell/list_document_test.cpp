@@ -56,10 +56,10 @@ protected:
         AppSettings() = {};
     }
     std::filesystem::path vdir() const { return folder.Path() / "tasks"; }
-    CTarvikItem& ItemNamed(const std::string& task) {
+    CTarvikItem& ItemNamed(std::string_view task) {
         for (auto& item : doc.m_allItems)
             if (item->m_strTask == task) return *item;
-        throw std::runtime_error("no item " + task);
+        throw std::runtime_error("no item " + std::string(task));
     }
     // Each file of the folder by the inode it has now: a save replaces a file with a new one.
     std::map<std::string, ino_t> Files() const {
