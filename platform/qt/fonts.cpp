@@ -16,19 +16,35 @@ namespace {
 const QStringList kSans = {"Liberation Sans", "DejaVu Sans"};
 const QStringList kMono = {"Liberation Mono", "DejaVu Sans Mono"};
 const QStringList kSerif = {"Liberation Serif", "DejaVu Serif"};
+
+// fontconfig aliases the metric-compatible faces; the old raster faces have no alias at all.
+struct ClassicFace {
+    const char* face;
+    const QStringList& installed;
+};
+const ClassicFace kClassicFaces[] = {
+    {"MS Sans Serif", kSans}, {"System", kSans},   {"Helv", kSans},     {"MS Shell Dlg", kSans},
+    {"Arial", kSans},         {"Courier", kMono},  {"Courier New", kMono}, {"Fixedsys", kMono},
+    {"Terminal", kMono},      {"MS Serif", kSerif}, {"Tms Rmn", kSerif}, {"Times New Roman", kSerif},
+};
+
+// The installed faces for a face: Qt works out the fallbacks of every family it is asked for
+// once, which costs a font sort each, so fonts name the few installed families themselves.
+QStringList FamiliesFor(const std::string& face) {
+    const QString name = ToQString(face);
+    for (const ClassicFace& classic : kClassicFaces)
+        if (name.compare(QLatin1String(classic.face), Qt::CaseInsensitive) == 0) return classic.installed;
+    return {name};
+}
 }  // namespace
 
 void InstallFontSubstitutions() {
-    // fontconfig aliases the metric-compatible faces; the old raster faces have no alias at all.
-    for (const char* face : {"MS Sans Serif", "System", "Helv", "MS Shell Dlg", "Arial"})
-        QFont::insertSubstitutions(face, kSans);
-    for (const char* face : {"Courier", "Courier New", "Fixedsys", "Terminal"}) QFont::insertSubstitutions(face, kMono);
-    for (const char* face : {"MS Serif", "Tms Rmn", "Times New Roman"}) QFont::insertSubstitutions(face, kSerif);
+    for (const ClassicFace& classic : kClassicFaces) QFont::insertSubstitutions(classic.face, classic.installed);
 }
 
 QFont ToQFont(const FontDesc& desc, const QPaintDevice* device) {
     QFont font;
-    QStringList families{ToQString(desc.face)};
+    QStringList families = FamiliesFor(desc.face);
     if (desc.pitch == Pitch::Fixed) {
         // A fixed-pitch request gets a fixed-pitch face even when the named face is missing.
         families += kMono;
@@ -66,7 +82,8 @@ FontDesc ScaledForDesktop(FontDesc font) {
 }
 
 QFont DialogFont(const std::string& face, int pointSize) {
-    QFont font(ToQString(face));
+    QFont font;
+    font.setFamilies(FamiliesFor(face));
     font.setPointSizeF((pointSize > 0 ? pointSize : 8) * DesktopFontScale());
     return font;
 }
