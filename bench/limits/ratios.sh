@@ -64,7 +64,7 @@ hyperfine -N -i --warmup 2 --runs 10 --export-json h.json "$tvk import --format 
 echo "tvk import --format ics, 32764 items: $(median_ms 0) ms against libical's parse $(median_ms 1) ms: $(ratio "$(median_ms 0)" "$(median_ms 1)")x (at most 1.3x)"
 hyperfine -N -i --warmup 2 --runs 10 --export-json h.json "$tvk export --format ics list32764.tvk out.ics" "$ics export list32764.tvk" >/dev/null 2>&1
 echo "tvk export --format ics, 32764 items: $(median_ms 0) ms against libical's serializer $(median_ms 1) ms: $(ratio "$(median_ms 0)" "$(median_ms 1)")x (at most 1.3x)"
-# tarvik's start as its benchmark starts it (the about box closed at once) against the bare Qt list,
+# tarvik's start as its benchmark starts it, without the user's part (the about box), against the bare Qt list,
 # both ended as soon as the first rows are painted.
 hyperfine -N -i --warmup 2 --runs 20 --export-json h.json "$start --start-child-to-paint list32764.tvk" "$window list32764.tvk" >/dev/null 2>&1
 echo "tarvik, start to painted rows, 32764 items: $(median_ms 0) ms against a bare Qt list $(median_ms 1) ms: $(ratio "$(median_ms 0)" "$(median_ms 1)")x (at most 1.3x)"

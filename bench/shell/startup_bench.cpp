@@ -3,12 +3,15 @@
 // The whole tarvik start with the largest list named on the command line: a fresh process starts,
 // closes its about box at once, opens the list, paints the list window and ends after the first
 // paint. Each run is a child process of this program, so that loading and Qt's set-up count too.
+// Start to painted rows alone leaves the about box out: the user's time with it is not the
+// program's.
 #include <QApplication>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -28,8 +31,15 @@ extern char** environ;
 namespace {
 constexpr size_t kLargestList = 32764;
 const char* const kChildSwitch = "--start-child";
-// The same start ended at once after the first paint, for timing start to painted rows alone.
+// The same start without the about box, ended at once after the first paint, for timing start to
+// painted rows alone.
 const char* const kPaintOnlySwitch = "--start-child-to-paint";
+
+class StartWithoutAboutBox final : public CTarvikApp {
+public:
+    using CTarvikApp::CTarvikApp;
+    void ShowAboutBox() override {}
+};
 
 // Ends the loop once a list view has been painted: the paint runs, then the loop is left (or,
 // with endAtPaint, the process ends there).
@@ -63,14 +73,17 @@ int RunChild(int argc, char** argv) {
         if (QWidget* modal = QApplication::activeModalWidget()) QMetaObject::invokeMethod(modal, "accept");
     });
     aboutBox.start(0);
-    FirstPaint firstPaint(std::string(argv[1]) == kPaintOnlySwitch);
+    const bool paintOnly = std::string(argv[1]) == kPaintOnlySwitch;
+    FirstPaint firstPaint(paintOnly);
     application.installEventFilter(&firstPaint);
-    CTarvikApp app(tarvik::ParseCommandLine({argv[2]}));
-    if (!app.InitInstance()) return 1;
+    const tarvik::StartRequest request = tarvik::ParseCommandLine({argv[2]});
+    const std::unique_ptr<CTarvikApp> app =
+        paintOnly ? std::make_unique<StartWithoutAboutBox>(request) : std::make_unique<CTarvikApp>(request);
+    if (!app->InitInstance()) return 1;
     aboutBox.stop();
     QApplication::exec();
-    app.m_pMainWnd->close();
-    return app.ExitInstance();
+    app->m_pMainWnd->close();
+    return app->ExitInstance();
 }
 
 struct Workspace {

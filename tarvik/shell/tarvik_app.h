@@ -37,7 +37,9 @@ public:
     // Writes the settings and the recent files; returns the exit code.
     int ExitInstance();
 
-    void ShowAboutBox();
+    // The about box, then the warranty text when asked for; virtual so that a benchmark can time
+    // the start without the user's part.
+    virtual void ShowAboutBox();
     void EditPreferences();
 
     CMainFrame* m_pMainWnd = nullptr;
