@@ -2,28 +2,51 @@
 // SPDX-License-Identifier: MIT
 #include "tarvik/shell/list_reminders.h"
 
-
 #include "tarvik/model/app_profile.h"
 #include "tarvik/model/reminder_memory.h"
 #include "tarvik/model/reminder_text.h"
 #include "tarvik/model/tarvik_doc.h"
 
+#include <utility>
+
 namespace tarvik {
 namespace {
 constexpr int kDayCheckMs = 60 * 1000;
+constexpr int kSoonMs = 500;
 }  // namespace
 
 ListReminders::ListReminders(platform::MultiDocTemplate& docTemplate, platform::DesktopNotifications& notifications)
     : QObject(&docTemplate), m_template(docTemplate), m_notifications(notifications), m_day(Today()) {
-    connect(&m_template, &platform::MultiDocTemplate::DocumentsChanged, this, &ListReminders::RemindAll);
+    connect(&m_template, &platform::MultiDocTemplate::DocumentsChanged, this, &ListReminders::RemindAllSoon);
     connect(&m_notifications, &platform::DesktopNotifications::Shown, this, &ListReminders::OnShown);
     connect(&m_notifications, &platform::DesktopNotifications::DefaultActionInvoked, this, &ListReminders::OnDefaultAction);
     connect(&m_dayTimer, &QTimer::timeout, this, &ListReminders::CheckDayChange);
     m_dayTimer.start(kDayCheckMs);
+    m_soonTimer.setSingleShot(true);
+    m_soonTimer.setInterval(kSoonMs);
+    connect(&m_soonTimer, &QTimer::timeout, this, &ListReminders::RemindThoseDue);
 }
 
 void ListReminders::RemindAll() {
     for (platform::Document* document : m_template.Documents()) Remind(static_cast<CTarvikDoc&>(*document));
+}
+
+void ListReminders::RemindAllSoon() {
+    m_allSoon = true;
+    m_soonTimer.start();
+}
+
+void ListReminders::RemindSoon(const platform::Document& document) {
+    m_soonPaths.insert(document.GetPathName());
+    m_soonTimer.start();
+}
+
+void ListReminders::RemindThoseDue() {
+    const bool all = std::exchange(m_allSoon, false);
+    const std::set<std::string> paths = std::exchange(m_soonPaths, {});
+    // Only the lists still open: one may have closed in the meantime.
+    for (platform::Document* document : m_template.Documents())
+        if (all || paths.count(document->GetPathName())) Remind(static_cast<CTarvikDoc&>(*document));
 }
 
 void ListReminders::Remind(CTarvikDoc& document) {

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Reminds of the open lists' due items through the desktop's notifications, once a day per list:
-// when a list is opened or read again after an outside change, and when the day changes.
+// a moment after a list is opened or read again after an outside change, so that the list is on
+// the screen first, and when the day changes.
 #include <QObject>
 #include <QTimer>
 #include <map>
@@ -24,7 +25,9 @@ public:
 
     // Every open list with a file that has due items and has not reminded today.
     void RemindAll();
-    void Remind(CTarvikDoc& document);
+    // The same a moment from now, for every open list or for the one list read again.
+    void RemindAllSoon();
+    void RemindSoon(const platform::Document& document);
     // Once the clock is on another day than at the last look, every list reminds again.
     void CheckDayChange();
 
@@ -37,12 +40,17 @@ private:
         std::string path;
         PackedDate day;
     };
+    void Remind(CTarvikDoc& document);
+    void RemindThoseDue();
     void OnShown(quint64 tag, uint id);
     void OnDefaultAction(uint id);
 
     platform::MultiDocTemplate& m_template;
     platform::DesktopNotifications& m_notifications;
     QTimer m_dayTimer;
+    QTimer m_soonTimer;
+    bool m_allSoon = false;
+    std::set<std::string> m_soonPaths;  // lists read again, to remind of soon
     PackedDate m_day;
     quint64 m_nextTag = 0;
     std::map<quint64, Sent> m_sent;         // asked for, not yet shown

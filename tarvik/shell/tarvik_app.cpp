@@ -170,7 +170,7 @@ bool CTarvikApp::InitInstance() {
     // Lists remind of what is due from here on, after the about box, as they open or are read again.
     m_reminders = new tarvik::ListReminders(*m_pDocTemplate, m_notifications);
     connect(watcher, &platform::DocumentWatcher::DocumentReloaded, m_reminders,
-            [this](platform::Document& document) { m_reminders->Remind(static_cast<CTarvikDoc&>(document)); });
+            [this](platform::Document& document) { m_reminders->RemindSoon(document); });
     connect(m_reminders, &tarvik::ListReminders::ShowDueRequested, this, &CTarvikApp::OnShowDueRequest);
     platform::SetStatusNoteReceiver([note](const std::string& text) { note->Show(platform::ToQString(text)); });
     StartKeepingVersions("Tarvik", [](const std::string& path, const std::string& reason) {

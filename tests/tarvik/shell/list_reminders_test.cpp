@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "tarvik/shell/list_reminders.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -53,6 +54,8 @@ protected:
         unsetenv("XDG_STATE_HOME");
     }
     CTarvikDoc* Open() { return static_cast<CTarvikDoc*>(docTemplate.OpenDocumentFile(list)); }
+    // Lists remind a moment after they open or are read again.
+    static void WaitAMoment() { QTest::qWait(700); }
 
     platform::ScriptedMessageBoxes boxes;
     ProfileFolder profile;
@@ -69,6 +72,8 @@ protected:
 TEST_F(ListRemindersTest, AListRemindsOnceADayAcrossARestartAndAgainAfterMidnight) {
     auto reminders = std::make_unique<tarvik::ListReminders>(docTemplate, notifications);
     ASSERT_TRUE(Open());
+    EXPECT_TRUE(notifications.summaries.empty());  // not before the list is on the screen
+    WaitAMoment();
     ASSERT_EQ(notifications.summaries, std::vector<std::string>{"sample.tvk: 4 tasks overdue"});
     EXPECT_EQ(notifications.bodies[0], "3/14/2026  Call the plumber about the kitchen sink\n4/02/2026  Renew passport\n"
                                        "5/01/2026  Clean out the garage\n3/31/2026  Send invoice to client");
@@ -93,6 +98,7 @@ TEST_F(ListRemindersTest, TheProfileTurnsRemindersOffAndAListWithNothingDueIsQui
     tarvik::ListReminders reminders(docTemplate, notifications);
     profile.Write("[Settings]\nReminders=0\n");
     ASSERT_TRUE(Open());
+    WaitAMoment();
     EXPECT_TRUE(notifications.summaries.empty());
 
     profile.Write("");
@@ -106,10 +112,19 @@ TEST_F(ListRemindersTest, TheDefaultActionClosesItsNotificationAndAsksForItsList
     std::vector<std::string> asked;
     QObject::connect(&reminders, &tarvik::ListReminders::ShowDueRequested, [&](const std::string& path) { asked.push_back(path); });
     ASSERT_TRUE(Open());
+    WaitAMoment();
     emit notifications.DefaultActionInvoked(notifications.lastId + 7);  // another program's
     emit notifications.DefaultActionInvoked(notifications.lastId);
     EXPECT_EQ(asked, std::vector<std::string>{list});
     EXPECT_EQ(notifications.closed, std::vector<uint>{notifications.lastId});
+}
+
+TEST_F(ListRemindersTest, AListClosedBeforeItsReminderIsLeftAlone) {
+    tarvik::ListReminders reminders(docTemplate, notifications);
+    ASSERT_TRUE(Open());
+    docTemplate.CloseAllDocuments();
+    WaitAMoment();
+    EXPECT_TRUE(notifications.summaries.empty());
 }
 
 TEST_F(ListRemindersTest, TheFirstDueItemBecomesCurrentEvenWhenTheSearchHidesIt) {
