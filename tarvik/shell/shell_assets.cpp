@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QTextStream>
 
+// Compiled in as XPM, which Qt reads by itself: any other format would load every image plugin.
+#include "tarvik/resources/images/toolbar.xpm"
+
 namespace tarvik {
 namespace {
 const QString kHelpFolder = QStringLiteral(":/tarvik/help/");
@@ -23,7 +26,7 @@ QHash<QString, QString> ReadTopicMap() {
 }
 }  // namespace
 
-QPixmap ToolbarBitmap() { return QPixmap(QStringLiteral(":/tarvik/images/toolbar.bmp")); }
+QPixmap ToolbarBitmap() { return QPixmap(toolbar_xpm); }
 
 QString HelpPageOf(const QString& topic) {
     static const QHash<QString, QString> topics = ReadTopicMap();

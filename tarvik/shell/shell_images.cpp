@@ -2,17 +2,16 @@
 // SPDX-License-Identifier: MIT
 #include "tarvik/shell/shell_images.h"
 
-#include <QString>
-
-// A resource file of a static library must be registered by hand, from outside any namespace.
-static void RegisterShellImages() { Q_INIT_RESOURCE(shell_images); }
+// Compiled in as XPM, which Qt reads by itself: any other format would load every image plugin.
+#include "tarvik/resources/images/application-x-tarvik.xpm"
+#include "tarvik/resources/images/tarvik.xpm"
 
 namespace tarvik {
 
 QPixmap ProgramIcon(const std::string& number) {
-    static const bool registered = (RegisterShellImages(), true);
-    (void)registered;
-    return QPixmap(QStringLiteral(":/tarvik/icon_%1.png").arg(QString::fromStdString(number)));
+    if (number == "1") return QPixmap(tarvik_xpm);
+    if (number == "2") return QPixmap(application_x_tarvik_xpm);
+    return {};
 }
 
 }  // namespace tarvik

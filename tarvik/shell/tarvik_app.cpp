@@ -21,6 +21,7 @@
 #include "platform/core/string_table.h"
 #include "platform/qt/dialog_colours.h"
 #include "platform/qt/document_watcher.h"
+#include "platform/qt/icons_on_demand_style.h"
 #include "platform/qt/passing_status_note.h"
 #include "platform/qt/session_bus.h"
 #include "platform/qt/qt_text.h"
@@ -41,6 +42,7 @@
 #include "tarvik/shell/help_requests.h"
 #include "tarvik/shell/list_window.h"
 #include "tarvik/shell/main_frame.h"
+#include "tarvik/shell/shell_images.h"
 
 namespace {
 constexpr unsigned IDS_ALREADY_RUNNING = 3;
@@ -115,6 +117,9 @@ CTarvikApp::~CTarvikApp() {
 }
 
 bool CTarvikApp::InitInstance() {
+    QApplication::setStyle(new platform::IconsOnDemandStyle(QApplication::style()->name()));
+    // Every window shows the program's icon unless it has its own, as the list windows do.
+    QApplication::setWindowIcon(tarvik::ProgramIcon(std::to_string(IDR_MAINFRAME)));
     // Dialogs and message boxes on the classic grey with black text.
     platform::SetDialogBkColor(QColor(192, 192, 192), QColor(0, 0, 0));
 

@@ -10,7 +10,7 @@ source holds its 16 x 15 images one under the other; they are placed side by sid
 The icons are named as the desktop looks them up: "tarvik" for the program (icon 1) and
 "application-x-tarvik" for its list files (icon 2).
 
-    generate.py          write toolbar.bmp/.png and the icons' .ico/.png
+    generate.py          write toolbar.bmp/.png/.xpm and the icons' .ico/.png/.xpm
     generate.py --check  fail when a written file differs from what its source gives
 """
 import pathlib
@@ -118,14 +118,25 @@ def png(rows):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
 
 
+def xpm(name, rows):
+    """The picture as C source that the program compiles in: Qt reads XPM without its image plugins."""
+    used = sorted(set("".join(rows)), key=lambda ch: (ch == TRANSPARENT, CHARS.find(ch)))
+    colours = ['"%s c %s"' % (ch, "None" if ch == TRANSPARENT else "#%02X%02X%02X" % PALETTE[index_of(ch)]) for ch in used]
+    lines = ['"%d %d %d 1"' % (len(rows[0]), len(rows), len(used))] + colours + ['"%s"' % row for row in rows]
+    return ("/* XPM */\n/* SPDX-FileCopyrightText: 2026 The Tarvik and Oculix developers */\n"
+            "/* SPDX-License-Identifier: MIT */\n/* Written by generate.py from %s.txt. */\n"
+            "static const char* const %s_xpm[] = {\n%s};\n" % (name, name.replace("-", "_"), ",\n".join(lines) + "\n")).encode("ascii")
+
+
 def outputs():
     toolbar = toolbar_rows("toolbar.txt", count=11, width=16, height=15)
-    files = {"toolbar.bmp": bmp(toolbar), "toolbar.png": png(toolbar)}
+    files = {"toolbar.bmp": bmp(toolbar), "toolbar.png": png(toolbar), "toolbar.xpm": xpm("toolbar", toolbar)}
     for name in ("tarvik", "application-x-tarvik"):
         rows = read_rows(name + ".txt")
         check_size(name, rows, 32, 32)
         files[name + ".ico"] = ico(rows)
         files[name + ".png"] = png(rows)
+        files[name + ".xpm"] = xpm(name, rows)
     return files
 
 
