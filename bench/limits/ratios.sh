@@ -12,7 +12,7 @@ tvk=$build/tarvik/cli/tvk
 rows=$build/bench/list_rows_limit
 ics=$build/bench/ics_limits
 window=$build/bench/window_start_limit
-start=$build/bench/bench_shell
+start=$build/bench/tarvik_start
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime"
@@ -66,6 +66,6 @@ hyperfine -N -i --warmup 2 --runs 10 --export-json h.json "$tvk export --format 
 echo "tvk export --format ics, 32764 items: $(median_ms 0) ms against libical's serializer $(median_ms 1) ms: $(ratio "$(median_ms 0)" "$(median_ms 1)")x (at most 1.3x)"
 # tarvik's start as its benchmark starts it, without the user's part (the about box), against the bare Qt list,
 # both ended as soon as the first rows are painted.
-hyperfine -N -i --warmup 2 --runs 20 --export-json h.json "$start --start-child-to-paint list32764.tvk" "$window list32764.tvk" >/dev/null 2>&1
+hyperfine -N -i --warmup 2 --runs 20 --export-json h.json "$start --to-paint list32764.tvk" "$window list32764.tvk" >/dev/null 2>&1
 echo "tarvik, start to painted rows, 32764 items: $(median_ms 0) ms against a bare Qt list $(median_ms 1) ms: $(ratio "$(median_ms 0)" "$(median_ms 1)")x (at most 1.3x)"
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The yardstick of the window's start: a bare Qt program that reads a list file into a list view
 // with uniform rows and ends as soon as the first rows are painted, as the start benchmark's child
-// does with "bench_shell --start-child-to-paint FILE".
+// does with "tarvik_start --to-paint FILE".
 //   window_start_limit FILE
 #include "list_file_bytes.h"
 
