@@ -57,7 +57,7 @@ void CTarvikDoc::Serialize(platform::Archive& ar) {
     }
     OwnedItemList loaded;
     // The texts take at most what is left of the file.
-    auto arena = std::make_shared<platform::TextArena>(ar.Remaining());
+    auto arena = std::make_shared<TextArena>(std::max<size_t>(ar.Remaining(), 1));
     ReadListItems(ar, [&](size_t most) { loaded.reserve(most); },
                   [&](const ItemView& item) { loaded.push_back(std::make_unique<CTarvikItem>(item, arena)); });
     m_shownItems.clear();

@@ -14,7 +14,7 @@ uint64_t NewItemIdentity() {
 
 CTarvikItem::CTarvikItem() : CTarvikItem(Today()) {}
 CTarvikItem::CTarvikItem(PackedDate date) : m_date(date) {}
-CTarvikItem::CTarvikItem(const ItemView& read, std::shared_ptr<platform::TextArena> arena)
+CTarvikItem::CTarvikItem(const ItemView& read, std::shared_ptr<TextArena> arena)
     : m_textArena(std::move(arena)), m_date(read.date) {
     Assign(read);
 }

@@ -7,10 +7,10 @@
 #include "tarvik/model/packed_date.h"
 
 #include "platform/core/archive.h"
-#include "platform/core/text_arena.h"
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <string>
 
 constexpr int16_t PRIORITY_NONE = -1;
@@ -21,16 +21,17 @@ constexpr int16_t PRIORITY_OPTIONAL = 2;
 // A number no item of this run had before.
 uint64_t NewItemIdentity();
 
-// An item's task or note. The texts of a list read from a file live in one arena for the list;
-// texts of other items, and copies, live on the heap.
+// An item's task or note. The texts of a list read from a file live in one arena for the list,
+// one block rather than a heap block each; texts of other items, and copies, live on the heap.
 using ItemText = std::pmr::string;
+using TextArena = std::pmr::monotonic_buffer_resource;
 
 // Keeps the arena of an item's texts as long as the item lives. A copy of an item has texts of
 // its own, so it holds no arena; an item assigned to keeps its own, where its texts stay.
 class ItemTextArena {
 public:
     ItemTextArena() = default;
-    explicit ItemTextArena(std::shared_ptr<platform::TextArena> arena) : m_arena(std::move(arena)) {}
+    explicit ItemTextArena(std::shared_ptr<TextArena> arena) : m_arena(std::move(arena)) {}
     ItemTextArena(const ItemTextArena&) {}
     ItemTextArena& operator=(const ItemTextArena&) { return *this; }
     std::pmr::memory_resource* Resource() const {
@@ -38,7 +39,7 @@ public:
     }
 
 private:
-    std::shared_ptr<platform::TextArena> m_arena;
+    std::shared_ptr<TextArena> m_arena;
 };
 
 class CTarvikItem {
@@ -51,7 +52,7 @@ public:
     // The same defaults with the given date, for items whose date is known (or about to be read).
     explicit CTarvikItem(PackedDate date);
     // An item with the fields read, its texts copied (into arena when one is given).
-    explicit CTarvikItem(const ItemView& read, std::shared_ptr<platform::TextArena> arena = nullptr);
+    explicit CTarvikItem(const ItemView& read, std::shared_ptr<TextArena> arena = nullptr);
     virtual ~CTarvikItem() = default;
 
     // 0, 1 and 2 are kept; anything else becomes PRIORITY_NONE.
