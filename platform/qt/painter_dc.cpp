@@ -34,15 +34,13 @@ PainterDC::PainterDC(QPainter& painter, bool printing, const QRect& paintRect, c
     : m_painter(painter),
       m_printing(printing),
       m_picture(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Picture),
-      m_palette(palette),
-      m_metrics(QFont()) {
+      m_palette(palette) {
     m_painter.save();
     m_baseTransform = m_painter.transform();
     const QPaintDevice* device = m_painter.device();
     const QRect whole(0, 0, device->width(), device->height());
     m_clipDevice = paintRect.isEmpty() ? whole : paintRect;
     ApplyClip();
-    UseFont(GetFont());
 }
 
 PainterDC::~PainterDC() { m_painter.restore(); }
@@ -55,7 +53,9 @@ void PainterDC::ApplyClip() {
     m_painter.setTransform(QTransform::fromTranslate(origin.x, origin.y) * m_baseTransform);
 }
 
-void PainterDC::UseFont(const FontDesc& desc) {
+const PainterDC::Font& PainterDC::CurrentFont() const {
+    if (m_current) return m_fonts[*m_current];
+    const FontDesc& desc = GetFont();
     const auto known = std::find_if(m_fonts.begin(), m_fonts.end(), [&](const Font& f) { return f.desc == desc; });
     m_current = static_cast<size_t>(known - m_fonts.begin());
     if (known == m_fonts.end()) {
@@ -69,7 +69,13 @@ void PainterDC::UseFont(const FontDesc& desc) {
         for (qsizetype b = 0; b < 256 && b < glyphs.size(); ++b) font.glyph[b] = glyphs[b];
         m_fonts.push_back(std::move(font));
     }
-    m_metrics = QFontMetrics(m_fonts[m_current].font, m_painter.device());
+    m_metrics.emplace(m_fonts[*m_current].font, m_painter.device());
+    return m_fonts[*m_current];
+}
+
+const QFontMetrics& PainterDC::Metrics() const {
+    CurrentFont();
+    return *m_metrics;
 }
 
 qreal PainterDC::Font::Advance(unsigned char b) const {
@@ -82,15 +88,16 @@ qreal PainterDC::Font::Advance(unsigned char b) const {
 
 qreal PainterDC::Advance(std::string_view text) const {
     qreal width = 0;
-    for (char c : text) width += m_fonts[m_current].Advance(static_cast<unsigned char>(c));
+    const Font& font = CurrentFont();
+    for (char c : text) width += font.Advance(static_cast<unsigned char>(c));
     return width;
 }
 
 void PainterDC::DrawRun(int x, int y, std::string_view text) {
     // A run wholly outside the clip is left out: a PDF would keep its text, clipped or not.
     const Point device = LPtoDP(Point{x, y});
-    if (!m_clipDevice.intersects(QRect(device.x, device.y, qCeil(Advance(text)) + 1, m_metrics.height()))) return;
-    const Font& font = m_fonts[m_current];
+    if (!m_clipDevice.intersects(QRect(device.x, device.y, qCeil(Advance(text)) + 1, Metrics().height()))) return;
+    const Font& font = CurrentFont();
     QList<quint32> glyphs;
     QList<QPointF> positions;
     glyphs.reserve(static_cast<qsizetype>(text.size()));
@@ -103,12 +110,12 @@ void PainterDC::DrawRun(int x, int y, std::string_view text) {
         pen += font.Advance(b);
     }
     if (GetBkMode() == BkMode::Opaque)
-        m_painter.fillRect(QRect(x, y, qRound(pen), m_metrics.height()), ToQColor(GetBkColor()));
+        m_painter.fillRect(QRect(x, y, qRound(pen), Metrics().height()), ToQColor(GetBkColor()));
     m_painter.setPen(ToQColor(GetTextColor()));
     if (m_picture) {
         // A picture keeps a glyph run as outlines, a text as its characters: far less to record.
         m_painter.setFont(font.font);
-        m_painter.drawText(QPointF(x, y + m_metrics.ascent()), ToQString(text));
+        m_painter.drawText(QPointF(x, y + Metrics().ascent()), ToQString(text));
         return;
     }
     QGlyphRun run;
@@ -116,7 +123,7 @@ void PainterDC::DrawRun(int x, int y, std::string_view text) {
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
     run.setUnderline(font.desc.underline);
-    m_painter.drawGlyphRun(QPointF(x, y + m_metrics.ascent()), run);
+    m_painter.drawGlyphRun(QPointF(x, y + Metrics().ascent()), run);
 }
 
 void PainterDC::TextOut(int x, int y, std::string_view text) { DrawRun(x, y, text); }
@@ -125,7 +132,7 @@ void PainterDC::DrawTextLayout(const TextLayout& layout, const Rect& rect, unsig
     const bool clipped = !(format & dt::NOCLIP);
     m_painter.save();
     if (clipped) m_painter.setClipRect(ToQRect(rect), Qt::IntersectClip);
-    const QFontMetrics& fm = m_metrics;
+    const QFontMetrics& fm = Metrics();
     const int underlineY = fm.ascent() + std::max(1, fm.underlinePos());
     const int underlineHeight = std::max(1, fm.lineWidth());
     for (const auto& line : layout.lines) {
@@ -211,17 +218,20 @@ Point PainterDC::SetViewportOrg(Point origin) {
 
 FontDesc PainterDC::SelectFont(const FontDesc& font) {
     const FontDesc previous = DeviceContext::SelectFont(font);
-    UseFont(font);
+    if (m_current && !(m_fonts[*m_current].desc == font)) {
+        m_current.reset();
+        m_metrics.reset();
+    }
     return previous;
 }
 
 TextMetrics PainterDC::GetTextMetrics() const {
-    const QFontMetrics& fm = m_metrics;
+    const QFontMetrics& fm = Metrics();
     TextMetrics tm;
     tm.height = fm.height();
     tm.ascent = fm.ascent();
     tm.descent = fm.descent();
-    tm.internalLeading = std::max(0, fm.height() - m_fonts[m_current].font.pixelSize());
+    tm.internalLeading = std::max(0, fm.height() - CurrentFont().font.pixelSize());
     tm.externalLeading = std::max(0, fm.leading());
     tm.aveCharWidth = fm.averageCharWidth();
     tm.maxCharWidth = fm.maxWidth();
@@ -229,7 +239,7 @@ TextMetrics PainterDC::GetTextMetrics() const {
 }
 
 Size PainterDC::GetTextExtent(std::string_view text) const {
-    return {qRound(Advance(text)), m_metrics.height()};
+    return {qRound(Advance(text)), Metrics().height()};
 }
 
 int PainterDC::GetDeviceCaps(DeviceCap cap) const {

@@ -10,6 +10,7 @@
 #include <QTransform>
 #include <array>
 #include <bitset>
+#include <optional>
 #include <vector>
 
 #include "platform/core/device_context.h"
@@ -48,7 +49,6 @@ private:
     void DrawRun(int x, int y, std::string_view text);
     void ApplyShapeTools();
     void ApplyClip();
-    void UseFont(const FontDesc& desc);
 
     QPainter& m_painter;
     bool m_printing;
@@ -71,10 +71,14 @@ private:
         mutable std::bitset<256> measured;
     };
     // Views select the same few fonts for every row; making them each time would be the cost.
-    std::vector<Font> m_fonts;
-    size_t m_current = 0;
+    mutable std::vector<Font> m_fonts;
+    mutable std::optional<size_t> m_current;  // none until the selected font is needed
+    mutable std::optional<QFontMetrics> m_metrics;
+    // The selected font, made when it is first drawn or measured with: a context is often made
+    // for its device's resolution alone, and making a font loads it.
+    const Font& CurrentFont() const;
+    const QFontMetrics& Metrics() const;
     qreal Advance(std::string_view text) const;
-    QFontMetrics m_metrics;
 };
 
 }  // namespace platform

@@ -99,6 +99,23 @@ TEST_F(PainterDCTest, FontsMapToInstalledFacesWithTheirMetrics) {
     EXPECT_GT(dc.GetTextMetrics().height, 30);
 }
 
+// The font in use is made when it is first needed, and it is always the one selected last.
+TEST_F(PainterDCTest, MetricsFollowTheFontSelectedLast) {
+    QPainter painter(&image);
+    PainterDC dc(painter, false);
+    const TextMetrics first = dc.GetTextMetrics();
+    const FontDesc large{"Arial", -30};
+    const FontDesc initial = dc.SelectFont(large);
+    EXPECT_GT(dc.GetTextMetrics().height, first.height);
+    dc.SelectFont(initial);
+    EXPECT_EQ(dc.GetTextMetrics().height, first.height);
+    dc.SelectFont(large);
+    dc.SelectFont(initial);  // selected and put back before anything was measured
+    EXPECT_EQ(dc.GetTextExtent("W").cy, first.height);
+    dc.SelectFont(large);
+    EXPECT_GT(dc.GetTextExtent("W").cy, first.height);
+}
+
 TEST_F(PainterDCTest, DeviceCapsAndSystemColoursComeFromTheDeviceAndPalette) {
     image.setDotsPerMeterX(11811);  // 300 dots per inch
     image.setDotsPerMeterY(11811);
