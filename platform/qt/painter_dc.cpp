@@ -59,9 +59,10 @@ const PainterDC::Font& PainterDC::CurrentFont() const {
     const auto known = std::find_if(m_fonts.begin(), m_fonts.end(), [&](const Font& f) { return f.desc == desc; });
     m_current = static_cast<size_t>(known - m_fonts.begin());
     if (known == m_fonts.end()) {
-        Font font{desc, ToQFont(desc, m_painter.device()), {}, {}, {}, {}};
+        QFont qfont = ToQFont(desc, m_painter.device());
         // Unshaped, as the tables below are, a picture's text replays where the glyph runs go.
-        font.font.setStyleStrategy(QFont::StyleStrategy(font.font.styleStrategy() | QFont::PreferNoShaping));
+        qfont.setStyleStrategy(QFont::StyleStrategy(qfont.styleStrategy() | QFont::PreferNoShaping));
+        Font font{desc, qfont, QFontMetrics(qfont, m_painter.device()), {}, {}, {}, {}};
         font.raw = QRawFont::fromFont(font.font);
         std::string bytes(256, '\0');
         for (int b = 0; b < 256; ++b) bytes[b] = static_cast<char>(b);
@@ -69,13 +70,7 @@ const PainterDC::Font& PainterDC::CurrentFont() const {
         for (qsizetype b = 0; b < 256 && b < glyphs.size(); ++b) font.glyph[b] = glyphs[b];
         m_fonts.push_back(std::move(font));
     }
-    m_metrics.emplace(m_fonts[*m_current].font, m_painter.device());
     return m_fonts[*m_current];
-}
-
-const QFontMetrics& PainterDC::Metrics() const {
-    CurrentFont();
-    return *m_metrics;
 }
 
 qreal PainterDC::Font::Advance(unsigned char b) const {
@@ -218,10 +213,7 @@ Point PainterDC::SetViewportOrg(Point origin) {
 
 FontDesc PainterDC::SelectFont(const FontDesc& font) {
     const FontDesc previous = DeviceContext::SelectFont(font);
-    if (m_current && !(m_fonts[*m_current].desc == font)) {
-        m_current.reset();
-        m_metrics.reset();
-    }
+    m_current.reset();
     return previous;
 }
 

@@ -62,6 +62,7 @@ private:
     struct Font {
         FontDesc desc;
         QFont font;
+        QFontMetrics metrics;
         QRawFont raw;
         std::array<quint32, 256> glyph{};
         // A byte's advance is measured when it is first drawn or measured: a window shows a few
@@ -73,11 +74,10 @@ private:
     // Views select the same few fonts for every row; making them each time would be the cost.
     mutable std::vector<Font> m_fonts;
     mutable std::optional<size_t> m_current;  // none until the selected font is needed
-    mutable std::optional<QFontMetrics> m_metrics;
     // The selected font, made when it is first drawn or measured with: a context is often made
     // for its device's resolution alone, and making a font loads it.
     const Font& CurrentFont() const;
-    const QFontMetrics& Metrics() const;
+    const QFontMetrics& Metrics() const { return CurrentFont().metrics; }
     qreal Advance(std::string_view text) const;
 };
 
