@@ -13,9 +13,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/qt/qt_services.h"
-#include "tarvik/resources/command_strings.h"
-#include "tarvik/resources/tarvik_strings.h"
+#include "bench/shell/bench_application.h"
 #include "tarvik/shell/command_line.h"
 #include "tarvik/shell/main_frame.h"
 #include "tarvik/shell/tarvik_app.h"
@@ -54,11 +52,8 @@ public:
 int main(int argc, char** argv) {
     const bool toPaint = argc == 3 && std::string(argv[1]) == "--to-paint";
     if (argc != 2 && !toPaint) return 2;
-    QApplication application(argc, argv);
+    BenchApplication application;
     QApplication::setQuitOnLastWindowClosed(false);
-    RegisterTarvikStrings();
-    tarvik::RegisterCommandStrings();
-    platform::QtServices services("Tarvik");
     // The user's part, closing the about box, takes no time here.
     QTimer aboutBox;
     QObject::connect(&aboutBox, &QTimer::timeout, [] {
@@ -66,7 +61,7 @@ int main(int argc, char** argv) {
     });
     aboutBox.start(0);
     FirstPaint firstPaint(toPaint);
-    application.installEventFilter(&firstPaint);
+    qApp->installEventFilter(&firstPaint);
     const tarvik::StartRequest request = tarvik::ParseCommandLine({argv[argc - 1]});
     const std::unique_ptr<CTarvikApp> app =
         toPaint ? std::make_unique<StartWithoutAboutBox>(request) : std::make_unique<CTarvikApp>(request);
